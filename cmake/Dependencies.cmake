@@ -1,0 +1,25 @@
+# Boost.Describe, Mp11, nlohmann JSON and xxHash are used as headers from the system's include path.
+find_package(Threads REQUIRED)
+
+if(CMAKE_CROSSCOMPILING)
+    # Debian builds these for the host only, so the target gets them from their sources.
+    add_library(fmt::fmt INTERFACE IMPORTED)
+    target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY)
+    set(INSTALL_GTEST OFF)
+    add_subdirectory(/usr/src/googletest googletest EXCLUDE_FROM_ALL SYSTEM)
+else()
+    find_package(fmt REQUIRED)
+    find_package(GTest REQUIRED)
+endif()
+
+if(NOT ZOVU_SIMULATION_ONLY)
+    find_package(PkgConfig REQUIRED)
+    find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network OpenGL Qml Quick Svg Test WebSockets)
+    find_package(benchmark REQUIRED)
+    find_package(OpenSSL REQUIRED)
+    find_package(SQLite3 REQUIRED)
+    pkg_check_modules(ENet REQUIRED IMPORTED_TARGET libenet)
+    pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
+    pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
+    pkg_check_modules(Bullet IMPORTED_TARGET bullet)
+endif()
