@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QDateTime;
+
+// A point in time is a count of 100-nanosecond ticks since 0001-01-01 00:00; a span is a difference of two.
+
+namespace zovu::engine {
+
+inline constexpr std::int64_t kTicksPerMillisecond = 10'000;
+inline constexpr std::int64_t kTicksPerSecond = 1'000 * kTicksPerMillisecond;
+inline constexpr std::int64_t kTicksPerMinute = 60 * kTicksPerSecond;
+inline constexpr std::int64_t kTicksPerHour = 60 * kTicksPerMinute;
+inline constexpr std::int64_t kTicksPerDay = 24 * kTicksPerHour;
+inline constexpr std::int64_t kUnixEpochTicks = 719'162 * kTicksPerDay;
+
+constexpr double TicksToSeconds(std::int64_t ticks) {
+    return static_cast<double>(ticks) / kTicksPerSecond;
+}
+constexpr std::int64_t SecondsToTicks(double seconds) {
+    return static_cast<std::int64_t>(seconds * kTicksPerSecond);
+}
+
+/// The UTC ticks of a valid time in any zone.
+std::int64_t ToTicks(const QDateTime& time);
+
+/// The UTC time of a tick count, to the millisecond.
+QDateTime FromTicks(std::int64_t ticks);
+
+/// Formats UTC ticks the same way in every locale.
+QString FormatTicks(std::int64_t ticks, const QString& format = QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+
+}  // namespace zovu::engine
