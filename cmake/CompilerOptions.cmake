@@ -15,6 +15,8 @@ add_compile_options(-ffp-contract=off -fsigned-char)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # The standard library's own stable_sort sets this warning off.
+    add_compile_options(-Wno-deprecated-declarations)
     add_link_options(-fuse-ld=mold)
 endif()
 

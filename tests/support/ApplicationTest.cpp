@@ -1,12 +1,12 @@
 #include "tests/support/ApplicationTest.h"
 
-#include <cmath>
-
 #include <QCoreApplication>
 #include <QDir>
+#include <cmath>
 
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/storage/Content.h"
 
 namespace zovu::engine {
 
@@ -32,7 +32,9 @@ void ApplicationTest::Step(int frames) {
     }
 }
 
-void ApplicationTest::Advance(double seconds) { Step(static_cast<int>(std::lround(seconds / kFrameSeconds))); }
+void ApplicationTest::Advance(double seconds) {
+    Step(static_cast<int>(std::lround(seconds / kFrameSeconds)));
+}
 
 bool ApplicationTest::AdvanceUntil(const std::function<bool()>& condition, double maxSeconds) {
     const double end = Time::RealNow() + maxSeconds;
@@ -51,7 +53,7 @@ void ApplicationTest::RestartApplication() {
 
 void ApplicationTest::WriteContent(const QString& relativePath, const QByteArray& text) const {
     ASSERT_EQ(content_, Content::Empty) << "The real content is read-only";
-    QFile file(App().ContentPath(relativePath));
+    QFile file(ContentPath(relativePath));
     QDir().mkpath(QFileInfo(file).path());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);

@@ -1,16 +1,17 @@
 #include "platform/engine/core/Application.h"
 
+#include <QDir>
 #include <stdexcept>
 #include <utility>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
 #include <boost/core/demangle.hpp>
 
 #include "platform/engine/async/Scheduler.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/storage/Content.h"
+#include "platform/engine/storage/Files.h"
+#include "platform/engine/storage/Preferences.h"
 
 namespace zovu::engine {
 namespace {
@@ -28,16 +29,13 @@ Application::Application(ApplicationSettings settings) : settings_(std::move(set
     if (running) throw std::logic_error("Another Application is still running");
     running = this;
 
-    if (settings_.ContentFolder.isEmpty()) {
-        settings_.ContentFolder = QCoreApplication::applicationDirPath() + "/content";
-    }
-    if (settings_.DataFolder.isEmpty()) {
-        settings_.DataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/zovu";
-    }
+    SetContentFolder(settings_.ContentFolder);
+    if (settings_.DataFolder.isEmpty()) settings_.DataFolder = DefaultDataFolder();
     QDir().mkpath(settings_.DataFolder);
 
     scheduler_ = std::make_unique<Scheduler>();
     world_ = std::make_unique<World>();
+    Provide<Preferences>(DataPath("preferences.json"));
 }
 
 Application::~Application() {
@@ -52,6 +50,7 @@ Application::~Application() {
         DestroyNewestInstance();
     }
     world_.reset();
+    SetContentFolder({});
     running = nullptr;
 }
 
@@ -64,10 +63,6 @@ void Application::Step(double realSeconds) {
     world_->RunLateUpdates();
     world_->DeleteDestroyed();
     emit FrameEnded();
-}
-
-QString Application::ContentPath(const QString& relativePath) const {
-    return QDir(settings_.ContentFolder).filePath(relativePath);
 }
 
 QString Application::DataPath(const QString& relativePath) const {

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <QObject>
+#include <QString>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include <QObject>
-#include <QString>
 
 #include "platform/engine/core/Clock.h"
 
@@ -24,7 +23,7 @@ struct ApplicationSettings {
 };
 
 /// One run of the game: its clock, its world, its coroutines and its single instances. There is one at a time, and
-/// nothing outlives it, so a test that makes its own starts clean.
+/// nothing outlives it, so a test that makes its own starts clean. It provides the `Preferences`.
 class Application : public QObject {
     Q_OBJECT
 
@@ -64,8 +63,6 @@ public:
                     static_cast<T*>(instance));
         return *instance;
     }
-
-    QString ContentPath(const QString& relativePath = {}) const;
 
     /// The folder exists; subfolders are the caller's business.
     QString DataPath(const QString& relativePath = {}) const;

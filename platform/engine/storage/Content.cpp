@@ -6,11 +6,20 @@
 #include <QFileInfo>
 
 namespace zovu::engine {
+namespace {
+
+QString otherContentFolder;
+
+}  // namespace
+
+void SetContentFolder(const QString& path) {
+    otherContentFolder = path;
+}
 
 QString ContentPath(const QString& relativePath) {
     // Not QCoreApplication::applicationDirPath(): content is also read where no application exists.
     static const QDir root(QFileInfo(QFile::symLinkTarget("/proc/self/exe")).dir().filePath("content"));
-    return root.filePath(relativePath);
+    return (otherContentFolder.isEmpty() ? root : QDir(otherContentFolder)).filePath(relativePath);
 }
 
 QStringList ListContent(const QString& folder, const QString& pattern) {

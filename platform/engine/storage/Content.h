@@ -9,6 +9,9 @@ namespace zovu::engine {
 /// The absolute path of a file or folder of the content that lies beside the program.
 QString ContentPath(const QString& relativePath = {});
 
+/// Takes the content from another folder; an empty path goes back to the one beside the program.
+void SetContentFolder(const QString& path);
+
 /// The content paths of the files below a folder that match a pattern, sorted: {"sounds/Jump.json", ...}.
 QStringList ListContent(const QString& folder, const QString& pattern = QStringLiteral("*.json"));
 
