@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <boost/core/demangle.hpp>
+
 #include "platform/engine/core/Application.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/World.h"
@@ -179,6 +181,10 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     attached.CreateIfActive();
     attached.SyncRunning();
     return attached;
+}
+
+void SceneObject::FailMissing(const std::type_info& type) const {
+    throw std::logic_error("\"" + name_.toStdString() + "\" has no " + boost::core::demangle(type.name()));
 }
 
 void* SceneObject::FindComponent(Caster cast) const {

@@ -126,6 +126,16 @@ public:
         return found.empty() ? nullptr : found.front();
     }
 
+    /// For a part that the content must have: the first one on this object or below it. Where there is none, it
+    /// throws, which ends the calling hook with an error in the log.
+    template <class T>
+    T& Require() const {
+        T* found = Get<T>();
+        if (!found) found = GetInChildren<T>();
+        if (!found) FailMissing(typeid(T));
+        return *found;
+    }
+
 private:
     friend class World;
 
@@ -147,6 +157,7 @@ private:
 
     SceneObject(QString name, SceneObject* parent);
 
+    [[noreturn]] void FailMissing(const std::type_info& type) const;
     void* FindComponent(Caster cast) const;
     void CollectComponents(Caster cast, Inactive inactive, std::vector<void*>& found) const;
     void MarkTreeDestroyed(std::vector<Component*>& components);

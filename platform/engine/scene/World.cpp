@@ -114,9 +114,17 @@ void World::DeleteDestroyed() {
     for (const QPointer<SceneObject>& object : objects) delete object.data();
 }
 
-void World::Clear() {
+void World::DeleteScenes() {
     do {
         for (SceneObject* scene : Scenes()) scene->Destroy();
+        DeleteDestroyed();
+    } while (!Scenes().empty());
+}
+
+void World::Clear() {
+    // Scenes go first, as on a scene change: what they do on their way out may need what persists.
+    do {
+        DeleteScenes();
         persistent_->DestroyChildren();
         DeleteDestroyed();
     } while (!Scenes().empty() || !persistent_->Children().empty());

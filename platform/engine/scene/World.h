@@ -42,6 +42,7 @@ public:
 private:
     friend class Application;
     friend class Component;
+    friend class SceneManager;
     friend class SceneObject;
 
     std::vector<void*> Collect(SceneObject::Caster cast, Inactive inactive) const;
@@ -56,6 +57,7 @@ private:
     void RunUpdates();
     void RunLateUpdates();
     void DeleteDestroyed();
+    void DeleteScenes();
     void Clear();
 
     SceneObject* persistent_;

@@ -1,0 +1,56 @@
+#include "platform/engine/scene/content/SceneManager.h"
+
+#include "platform/engine/async/Wait.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/scene/content/ObjectTemplate.h"
+
+namespace zovu::engine {
+
+std::shared_ptr<SceneLoad> SceneManager::Load(const QString& name, LoadSceneMode mode) {
+    auto load = std::make_shared<SceneLoad>();
+    RunLoad(name, mode, load);
+    return load;
+}
+
+void SceneManager::Unload(const QString& name) {
+    if (SceneObject* scene = App().GetWorld().FindScene(name)) scene->Destroy();
+}
+
+bool SceneManager::IsLoaded(const QString& name) const { return App().GetWorld().FindScene(name) != nullptr; }
+
+QString SceneManager::ActiveSceneName() const { return App().GetWorld().ActiveScene().Name(); }
+
+Task<> SceneManager::RunLoad(QString name, LoadSceneMode mode, std::shared_ptr<SceneLoad> load) {
+    co_await Wait::Signal(&App(), &Application::FrameStarted);
+    ObjectTemplate description;
+    try {
+        description = ObjectTemplate::OfScene(name);
+    } catch (const JsonError& error) {
+        Log::Error("[SceneManager] Cannot load the scene {}: {}", name, error.what());
+        load->Failed = true;
+        load->IsDone = true;
+        co_return;
+    }
+
+    load->Progress = SceneLoad::kReady;
+    while (!load->AllowActivation) co_await Wait::Signal(&App(), &Application::FrameStarted);
+
+    World& world = App().GetWorld();
+    if (mode == LoadSceneMode::Single) world.DeleteScenes();
+
+    // While it is built, the scene gets the objects that its components make.
+    const QPointer<SceneObject> previous = world.Scenes().empty() ? nullptr : &world.ActiveScene();
+    SceneObject& scene = world.CreateScene(name);
+    world.SetActiveScene(scene);
+    description.Build(scene);
+    if (previous) world.SetActiveScene(*previous);
+
+    load->Progress = 1;
+    load->IsDone = true;
+    emit SceneLoaded(name);
+}
+
+}  // namespace zovu::engine
+
+#include "moc_SceneManager.cpp"
