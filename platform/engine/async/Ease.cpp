@@ -4,6 +4,7 @@
 
 #include <QEasingCurve>
 #include <QMetaEnum>
+#include <boost/describe/enumerators.hpp>
 
 namespace zovu::engine {
 
