@@ -4,10 +4,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include <boost/core/demangle.hpp>
-
 #include "platform/engine/async/Scheduler.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/core/TypeName.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/storage/Content.h"
 #include "platform/engine/storage/Files.h"
@@ -82,7 +81,7 @@ void Application::Quit() {
 }
 
 void Application::FailNotProvided(const std::type_info& type) {
-    throw std::logic_error("The application was given no " + boost::core::demangle(type.name()));
+    throw std::logic_error("The application was given no " + TypeName(type).toStdString());
 }
 
 void* Application::FindInstance(std::type_index type) const {

@@ -3,9 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include <boost/core/demangle.hpp>
-
 #include "platform/engine/core/Application.h"
+#include "platform/engine/core/TypeName.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/World.h"
 
@@ -78,7 +77,9 @@ void SceneObject::PropagateActivity(std::vector<Component*>& affected) {
     for (SceneObject* child : children_) child->PropagateActivity(affected);
 }
 
-SceneObject& SceneObject::Scene() { return parent_ ? parent_->Scene() : *this; }
+SceneObject& SceneObject::Scene() {
+    return parent_ ? parent_->Scene() : *this;
+}
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {
     return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
@@ -104,7 +105,9 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     parent_->destroyed_ ? Destroy() : SyncActivity();
 }
 
-void SceneObject::KeepAcrossScenes() { SetParent(&App().GetWorld().PersistentScene(), Keep::World); }
+void SceneObject::KeepAcrossScenes() {
+    SetParent(&App().GetWorld().PersistentScene(), Keep::World);
+}
 
 SceneObject* SceneObject::Find(QStringView path) const {
     const qsizetype slash = path.indexOf(u'/');
@@ -159,9 +162,13 @@ unsigned SceneObject::PlacementVersion() const {
     return placementVersion_;
 }
 
-QQuaternion SceneObject::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+QQuaternion SceneObject::Rotation() const {
+    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
 
-QVector3D SceneObject::Scale() const { return parent_ ? parent_->Scale() * localScale_ : localScale_; }
+QVector3D SceneObject::Scale() const {
+    return parent_ ? parent_->Scale() * localScale_ : localScale_;
+}
 
 void SceneObject::SetPosition(const QVector3D& position) {
     SetLocalPosition(parent_ ? parent_->ToLocal(position) : position);
@@ -184,7 +191,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void SceneObject::FailMissing(const std::type_info& type) const {
-    throw std::logic_error("\"" + name_.toStdString() + "\" has no " + boost::core::demangle(type.name()));
+    throw std::logic_error("\"" + name_.toStdString() + "\" has no " + TypeName(type).toStdString());
 }
 
 void* SceneObject::FindComponent(Caster cast) const {

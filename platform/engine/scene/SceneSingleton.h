@@ -1,7 +1,6 @@
 #pragma once
 
-#include <boost/core/demangle.hpp>
-
+#include "platform/engine/core/TypeName.h"
 #include "platform/engine/scene/World.h"
 
 namespace zovu::engine {
@@ -16,8 +15,7 @@ public:
     /// Where there is none, makes one on an object that survives scene changes.
     static T& FindOrCreate() {
         if (T* existing = Instance()) return *existing;
-        const QString name = QString::fromStdString(boost::core::demangle(typeid(T).name())).section(':', -1);
-        return App().GetWorld().PersistentScene().CreateChild(name).template Add<T>();
+        return App().GetWorld().PersistentScene().CreateChild(TypeName(typeid(T))).template Add<T>();
     }
 
 protected:
