@@ -20,4 +20,7 @@ public:
     void Update(SimFrame& /*frame*/) final {}
 };
 
+/// Holds a position in the system list and does nothing.
+class IdleSystem final : public SignalsOnlySystem {};
+
 }  // namespace zovu::lockstep
