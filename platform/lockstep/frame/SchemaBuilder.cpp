@@ -4,12 +4,13 @@
 
 #include "platform/lockstep/frame/EntityOrigin.h"
 #include "platform/lockstep/frame/EntityTransform.h"
+#include "platform/lockstep/frame/EntityTransform2D.h"
 #include "platform/lockstep/frame/assets/EntityTemplate.h"
 
 namespace zovu::lockstep {
 
 SchemaBuilder::SchemaBuilder() {
-    AddFrameworkComponents<EntityTransform, EntityOrigin>();
+    AddFrameworkComponents<EntityTransform, EntityTransform2D, EntityOrigin>();
     AddAssets<EntityTemplate, SimulationConfig>();
 }
 
