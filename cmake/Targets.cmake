@@ -15,11 +15,20 @@ function(zovu_expose_folder target folder)
     target_include_directories(${target} PUBLIC ${PROJECT_BINARY_DIR}/include/${target})
 endfunction()
 
+# QML files become plain resources under their path from the root, so editing one recompiles no C++.
+function(zovu_embed_qml target folder)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.qml)
+    if(files)
+        string(MAKE_C_IDENTIFIER ${target}_qml name)
+        qt_add_resources(${target} ${name} PREFIX /qml BASE ${PROJECT_SOURCE_DIR} FILES ${files})
+    endif()
+endfunction()
+
 # The options that every kind of target below takes:
 #   FOLDER  where its sources lie, with all subfolders (default: the current folder)
 #   LINKS   the layers and libraries that it may use
 #   PCH     headers to precompile
-#   QT      run moc; a source ends with `#include "moc_Name.cpp"`, which spares a translation unit
+#   QT      run moc and embed the QML files; a source ends with `#include "moc_Name.cpp"`, which spares a translation unit
 #   HOT     code that runs on every tick, and is optimised fully
 macro(zovu_configure_target target)
     cmake_parse_arguments(arg "QT;HOT" "FOLDER" "LINKS;PCH" ${ARGN})
@@ -35,6 +44,9 @@ macro(zovu_configure_target target)
         target_precompile_headers(${target} PRIVATE ${arg_PCH})
     endif()
     set_target_properties(${target} PROPERTIES AUTOMOC ${arg_QT})
+    if(arg_QT)
+        zovu_embed_qml(${target} ${folder})
+    endif()
     if(arg_HOT)
         target_compile_options(${target} PRIVATE ${ZOVU_HOT_FLAGS})
     endif()

@@ -20,7 +20,9 @@ void Component::Destroy() {
     App().GetWorld().DeleteLater(*this);
 }
 
-void Component::StopRoutines() { App().GetScheduler().StopRoutinesOf(this); }
+void Component::StopRoutines() {
+    App().GetScheduler().StopRoutinesOf(this);
+}
 
 void Component::Call(void (Component::*hook)()) {
     try {
@@ -53,6 +55,7 @@ void Component::MarkDestroyed() {
 void Component::Finish() {
     if (std::exchange(finished_, true)) return;
     if (created_) Call(&Component::OnDestroy);
+    AfterDestroy();
     // Frames go while the members that their locals may refer to are still there.
     App().GetScheduler().StopAllOf(this);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <list>
-
 #include <QObject>
 #include <QPointer>
+#include <list>
 
 #include "platform/engine/scene/SceneObject.h"
 
@@ -36,6 +35,9 @@ protected:
 
     /// Runs just before OnEnable and OnDisable. It is for base classes, whose subclasses then need not forward those.
     virtual void OnActiveAndEnabledChanged() {}
+
+    /// Runs after OnDestroy, while the whole object is still there. It too is for base classes.
+    virtual void AfterDestroy() {}
 
     /// Lower orders start and update first; equal ones in the order in which they were first enabled.
     virtual int UpdateOrder() const { return 0; }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "tests/support/ApplicationTest.h"
+#include "tests/support/UiTest.h"
 
 namespace zovu::client {
 
 /// An application with every feature registered and no scene loaded: for the tests of one store, component or window.
-class ClientTest : public engine::ApplicationTest {
+class ClientTest : public engine::UiTest {
 protected:
     ClientTest();
 };

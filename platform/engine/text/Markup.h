@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <vector>
+
+namespace zovu::engine {
+
+struct TextStyle {
+    /// Invalid for the label's own colour.
+    QColor Color;
+    /// A factor of the label's own size.
+    double Size = 1;
+    bool Bold = false;
+};
+
+/// A stretch of text in one style, or one inline icon.
+struct TextSpan {
+    QString Text;
+    QString Icon;
+    TextStyle Style;
+};
+
+/// Splits rich text into spans. The tags are `<color=#f80>`, `<color=white>` or `<#f80>` with `</color>`,
+/// `<size=120%>` with `</size>`, `<b>` with `</b>`, and `<sprite name=gem>`. Anything else is shown as it stands.
+std::vector<TextSpan> ParseMarkup(const QString& markup);
+
+/// Rich text that shows exactly the given characters.
+QString EscapeMarkup(QString text);
+
+/// The characters that rich text shows, without its icons.
+QString StripMarkup(const QString& markup);
+
+}  // namespace zovu::engine

@@ -1,0 +1,193 @@
+#include "platform/engine/ui/GameWindow.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QSurfaceFormat>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+
+#include "platform/engine/core/Time.h"
+#include "platform/engine/text/Fonts.h"
+#include "platform/engine/text/Localization.h"
+#include "platform/engine/text/Rasterizer.h"
+#include "platform/engine/ui/AnimationClock.h"
+#include "platform/engine/ui/QmlLibrary.h"
+#include "platform/engine/ui/input/DeviceInput.h"
+
+namespace zovu::engine {
+namespace {
+
+constexpr QSize kLayoutSize(1280, 720);
+constexpr QSize kMinWindowSize(640, 360);
+constexpr std::size_t kLayerCount = static_cast<std::size_t>(UiLayer::Top) + 1;
+constexpr double kMinFrameRate = 60;
+
+QQuickItem* FindWithin(QQuickItem& item, const QStringList& names) {
+    if (!item.isVisible()) return nullptr;
+    const QStringList wanted = item.objectName() == names.front() ? names.mid(1) : names;
+    if (wanted.isEmpty()) return &item;
+    const QList<QQuickItem*> children = item.childItems();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem* found = FindWithin(**child, wanted)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+struct GameWindow::Parts {
+    explicit Parts(GameWindow& owner) : Qml(owner) {}
+
+    AnimationClock Clock;
+    Rasterizer Raster;
+    QmlLibrary Qml;
+    QQuickWindow Window;
+    QQuickItem Root{Window.contentItem()};
+    std::array<QQuickItem, kLayerCount> Layers;
+};
+
+void GameWindow::ConfigurePlatform() {
+    // Everything runs on the main thread and on the application's clock, and a touch counts in the very next frame.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QML_NO_TOUCH_COMPRESSION", "1");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGLES);
+    format.setVersion(3, 0);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+    QSurfaceFormat::setDefaultFormat(format);
+    if (qgetenv("QT_QUICK_BACKEND") != "software") QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+}
+
+GameWindow::GameWindow() {
+    // Made before the window, these outlive everything in it.
+    Localization::Instance();
+    DeviceInput& input = DeviceInput::Instance();
+
+    parts_ = std::make_unique<Parts>(*this);
+    QQuickWindow& window = parts_->Window;
+    window.setTitle(QGuiApplication::applicationDisplayName());
+    window.setColor(kInkColor);
+    window.setMinimumSize(kMinWindowSize);
+    window.resize(kLayoutSize);
+    window.installEventFilter(this);
+    parts_->Root.setTransformOrigin(QQuickItem::TopLeft);
+    for (QQuickItem& layer : parts_->Layers) layer.setParentItem(&parts_->Root);
+    input.Attach(window, parts_->Root);
+    FitLayers();
+
+    connect(&window, &QWindow::widthChanged, this, &GameWindow::FitLayers);
+    connect(&window, &QWindow::heightChanged, this, &GameWindow::FitLayers);
+    connect(&window, &QWindow::screenChanged, this, &GameWindow::FitLayers);
+    connect(&App(), &Application::FrameEnded, this, [this] {
+        parts_->Qml.LoadPending();
+        parts_->Clock.Advance(Time::RealDelta());
+    });
+}
+
+GameWindow::~GameWindow() {
+    parts_->Window.disconnect(this);
+}
+
+int GameWindow::Run() {
+    QQuickWindow& window = Native();
+    connect(&window, &QWindow::activeChanged, this, [&window] { App().SetFocus(window.isActive()); });
+    connect(&window, &QWindow::windowStateChanged, this,
+            [](Qt::WindowState state) { App().SetPaused(state == Qt::WindowMinimized); });
+    connect(&App(), &Application::Quitting, qApp, [] { QCoreApplication::exit(); });
+    window.show();
+
+    // The timer runs slightly faster than the display, which then sets the pace wherever it can.
+    QElapsedTimer sinceLastFrame;
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    connect(&frames, &QTimer::timeout, this, [&] {
+        const double seconds = static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e9;
+        sinceLastFrame.start();
+        App().Step(seconds);
+        Draw();
+    });
+    sinceLastFrame.start();
+    frames.start(static_cast<int>(1000 / std::max(window.screen()->refreshRate(), kMinFrameRate)));
+
+    const int exitCode = QCoreApplication::exec();
+    App().Quit();
+    return exitCode;
+}
+
+void GameWindow::Draw() {
+    const QScopedValueRollback drawing(drawing_, true);
+    Native().update();
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&Native(), &request);
+}
+
+QSizeF GameWindow::Size() const {
+    return parts_->Root.size();
+}
+
+QQuickItem& GameWindow::Layer(UiLayer layer) const {
+    return parts_->Layers[static_cast<std::size_t>(layer)];
+}
+
+QQuickItem* GameWindow::FindItem(const QString& path) const {
+    return path.isEmpty() ? nullptr : FindWithin(parts_->Root, path.split(u'/'));
+}
+
+QRectF GameWindow::AreaOf(QQuickItem* item) const {
+    return item ? item->mapRectToItem(&parts_->Root, item->boundingRect()) : QRectF();
+}
+
+void GameWindow::SettleLayout(QQuickItem* item) const {
+    for (QQuickItem* child : item->childItems()) {
+        if (child->isVisible()) SettleLayout(child);
+    }
+    item->ensurePolished();
+}
+
+QFont GameWindow::Font(double size) const {
+    return GameFont(size, false);
+}
+
+QQuickWindow& GameWindow::Native() const {
+    return parts_->Window;
+}
+
+QmlLibrary& GameWindow::Qml() const {
+    return parts_->Qml;
+}
+
+Rasterizer& GameWindow::Raster() const {
+    return parts_->Raster;
+}
+
+QColor GameWindow::InkColor() const {
+    return kInkColor;
+}
+
+bool GameWindow::eventFilter(QObject*, QEvent* event) {
+    return event->type() == QEvent::UpdateRequest && !drawing_;
+}
+
+void GameWindow::FitLayers() {
+    const QSizeF window = Native().size();
+    if (window.isEmpty()) return;
+    const double scale = std::min(window.width() / kLayoutSize.width(), window.height() / kLayoutSize.height());
+    parts_->Root.setScale(scale);
+    parts_->Root.setSize(window / scale);
+    for (QQuickItem& layer : parts_->Layers) layer.setSize(window / scale);
+
+    const double pixelsPerUnit = scale * Native().effectiveDevicePixelRatio();
+    if (std::exchange(pixelsPerUnit_, pixelsPerUnit) != pixelsPerUnit) emit ResolutionChanged();
+}
+
+}  // namespace zovu::engine
+
+#include "moc_GameWindow.cpp"

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QSizeF>
+#include <memory>
+
+#include "platform/engine/core/Application.h"
+#include "platform/engine/ui/UiLayer.h"
+
+class QQuickItem;
+class QQuickWindow;
+Q_MOC_INCLUDE(<QQuickItem>)
+
+namespace zovu::engine {
+
+class QmlLibrary;
+class Rasterizer;
+
+/// The game's one window: the 3D scene with the layers of the interface above it. The interface is laid out in units
+/// of which the window always holds at least 1280 by 720, with y pointing down. QML sees this object as `ui`.
+class GameWindow : public QObject, public Singleton<GameWindow> {
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* TopLayer READ TopLayer CONSTANT)
+    Q_PROPERTY(QColor InkColor READ InkColor CONSTANT)
+
+public:
+    /// Chooses the graphics API and the render loop. Call it before the QGuiApplication is made.
+    static void ConfigurePlatform();
+
+    GameWindow();
+    ~GameWindow() override;
+
+    /// Shows the window, then steps the application and draws it until it quits or the window is closed.
+    int Run();
+
+    /// Lays out and draws one frame. Nothing else draws, so a test pays only for the frames that it asks for.
+    void Draw();
+
+    /// In layout units.
+    QSizeF Size() const;
+    double PixelsPerUnit() const { return pixelsPerUnit_; }
+
+    QQuickItem& Layer(UiLayer layer) const;
+
+    /// The topmost visible item with this object name, or null. "shopWindow/closeButton" looks within an item.
+    Q_INVOKABLE QQuickItem* FindItem(const QString& path) const;
+
+    /// Where an item is on the screen, in layout units.
+    Q_INVOKABLE QRectF AreaOf(QQuickItem* item) const;
+
+    /// Brings the rows, columns and lists below an item up to date now, rather than before the next drawing.
+    Q_INVOKABLE void SettleLayout(QQuickItem* item) const;
+
+    /// For QML's own text input.
+    Q_INVOKABLE QFont Font(double size) const;
+
+    QQuickWindow& Native() const;
+    QmlLibrary& Qml() const;
+    Rasterizer& Raster() const;
+
+signals:
+    void ResolutionChanged();
+
+    /// Any button, card or switch was tapped.
+    void ControlTapped();
+
+private:
+    struct Parts;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QQuickItem* TopLayer() const { return &Layer(UiLayer::Top); }
+    QColor InkColor() const;
+    void FitLayers();
+
+    std::unique_ptr<Parts> parts_;
+    double pixelsPerUnit_ = 1;
+    bool drawing_ = false;
+};
+
+}  // namespace zovu::engine

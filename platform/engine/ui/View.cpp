@@ -1,0 +1,63 @@
+#include "platform/engine/ui/View.h"
+
+#include <QQuickItem>
+
+#include "platform/engine/ui/GameWindow.h"
+#include "platform/engine/ui/QmlLibrary.h"
+
+namespace zovu::engine {
+
+View::View(UiLayer layer) : layer_(layer) {}
+
+View::~View() = default;
+
+void View::SetAlpha(float alpha) {
+    alpha_ = alpha;
+    if (frame_) frame_->setOpacity(alpha);
+}
+
+void View::SetScale(float scale) {
+    scale_ = scale;
+    if (frame_) frame_->setScale(scale);
+}
+
+void View::Present(bool visible) {
+    if (visible && !frame_) CreateFrame();
+    if (frame_) frame_->setVisible(visible);
+}
+
+void View::OnActiveAndEnabledChanged() {
+    if (!IsActiveAndEnabled()) return Present(false);
+    if (!FillsLayer()) return;
+
+    // The frame takes its place in the order now, but its file waits for the end of the frame: a view that is hidden
+    // again as soon as it is created costs nothing, and the file's bindings start from the view's real values.
+    QQuickItem& layer = GameWindow::Instance().Layer(layer_);
+    if (!frame_) CreateFrame();
+    if (QQuickItem* top = layer.childItems().back(); top != frame_.get()) frame_->stackAfter(top);
+    frame_->setVisible(true);
+}
+
+void View::AfterDestroy() {
+    frame_.reset();
+}
+
+void View::CreateFrame() {
+    QQuickItem& layer = GameWindow::Instance().Layer(layer_);
+    frame_ = std::make_unique<QQuickItem>();
+    frame_->setObjectName(QString(metaObject()->className()).section(u':', -1));
+    frame_->setParentItem(&layer);
+    frame_->setOpacity(alpha_);
+    frame_->setScale(scale_);
+    if (!FillsLayer()) return GameWindow::Instance().Qml().Instantiate(*this, *frame_);
+
+    const auto fill = [this, &layer] { frame_->setSize(layer.size()); };
+    fill();
+    connect(&layer, &QQuickItem::widthChanged, frame_.get(), fill);
+    connect(&layer, &QQuickItem::heightChanged, frame_.get(), fill);
+    GameWindow::Instance().Qml().InstantiateWhenSeen(*this, *frame_);
+}
+
+}  // namespace zovu::engine
+
+#include "moc_View.cpp"

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/ui/Properties.h"
+#include "platform/engine/ui/UiLayer.h"
+
+class QQuickItem;
+
+namespace zovu::engine {
+
+/// A component that is on screen while it is enabled on an active object. The class holds the state and raises the
+/// events; the QML file of the same name, which sees it as `view`, only lays them out, within a parent that fills the
+/// screen. The file is loaded in the first frame that shows it. A subclass needs Q_OBJECT.
+class View : public Component {
+    Q_OBJECT
+
+public:
+    explicit View(UiLayer layer = UiLayer::Screen);
+    ~View() override;
+
+    /// The opacity and the size of the whole view, for tweens.
+    float Alpha() const { return alpha_; }
+    float Scale() const { return scale_; }
+    void SetAlpha(float alpha);
+    void SetScale(float scale);
+
+    /// Activates or deactivates the view's object.
+    void SetShown(bool shown) { Object().SetActive(shown); }
+    bool IsShown() const { return IsActiveAndEnabled(); }
+
+protected:
+    /// The parent of the QML file's root; null until the view has first been on screen.
+    QQuickItem* Frame() const { return frame_.get(); }
+
+    /// Makes the frame if need be, and shows or hides it.
+    void Present(bool visible);
+
+private:
+    void OnActiveAndEnabledChanged() final;
+    void AfterDestroy() final;
+
+    /// Whether the frame fills its layer, and shows whenever the view does. If not, the subclass sees to both.
+    virtual bool FillsLayer() const { return true; }
+
+    void CreateFrame();
+
+    UiLayer layer_;
+    float alpha_ = 1;
+    float scale_ = 1;
+    std::unique_ptr<QQuickItem> frame_;
+};
+
+}  // namespace zovu::engine

@@ -1,0 +1,51 @@
+#include "platform/engine/ui/items/RasterItem.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include "platform/engine/ui/GameWindow.h"
+
+namespace zovu::engine {
+
+RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(&GameWindow::Instance(), &GameWindow::ResolutionChanged, this, &RasterItem::Repaint);
+}
+
+void RasterItem::Repaint() {
+    stale_ = true;
+    if (isVisible()) update();
+}
+
+void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    if (change == ItemVisibleHasChanged && data.boolValue && stale_) update();
+    QQuickItem::itemChange(change, data);
+}
+
+void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
+    if (now.size() != before.size()) Repaint();
+    QQuickItem::geometryChange(now, before);
+}
+
+QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    stale_ = stale_ || !old;
+    if (!stale_ || !isVisible()) return old;
+    stale_ = false;
+
+    const Picture picture = Paint(GameWindow::Instance().PixelsPerUnit());
+    if (picture.Image.isNull()) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(picture.Image, QQuickWindow::TextureCanUseAtlas));
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(picture.Image.rect());
+    node->setRect(picture.Area);
+    return node;
+}
+
+}  // namespace zovu::engine
+
+#include "moc_RasterItem.cpp"

@@ -1,0 +1,194 @@
+#include "tests/support/UiTest.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <stdexcept>
+
+#include "platform/engine/text/Localization.h"
+#include "platform/engine/ui/GameWindow.h"
+#include "platform/engine/ui/QmlLibrary.h"
+#include "platform/engine/ui/items/Label.h"
+
+namespace zovu::engine {
+namespace {
+
+constexpr QSize kScreenshotSizes[] = {{1280, 720}, {1024, 768}, {2400, 1080}};
+constexpr double kSettleSeconds = 0.8;
+constexpr int kDragSteps = 8;
+
+QQuickWindow& ShownWindow() {
+    QQuickWindow& window = GameWindow::Instance().Native();
+    if (!window.isVisible()) {
+        window.show();
+        window.requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    return window;
+}
+
+void CollectTexts(const QQuickItem& item, QStringList& texts) {
+    if (!item.isVisible()) return;
+    if (const auto* label = qobject_cast<const Label*>(&item)) texts.push_back(label->ShownText());
+    if (item.inherits("QQuickTextInput")) texts.push_back(item.property("displayText").toString());
+    for (const QQuickItem* child : item.childItems()) CollectTexts(*child, texts);
+}
+
+bool IsWanted(const char* variable, const QString& value) {
+    return qEnvironmentVariableIsEmpty(variable) || qEnvironmentVariable(variable) == value;
+}
+
+}  // namespace
+
+bool UiTest::IsShown(const QString& name) {
+    return Find(name) != nullptr;
+}
+
+QQuickItem& UiTest::Item(const QString& name) {
+    if (QQuickItem* item = Find(name)) return *item;
+    throw std::runtime_error("Nothing on screen is named " + name.toStdString());
+}
+
+QVariant UiTest::PropertyOf(const QString& name, const char* property) {
+    return Item(name).property(property);
+}
+
+QPointF UiTest::CenterOf(const QString& name) {
+    ShownWindow();
+    GameWindow::Instance().Draw();
+    return GameWindow::Instance().AreaOf(&Item(name)).center();
+}
+
+QString UiTest::TextOf(const QString& name) {
+    QStringList texts;
+    CollectTexts(Item(name), texts);
+    texts.removeAll(QString());
+    return texts.join(u' ');
+}
+
+void UiTest::Tap(const QString& name) {
+    const QPointF center = CenterOf(name);
+    ASSERT_TRUE(QRectF({}, GameWindow::Instance().Size()).contains(center)) << qPrintable(name) << " is off screen";
+    TapAt(center);
+}
+
+void UiTest::TapAt(QPointF position) {
+    // Both ends of the touch come within one frame, since the item may be moving.
+    const int finger = fingers_.empty() ? 0 : fingers_.rbegin()->first + 1;
+    fingers_[finger] = position;
+    SendTouch(finger, FingerChange::Press);
+    LiftFinger(finger);
+}
+
+void UiTest::PressFinger(int finger, QPointF position) {
+    fingers_[finger] = position;
+    SendTouch(finger, FingerChange::Press);
+    Step();
+}
+
+void UiTest::MoveFinger(int finger, QPointF position) {
+    fingers_.at(finger) = position;
+    SendTouch(finger, FingerChange::Move);
+    Step();
+}
+
+void UiTest::LiftFinger(int finger) {
+    SendTouch(finger, FingerChange::Lift);
+    fingers_.erase(finger);
+    Step();
+}
+
+void UiTest::HoldKey(Qt::Key key) {
+    QTest::keyPress(&ShownWindow(), key);
+    Step();
+}
+
+void UiTest::ReleaseKey(Qt::Key key) {
+    QTest::keyRelease(&ShownWindow(), key);
+    Step();
+}
+
+void UiTest::Drag(QPointF from, QPointF to) {
+    PressFinger(0, from);
+    for (int step = 1; step <= kDragSteps; ++step) MoveFinger(0, from + (to - from) * step / kDragSteps);
+    LiftFinger(0);
+}
+
+void UiTest::PressKey(Qt::Key key) {
+    HoldKey(key);
+    ReleaseKey(key);
+}
+
+void UiTest::Type(const QString& name, const QString& text) {
+    Tap(name);
+    QTest::keyClick(&ShownWindow(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&ShownWindow(), Qt::Key_Backspace);
+    for (const char32_t character : text.toStdU32String()) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&character, 1));
+        QCoreApplication::sendEvent(&ShownWindow(), &key);
+    }
+    Step();
+}
+
+void UiTest::ResizeWindow(QSize pixels) {
+    QQuickWindow& window = ShownWindow();
+    window.resize(pixels);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.contentItem()->size() == pixels; }));
+    Step();
+}
+
+void UiTest::Screenshot(const QString& name) {
+    ShownWindow();
+    Advance(kSettleSeconds);
+
+    const QString folder = qEnvironmentVariable("ZOVU_SCREENSHOTS");
+    Localization& localization = Localization::Instance();
+    const QString original = localization.Current().Code;
+    for (const Language& language : localization.Languages()) {
+        if (!IsWanted("ZOVU_SCREENSHOT_LANGUAGE", language.Code)) continue;
+        localization.SetLanguage(language.Code);
+        GameWindow::Instance().Draw();
+        if (!folder.isEmpty()) SaveScreenshots(QDir(folder).filePath(name + "-" + language.Code));
+    }
+    localization.SetLanguage(original);
+}
+
+QQuickItem* UiTest::Find(const QString& name) {
+    GameWindow& window = GameWindow::Instance();
+    window.Qml().LoadPending();
+    window.SettleLayout(ShownWindow().contentItem());
+    return window.FindItem(name);
+}
+
+void UiTest::SendTouch(int finger, FingerChange change) {
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    QQuickWindow& window = ShownWindow();
+    const double scale = window.width() / GameWindow::Instance().Size().width();
+    QTest::QTouchEventSequence event = QTest::touchEvent(&window, screen);
+    for (const auto& [id, position] : fingers_) {
+        const QPoint pixel = (position * scale).toPoint();
+        if (id != finger || change == FingerChange::Move) {
+            event.move(id, pixel);
+        } else if (change == FingerChange::Press) {
+            event.press(id, pixel);
+        } else {
+            event.release(id, pixel);
+        }
+    }
+}
+
+void UiTest::SaveScreenshots(const QString& pathStart) {
+    QQuickWindow& window = ShownWindow();
+    const QSize original = window.size();
+    for (const QSize size : kScreenshotSizes) {
+        const QString sizeName = QString("%1x%2").arg(size.width()).arg(size.height());
+        if (!IsWanted("ZOVU_SCREENSHOT_SIZE", sizeName)) continue;
+        ResizeWindow(size);
+        GameWindow::Instance().Draw();
+        EXPECT_TRUE(window.grabWindow().save(pathStart + "-" + sizeName + ".png"));
+    }
+    ResizeWindow(original);
+}
+
+}  // namespace zovu::engine
