@@ -1,5 +1,8 @@
 #include "client/app/Game.h"
 
+#include "client/shell/assets/RegisterAssets.h"
+#include "client/shell/loading/RegisterLoading.h"
+#include "client/shell/menu/RegisterLevelStart.h"
 #include "platform/engine/scene/RegisterScene.h"
 #include "platform/engine/scene/content/SceneManager.h"
 
@@ -9,6 +12,9 @@ using namespace engine;
 
 void RegisterFeatures() {
     RegisterScene();
+    RegisterAssets();
+    RegisterLoading();
+    RegisterLevelStart();
 }
 
 void StartGame() {

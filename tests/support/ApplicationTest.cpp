@@ -7,12 +7,13 @@
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/storage/Content.h"
+#include "platform/engine/storage/Files.h"
 
 namespace zovu::engine {
 
 using namespace std::chrono;
 
-ApplicationTest::ApplicationTest(Content content) : content_(content) {
+ApplicationTest::ApplicationTest(Content content) : ownsContent_(content == Content::Empty) {
     StartApplication(sys_days(2027y / January / 15) + 12h);
 }
 
@@ -51,17 +52,24 @@ void ApplicationTest::RestartApplication() {
     StartApplication(utc);
 }
 
-void ApplicationTest::WriteContent(const QString& relativePath, const QByteArray& text) const {
-    ASSERT_EQ(content_, Content::Empty) << "The real content is read-only";
-    QFile file(ContentPath(relativePath));
-    QDir().mkpath(QFileInfo(file).path());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
+void ApplicationTest::WriteContent(const QString& relativePath, const QByteArray& text) {
+    if (!std::exchange(ownsContent_, true)) LinkRealContent();
+    QFile::remove(ContentPath(relativePath));  // or the write would follow a link to the real file
+    ASSERT_TRUE(WriteFileAtomically(ContentPath(relativePath), text));
+}
+
+void ApplicationTest::LinkRealContent() {
+    const QDir own(folder_.filePath("content"));
+    for (const QString& path : ListContent({}, "*")) {
+        own.mkpath(QFileInfo(path).path());
+        QFile::link(ContentPath(path), own.filePath(path));
+    }
+    SetContentFolder(own.path());
 }
 
 void ApplicationTest::StartApplication(system_clock::time_point utc) {
     application_ = std::make_unique<Application>(
-        ApplicationSettings{.ContentFolder = content_ == Content::Empty ? folder_.filePath("content") : QString(),
+        ApplicationSettings{.ContentFolder = ownsContent_ ? folder_.filePath("content") : QString(),
                             .DataFolder = folder_.filePath("data")});
     Time::SetDeviceClock(utc);
     Random::Seed(1);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
-#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 #include "platform/engine/core/Application.h"
@@ -31,17 +31,18 @@ protected:
     [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& condition, double maxSeconds = 30);
 
     /// Quits, and starts another application on the same data folder at the same wall time.
-    void RestartApplication();
+    virtual void RestartApplication();
 
-    /// Only for a test that asked for empty content.
-    void WriteContent(const QString& relativePath, const QByteArray& text) const;
+    /// Adds or replaces a content file for this test alone.
+    void WriteContent(const QString& relativePath, const QByteArray& text);
 
     LogCapture log_;
 
 private:
+    void LinkRealContent();
     void StartApplication(std::chrono::system_clock::time_point utc);
 
-    Content content_;
+    bool ownsContent_;
     QTemporaryDir folder_;
     std::unique_ptr<Application> application_;
 };

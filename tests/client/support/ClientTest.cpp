@@ -4,6 +4,17 @@
 
 namespace zovu::client {
 
-ClientTest::ClientTest() { RegisterFeatures(); }
+ClientTest::ClientTest() {
+    PrepareApplication();
+}
+
+void ClientTest::RestartApplication() {
+    UiTest::RestartApplication();
+    PrepareApplication();
+}
+
+void ClientTest::PrepareApplication() {
+    RegisterFeatures();
+}
 
 }  // namespace zovu::client

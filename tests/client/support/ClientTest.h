@@ -8,6 +8,11 @@ namespace zovu::client {
 class ClientTest : public engine::UiTest {
 protected:
     ClientTest();
+
+    void RestartApplication() override;
+
+private:
+    void PrepareApplication();
 };
 
 }  // namespace zovu::client

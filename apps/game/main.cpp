@@ -1,0 +1,18 @@
+#include <QGuiApplication>
+
+#include "client/app/Game.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/ui/GameWindow.h"
+
+int main(int argc, char** argv) {
+    using namespace zovu;
+
+    engine::GameWindow::ConfigurePlatform();
+    const QGuiApplication qt(argc, argv);
+    engine::Application application;
+    engine::GameWindow& window = engine::GameWindow::Instance();
+
+    client::RegisterFeatures();
+    client::StartGame();
+    return window.Run();
+}

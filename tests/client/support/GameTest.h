@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tests/client/support/ClientTest.h"
+
+namespace zovu::client {
+
+/// The whole game, started as `zovu` starts it. A test sets up its preferences, content and services, then boots.
+class GameTest : public ClientTest {
+protected:
+    /// Starts the game and steps it through the loading screen into the menu.
+    void Boot();
+
+    /// Quits, and boots again with the same saved data.
+    void Reboot();
+
+    /// Steps until the loading screen has gone, and expects this scene behind it.
+    void AwaitScene(const QString& name);
+};
+
+}  // namespace zovu::client
