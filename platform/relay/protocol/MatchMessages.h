@@ -1,0 +1,116 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "platform/relay/protocol/Basics.h"
+
+namespace zovu::relay {
+
+/// The terms of a match. The relay keeps those of the first peer.
+struct MatchTerms {
+    Bytes RuntimeConfig;
+    std::uint8_t SlotCount = 0;
+    std::uint8_t InputSize = 0;  ///< Bytes of one player's input for one tick.
+};
+
+/// A command or join data. Each player's payloads land one per tick, in the order sent.
+struct Payload {
+    bool IsJoinData = false;
+    Bytes Data;
+};
+
+namespace message {
+
+/// Answered by `StartFrom` or `Expelled`.
+struct EnterMatch {
+    MatchTerms Terms;
+    bool Spectates = false;
+    std::optional<Tick> OwnFrameTick;  ///< A frame that the sender kept from before its connection broke.
+};
+
+/// The frame named by `StartFrom` does not load. Answered by another `StartFrom`.
+struct RejectFrame {};
+
+/// The frame named by `StartFrom` is loaded. Answered by `Seated`.
+struct Ready {};
+
+struct LeaveMatch {};
+
+/// The sender's inputs for consecutive ticks. Unreliable, so each message repeats the latest few.
+struct Inputs {
+    Tick FirstTick = 0;
+    Bytes Packed;
+};
+
+struct Submit {
+    Tick EarliestTick = 0;
+    Payload Content;
+};
+
+struct ResendTicks {
+    Tick FirstTick = 0;
+    Tick LastTick = 0;
+};
+
+struct ReportChecksum {
+    Tick AtTick = 0;
+    std::uint64_t Checksum = 0;
+};
+
+/// The answer to `FrameRequest`. The frame is empty when the sender no longer has it.
+struct FrameUpload {
+    std::uint32_t RequestId = 0;
+    Tick AtTick = 0;
+    Bytes Frame;
+};
+
+/// Where a peer picks the match up. The ticks from there to `LatestTick` follow reliably.
+struct StartFrom {
+    MatchTerms Terms;
+    std::uint8_t Run = 0;  ///< Changes when the match starts afresh.
+    Tick FrameTick = 0;    ///< 0 is a new frame.
+    Bytes PeerFrame;       ///< Empty for a new frame and for the peer's own.
+    Tick LatestTick = 0;
+};
+
+struct Seated {
+    std::optional<std::uint8_t> Slot;  ///< None for a spectator.
+    Tick FirstTick = 0;                ///< The first tick at which the peer is in the match.
+    Time TickZero{};                   ///< On the relay's clock.
+};
+
+/// Consecutive closed ticks, each as `AppendTick` writes it.
+struct Ticks {
+    std::uint8_t Run = 0;
+    Tick FirstTick = 0;
+    Bytes Packed;
+};
+
+struct FrameRequest {
+    std::uint32_t RequestId = 0;
+    std::optional<Tick> DisputedTick;  ///< Set when a checksum differed there; else a joiner needs the latest frame.
+};
+
+/// The frame of a peer whose checksum differs from the receiver's.
+struct DisputedFrame {
+    Tick AtTick = 0;
+    Bytes Frame;
+};
+
+/// The peer is out of the match, though still in the room.
+struct Expelled {
+    std::string Reason;
+};
+
+}  // namespace message
+
+using MatchRequest =
+    std::variant<message::EnterMatch, message::RejectFrame, message::Ready, message::LeaveMatch, message::Inputs,
+                 message::Submit, message::ResendTicks, message::ReportChecksum, message::FrameUpload>;
+
+using MatchNotice = std::variant<message::StartFrom, message::Seated, message::Ticks, message::FrameRequest,
+                                 message::DisputedFrame, message::Expelled>;
+
+}  // namespace zovu::relay

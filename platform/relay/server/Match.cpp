@@ -1,0 +1,305 @@
+#include "platform/relay/server/Match.h"
+
+#include <algorithm>
+
+namespace zovu::relay {
+namespace {
+
+using namespace message;
+
+/// Ticks go out in pairs, which halves the cost of the headers, and each three times, so that a resend is rare.
+constexpr Tick kBroadcastInterval = 2;
+constexpr Tick kBroadcastWindow = 3 * kBroadcastInterval;
+constexpr std::size_t kMaxUnreliableBytes = 1000;
+constexpr std::size_t kReliableBatchBytes = 16 * 1024;
+
+/// Up to this age a joiner replays the match from its start, which is quicker than asking a donor.
+constexpr Tick kMaxReplayTicks = kTicksPerSecond;
+
+/// After this long a second donor is asked as well.
+constexpr Time kDonorPatience = std::chrono::seconds(2);
+
+/// A donor that stays silent this often is not asked again, so requests cannot pile up.
+constexpr int kMaxAsksPerDonor = 3;
+
+constexpr Tick kChecksumMemoryTicks = 20 * kTicksPerSecond;
+
+}  // namespace
+
+void Match::Handle(Actor actor, const Peer& peer, MatchRequest request, Time now) {
+    now_ = now;
+    // Requests from outside the match are those that were under way when their sender was expelled.
+    if (const auto found = participants_.find(actor); found != participants_.end()) {
+        std::visit([&](auto& each) { Serve(found->second, std::move(each)); }, request);
+    } else if (auto* enter = std::get_if<EnterMatch>(&request)) {
+        Enter(actor, peer, std::move(*enter));
+    }
+}
+
+void Match::Remove(Actor actor) {
+    const auto entry = participants_.extract(actor);
+    if (!entry) {
+        return;
+    }
+    if (entry.mapped().Slot) {
+        seats_[*entry.mapped().Slot].Vacate();
+    }
+    checksums_.Forget(actor);
+
+    // Whoever waits for this actor's frame asks another donor at once.
+    for (const auto& [id, transfer] : transfers_) {
+        if (transfer.From == actor) {
+            participants_.at(transfer.To).NextDonorAt = {};
+        }
+    }
+    std::erase_if(transfers_, [&](const auto& each) { return each.second.From == actor || each.second.To == actor; });
+}
+
+void Match::Forget(Actor actor) {
+    Remove(actor);
+    formerSlots_.erase(actor);
+}
+
+void Match::Update(Time now, TickCounts& counts) {
+    now_ = now;
+    while (tickZero_ && now >= *tickZero_ + TimeOfTick(NextTick())) {
+        CloseTick();
+        ++counts.Closed;
+        counts.Late += now > *tickZero_ + TimeOfTick(NextTick());
+    }
+    for (auto& [actor, participant] : participants_) {
+        if (participant.Progress == Stage::NeedsFrame && now >= participant.NextDonorAt) {
+            FindFrame(participant);
+        }
+    }
+}
+
+void Match::Enter(Actor actor, const Peer& peer, EnterMatch request) {
+    if (!terms_) {
+        terms_ = request.Terms;
+    }
+    const auto players = std::ranges::count_if(participants_, [](const auto& each) { return !each.second.Spectates; });
+    Participant& joiner = participants_[actor] = {.Id = actor, .Connection = &peer, .Spectates = request.Spectates};
+
+    if (request.Terms.InputSize != terms_->InputSize) {
+        Expel(joiner, "The match is played with another version of the game");
+    } else if (!request.Spectates && players >= terms_->SlotCount) {
+        Expel(joiner, "The match has no free player slot");
+    } else if (request.OwnFrameTick && formerSlots_.contains(actor) && history_.Continues(*request.OwnFrameTick)) {
+        StartFrom(joiner, *request.OwnFrameTick);
+    }
+}
+
+void Match::Serve(Participant&, const EnterMatch&) {
+    throw ProtocolError("entered the match twice");
+}
+
+void Match::Serve(Participant& sender, RejectFrame) {
+    if (sender.Progress != Stage::Loading) {
+        throw ProtocolError("rejected a frame that it was not given");
+    }
+    sender.Progress = Stage::NeedsFrame;
+    sender.NextDonorAt = {};
+}
+
+void Match::Serve(Participant& sender, Ready) {
+    if (sender.Progress != Stage::Loading) {
+        throw ProtocolError("ready without a frame");
+    }
+    sender.Progress = Stage::Playing;
+
+    Seated seated{.FirstTick = NextTick()};
+    if (!sender.Spectates) {
+        sender.Slot = seated.Slot = ChooseSlot(sender.Id);
+        seated.FirstTick = seats_[*sender.Slot].Take(NextTick());
+        tickZero_ = tickZero_.value_or(now_);
+    }
+    formerSlots_[sender.Id] = sender.Slot;
+    seated.TickZero = tickZero_.value_or(now_);
+    sender.Connection->Send(seated);
+}
+
+void Match::Serve(Participant& sender, LeaveMatch) {
+    Remove(sender.Id);
+}
+
+void Match::Serve(Participant& sender, const Inputs& inputs) {
+    // Being unreliable, inputs may outlast their sender's seat.
+    if (!sender.Slot) {
+        return;
+    }
+    const std::size_t size = terms_->InputSize;
+    if (inputs.Packed.size() % size != 0 || inputs.FirstTick > std::numeric_limits<Tick>::max() / 2) {
+        throw ProtocolError("malformed inputs");
+    }
+    Tick tick = inputs.FirstTick;
+    for (ByteView rest = inputs.Packed; !rest.empty(); rest = rest.subspan(size)) {
+        seats_[*sender.Slot].AddInput(tick++, rest.first(size), NextTick());
+    }
+}
+
+void Match::Serve(Participant& sender, Submit submit) {
+    if (!sender.Slot) {
+        throw ProtocolError("a command without a player slot");
+    }
+    seats_[*sender.Slot].AddPayload(std::move(submit), NextTick());
+}
+
+void Match::Serve(Participant& sender, ResendTicks range) {
+    // No tick is resent twice, so a small request cannot be made to cost much.
+    const Tick first = std::max(range.FirstTick, sender.SentReliablyUpTo + 1);
+    const Tick last = std::min(range.LastTick, history_.Latest());
+    if (sender.Progress == Stage::NeedsFrame || first > last) {
+        return;
+    }
+    if (history_.Continues(first - 1)) {
+        SendTicksReliably(sender, first, last);
+    } else {
+        Expel(sender, "The game fell too far behind the match");
+    }
+}
+
+void Match::Serve(Participant& sender, ReportChecksum report) {
+    if (sender.Progress != Stage::Playing || report.AtTick > history_.Latest() ||
+        report.AtTick % kChecksumInterval != 0) {
+        throw ProtocolError("a checksum for a tick that it cannot have verified");
+    }
+    for (const Actor opponent : checksums_.Report(sender.Id, report.AtTick, report.Checksum)) {
+        RequestFrame({.From = sender.Id, .To = opponent, .DisputedTick = report.AtTick});
+        RequestFrame({.From = opponent, .To = sender.Id, .DisputedTick = report.AtTick});
+    }
+    checksums_.ForgetBefore(history_.Latest() - kChecksumMemoryTicks);
+}
+
+void Match::Serve(Participant& sender, FrameUpload upload) {
+    const auto found = transfers_.find(upload.RequestId);
+    if (found == transfers_.end() || found->second.From != sender.Id) {
+        return;
+    }
+    const Transfer transfer = transfers_.extract(found).mapped();
+    Participant& receiver = participants_.at(transfer.To);
+
+    if (transfer.DisputedTick) {
+        receiver.Connection->Send(DisputedFrame{*transfer.DisputedTick, std::move(upload.Frame)});
+    } else if (upload.Frame.empty() || !history_.Continues(upload.AtTick)) {
+        receiver.NextDonorAt = {};
+    } else if (receiver.Progress == Stage::NeedsFrame) {
+        StartFrom(receiver, upload.AtTick, std::move(upload.Frame));
+    }
+}
+
+void Match::FindFrame(Participant& joiner) {
+    const auto hasFrame = [](const auto& each) { return each.second.Progress != Stage::NeedsFrame; };
+    if (tickZero_ && std::ranges::none_of(participants_, hasFrame)) {
+        StartAfresh();
+    }
+
+    if (history_.Latest() <= kMaxReplayTicks && history_.Continues(0)) {
+        StartFrom(joiner, 0);
+    } else if (const Participant* donor = ChooseDonor(joiner)) {
+        ++joiner.TimesAsked[donor->Id];
+        joiner.NextDonorAt = now_ + kDonorPatience;
+        RequestFrame({.From = donor->Id, .To = joiner.Id});
+    }
+}
+
+/// Prefers a donor that has not failed this joiner yet, and then one whose checksums agree with the others'.
+Match::Participant* Match::ChooseDonor(Participant& joiner) {
+    const auto rank = [&](const Participant& donor) {
+        return std::pair(joiner.TimesAsked[donor.Id], checksums_.DisputeCount(donor.Id));
+    };
+    Participant* best = nullptr;
+    for (auto& [actor, donor] : participants_) {
+        if (donor.Progress == Stage::Playing && joiner.TimesAsked[actor] < kMaxAsksPerDonor &&
+            (!best || rank(donor) < rank(*best))) {
+            best = &donor;
+        }
+    }
+    return best;
+}
+
+void Match::RequestFrame(const Transfer& transfer) {
+    transfers_[nextTransferId_] = transfer;
+    participants_.at(transfer.From).Connection->Send(FrameRequest{nextTransferId_++, transfer.DisputedTick});
+}
+
+void Match::StartFrom(Participant& joiner, Tick frameTick, Bytes peerFrame) {
+    joiner.Progress = Stage::Loading;
+    joiner.Connection->Send(message::StartFrom{*terms_, run_, frameTick, std::move(peerFrame), history_.Latest()});
+    SendTicksReliably(joiner, frameTick + 1, history_.Latest());
+}
+
+/// Nobody has a frame any more, so the match begins again under the same terms.
+void Match::StartAfresh() {
+    ++run_;
+    tickZero_.reset();
+    history_ = {};
+    broadcastReliablyUpTo_ = 0;
+    seats_ = {};
+    formerSlots_.clear();
+    checksums_ = {};
+}
+
+/// The actor's former slot if that is free, else the one that has been empty longest.
+std::uint8_t Match::ChooseSlot(Actor actor) const {
+    const auto former = formerSlots_.find(actor);
+    if (former != formerSlots_.end() && former->second && !seats_[*former->second].IsTaken()) {
+        return *former->second;
+    }
+    const auto seats = std::span(seats_).first(terms_->SlotCount);
+    const auto best = std::ranges::min_element(
+        seats, {}, [](const Seat& seat) { return std::pair(seat.IsTaken(), seat.RestedAt()); });
+    return static_cast<std::uint8_t>(best - seats.begin());
+}
+
+void Match::Expel(const Participant& participant, std::string reason) {
+    participant.Connection->Send(Expelled{std::move(reason)});
+    Remove(participant.Id);
+}
+
+void Match::CloseTick() {
+    ClosedTick tick;
+    for (int slot = 0; slot < terms_->SlotCount; ++slot) {
+        tick[slot] = seats_[slot].Close(NextTick());
+    }
+    Bytes packed;
+    AppendTick(packed, tick, *terms_);
+    history_.Append(std::move(packed));
+
+    if (history_.Latest() % kBroadcastInterval == 0) {
+        BroadcastTicks();
+    }
+}
+
+void Match::BroadcastTicks() {
+    const Tick latest = history_.Latest();
+    Ticks ticks{.Run = run_, .FirstTick = std::max(latest - kBroadcastWindow, broadcastReliablyUpTo_) + 1};
+    for (Tick tick = ticks.FirstTick; tick <= latest; ++tick) {
+        Append(ticks.Packed, history_.At(tick));
+    }
+
+    // Join data does not fit one datagram.
+    const auto delivery = ticks.Packed.size() > kMaxUnreliableBytes ? Delivery::Reliable : Delivery::Unreliable;
+    if (delivery == Delivery::Reliable) {
+        broadcastReliablyUpTo_ = latest;
+    }
+    const Bytes encoded = Encode(ServerMessage(std::move(ticks)));
+    for (const auto& [actor, participant] : participants_) {
+        if (participant.Progress != Stage::NeedsFrame) {
+            participant.Connection->SendEncoded(encoded, delivery);
+        }
+    }
+}
+
+void Match::SendTicksReliably(Participant& receiver, Tick first, Tick last) {
+    for (Tick tick = first; tick <= last;) {
+        Ticks batch{.Run = run_, .FirstTick = tick};
+        while (tick <= last && batch.Packed.size() < kReliableBatchBytes) {
+            Append(batch.Packed, history_.At(tick++));
+        }
+        receiver.Connection->Send(std::move(batch));
+    }
+    receiver.SentReliablyUpTo = last;
+}
+
+}  // namespace zovu::relay

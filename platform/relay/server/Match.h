@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/relay/server/ChecksumLedger.h"
+#include "platform/relay/server/Peer.h"
+#include "platform/relay/server/Seat.h"
+#include "platform/relay/server/TickHistory.h"
+
+namespace zovu::relay {
+
+struct TickCounts {
+    std::uint64_t Closed = 0;
+    std::uint64_t Late = 0;  ///< Closed more than one tick after their time.
+};
+
+/// The clock of a room's match. It closes every tick on time, whoever is late, and finds each newcomer a frame to
+/// start from. It never looks inside an input, a command or a frame.
+class Match {
+public:
+    /// Throws `ProtocolError` on a request that no honest client makes.
+    void Handle(Actor actor, const Peer& peer, MatchRequest request, Time now);
+
+    /// Takes the actor out of the match. It may come back with the frame that it had.
+    void Remove(Actor actor);
+
+    /// The actor will not come back.
+    void Forget(Actor actor);
+
+    void Update(Time now, TickCounts& counts);
+
+private:
+    enum class Stage : std::uint8_t { NeedsFrame, Loading, Playing };
+
+    struct Participant {
+        Actor Id = 0;
+        const Peer* Connection = nullptr;
+        bool Spectates = false;
+        Stage Progress = Stage::NeedsFrame;
+        std::optional<std::uint8_t> Slot;
+        Tick SentReliablyUpTo = 0;
+        std::map<Actor, int> TimesAsked;  ///< By donor.
+        Time NextDonorAt{};
+    };
+
+    /// A frame that one peer was asked to upload for another.
+    struct Transfer {
+        Actor From = 0;
+        Actor To = 0;
+        std::optional<Tick> DisputedTick;
+    };
+
+    void Enter(Actor actor, const Peer& peer, message::EnterMatch request);
+    void Serve(Participant& sender, message::RejectFrame);
+    void Serve(Participant& sender, message::Ready);
+    void Serve(Participant& sender, message::LeaveMatch);
+    void Serve(Participant& sender, const message::Inputs& inputs);
+    void Serve(Participant& sender, message::Submit submit);
+    void Serve(Participant& sender, message::ResendTicks range);
+    void Serve(Participant& sender, message::ReportChecksum report);
+    void Serve(Participant& sender, message::FrameUpload upload);
+    void Serve(Participant& sender, const message::EnterMatch&);
+
+    void FindFrame(Participant& joiner);
+    Participant* ChooseDonor(Participant& joiner);
+    void RequestFrame(const Transfer& transfer);
+    void StartFrom(Participant& joiner, Tick frameTick, Bytes peerFrame = {});
+    void StartAfresh();
+    std::uint8_t ChooseSlot(Actor actor) const;
+    void Expel(const Participant& participant, std::string reason);
+
+    Tick NextTick() const { return history_.Latest() + 1; }
+    void CloseTick();
+    void BroadcastTicks();
+    void SendTicksReliably(Participant& receiver, Tick first, Tick last);
+
+    std::optional<MatchTerms> terms_;
+    std::uint8_t run_ = 0;
+    Time now_{};
+    std::optional<Time> tickZero_;  ///< None until the first player is seated.
+    TickHistory history_;
+    Tick broadcastReliablyUpTo_ = 0;
+    std::array<Seat, kMaxSlots> seats_;
+    std::map<Actor, Participant> participants_;
+    std::map<Actor, std::optional<std::uint8_t>> formerSlots_;  ///< Of all who hold a frame of this run.
+    ChecksumLedger checksums_;
+    std::map<std::uint32_t, Transfer> transfers_;
+    std::uint32_t nextTransferId_ = 0;
+};
+
+}  // namespace zovu::relay

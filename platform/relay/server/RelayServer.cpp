@@ -1,0 +1,206 @@
+#include "platform/relay/server/RelayServer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+
+namespace zovu::relay {
+namespace {
+
+using namespace message;
+
+constexpr Time kSilenceCheckInterval = std::chrono::milliseconds(100);
+
+}  // namespace
+
+RelayServer::RelayServer(RelaySettings settings, Clock clock)
+    : settings_(std::move(settings)), clock_(std::move(clock)), startedAt_(clock_()), rooms_(settings_.MaxRooms) {}
+
+RelayServer::~RelayServer() {
+    for (const auto& [key, client] : clients_) {
+        client.Connection.Send(Goodbye{DisconnectCause::ServerShutdown, "the relay is stopping"});
+    }
+}
+
+void RelayServer::AddListener(std::unique_ptr<Transport> listener) {
+    listeners_.push_back(std::move(listener));
+}
+
+void RelayServer::Update() {
+    for (const auto& listener : listeners_) {
+        const auto events = listener->Poll();
+        now_ = clock_() - startedAt_;
+        for (const TransportEvent& event : events) {
+            Handle(*listener, event);
+        }
+    }
+    now_ = clock_() - startedAt_;
+    DropSilentClients();
+    rooms_.Update(now_, tickCounts_);
+    for (const auto& listener : listeners_) {
+        listener->Flush();
+    }
+}
+
+void RelayServer::Handle(Transport& listener, const TransportEvent& event) {
+    const ClientKey key(&listener, event.Connection);
+    if (event.What == TransportEvent::Kind::Opened) {
+        clients_.emplace(key, Client{.Connection = {listener, event.Connection}, .HeardAt = now_});
+        return;
+    }
+    const auto found = clients_.find(key);
+    if (found == clients_.end()) {
+        return;
+    }
+
+    Client& client = found->second;
+    if (event.What == TransportEvent::Kind::Closed) {
+        Lose(client);
+    } else {
+        try {
+            Receive(client, event.Message);
+        } catch (const ProtocolError& error) {
+            Drop(client, DisconnectCause::DroppedByServer, error.what());
+        }
+    }
+    if (client.IsGone) {
+        clients_.erase(found);
+    }
+}
+
+void RelayServer::Receive(Client& client, ByteView bytes) {
+    if (!client.Messages.Spend(1, now_) || !client.Traffic.Spend(static_cast<double>(bytes.size()), now_)) {
+        throw ProtocolError("flooding");
+    }
+    ClientMessage message = DecodeClientMessage(bytes);
+    if (!IsWithinLimits(message)) {
+        throw ProtocolError("oversized message");
+    }
+    if (client.HasGreeted == std::holds_alternative<Greeting>(message)) {
+        throw ProtocolError("a connection starts with one greeting");
+    }
+
+    // Only a login stops the countdown, so that nobody can hold a connection without one.
+    if (client.LoggedInTo) {
+        client.HeardAt = now_;
+    }
+    std::visit([&](auto& each) { Serve(client, std::move(each)); }, message);
+}
+
+void RelayServer::Serve(Client& client, Greeting greeting) {
+    client.HasGreeted = true;
+    if (greeting.ProtocolVersion != kProtocolVersion) {
+        Drop(client, DisconnectCause::IncompatibleVersion,
+             fmt::format("the relay speaks version {}", kProtocolVersion));
+    }
+}
+
+void RelayServer::Serve(Client& client, ListRegions) {
+    client.Connection.Send(RegionList{settings_.Regions});
+}
+
+void RelayServer::Serve(Client& client, Login login) {
+    if (client.LoggedInTo) {
+        throw ProtocolError("logged in twice");
+    }
+    const auto region = std::ranges::find_if(settings_.Regions, [&](const Region& each) {
+        return each.Host.empty() && (login.RegionCode.empty() || login.RegionCode == each.Code);
+    });
+    if (region == settings_.Regions.end()) {
+        Drop(client, DisconnectCause::InvalidRegion, "the region is not served here");
+        return;
+    }
+    client.LoggedInTo = {std::move(login.AppId), std::move(login.AppVersion), region->Code};
+    client.HeardAt = now_;
+    client.Player = {.UserId = login.UserId.empty() ? NewRandomId() : std::move(login.UserId),
+                     .Nickname = std::move(login.Nickname),
+                     .CustomProperties = std::move(login.PlayerProperties)};
+    client.Connection.Send(Welcome{client.Player.UserId});
+}
+
+void RelayServer::Serve(Client& client, Ping ping) {
+    client.Connection.Send(Pong{ping.SentAt, now_}, Delivery::Unreliable);
+}
+
+void RelayServer::Serve(Client& client, Quit) {
+    LeaveRoom(client);
+    client.Connection.Close();
+    client.IsGone = true;
+}
+
+void RelayServer::Serve(Client& client, const EntryRequest& request) {
+    if (!client.LoggedInTo || client.Place.Where) {
+        throw ProtocolError("asked for a room before login or from inside one");
+    }
+    const auto outcome = rooms_.Enter(*client.LoggedInTo, client.Connection, client.Player, request);
+    if (const auto* refusal = std::get_if<RefusalCode>(&outcome)) {
+        client.Connection.Send(EntryRefused{*refusal});
+    } else {
+        client.Place = std::get<Placement>(outcome);
+    }
+}
+
+void RelayServer::Serve(Client& client, message::LeaveRoom) {
+    LeaveRoom(client);
+    client.Connection.Send(RoomLeft{});
+}
+
+void RelayServer::Serve(Client& client, const RoomRequest& request) {
+    // A player's properties go with it from room to room.
+    const auto* set = std::get_if<SetPlayerProperties>(&request);
+    if (set) {
+        client.Player.CustomProperties = Merged(std::move(client.Player.CustomProperties), set->Changes);
+        if (!IsWithinLimits(client.Player.CustomProperties)) {
+            throw ProtocolError("too many player properties");
+        }
+    }
+    if (client.Place.Where) {
+        client.Place.Where->Handle(client.Place.As, request);
+    } else if (!set) {
+        throw ProtocolError("a room request from outside a room");
+    }
+}
+
+void RelayServer::Serve(Client& client, MatchRequest request) {
+    // Unreliable inputs may arrive after their sender has left.
+    if (client.Place.Where) {
+        client.Place.Where->Handle(client.Place.As, std::move(request), now_);
+    }
+}
+
+void RelayServer::DropSilentClients() {
+    if (now_ < nextSilenceCheck_) {
+        return;
+    }
+    nextSilenceCheck_ = now_ + kSilenceCheckInterval;
+    for (auto& [key, client] : clients_) {
+        if (now_ - client.HeardAt >= kSilenceTimeout) {
+            Drop(client, DisconnectCause::ServerTimeout, "silent for too long");
+        }
+    }
+    std::erase_if(clients_, [](const auto& entry) { return entry.second.IsGone; });
+}
+
+void RelayServer::Drop(Client& client, DisconnectCause cause, std::string reason) {
+    // The user id is the client's own text, so it is logged quoted and escaped.
+    settings_.Log(fmt::format("[RelayServer] Dropped user {:?}: {}", client.Player.UserId, reason));
+    client.Connection.Send(Goodbye{cause, std::move(reason)});
+    client.Connection.Close();
+    Lose(client);
+}
+
+void RelayServer::LeaveRoom(Client& client) {
+    if (const auto [room, actor] = std::exchange(client.Place, {}); room) {
+        room->Leave(actor, now_);
+    }
+}
+
+void RelayServer::Lose(Client& client) {
+    if (const auto [room, actor] = std::exchange(client.Place, {}); room) {
+        room->Suspend(actor, now_);
+    }
+    client.IsGone = true;
+}
+
+}  // namespace zovu::relay

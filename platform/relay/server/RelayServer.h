@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/relay/server/RateLimit.h"
+#include "platform/relay/server/RoomDirectory.h"
+
+namespace zovu::relay {
+
+struct RelaySettings {
+    /// What the name-server role lists. A client that names no region gets the first one served here.
+    std::vector<Region> Regions = {{.Code = "eu"}};
+    std::size_t MaxRooms = 1024;
+    std::function<void(const std::string&)> Log = [](const std::string&) {};
+};
+
+/// The relay's rules over any transports and any clock: name server, matchmaking, rooms and their matches.
+/// A client that breaks the protocol or floods is dropped with a reason, and nobody else notices more than its leaving.
+class RelayServer {
+public:
+    RelayServer(RelaySettings settings, Clock clock);
+
+    /// Tells every client that the relay is stopping.
+    ~RelayServer();
+
+    void AddListener(std::unique_ptr<Transport> listener);
+
+    /// Serves what has arrived and closes the ticks that are due. To be called every millisecond or two.
+    void Update();
+
+    std::size_t ClientCount() const { return clients_.size(); }
+    std::size_t RoomCount() const { return rooms_.RoomCount(); }
+    TickCounts Ticks() const { return tickCounts_; }
+
+private:
+    using ClientKey = std::pair<const Transport*, ConnectionId>;
+
+    struct Client {
+        Peer Connection;
+        Time HeardAt{};
+        RateLimit Messages{300, 3000};
+        RateLimit Traffic{256 * 1024, 8 * kMaxMessageBytes};
+        bool HasGreeted = false;
+        std::optional<Lobby> LoggedInTo;
+        PlayerInfo Player;
+        Placement Place;
+        bool IsGone = false;  ///< Erased once the current event is handled.
+    };
+
+    void Handle(Transport& listener, const TransportEvent& event);
+    void Receive(Client& client, ByteView bytes);
+    void Serve(Client& client, message::Greeting greeting);
+    void Serve(Client& client, message::ListRegions);
+    void Serve(Client& client, message::Login login);
+    void Serve(Client& client, message::Ping ping);
+    void Serve(Client& client, message::Quit);
+    void Serve(Client& client, const EntryRequest& request);
+    void Serve(Client& client, message::LeaveRoom);
+    void Serve(Client& client, const RoomRequest& request);
+    void Serve(Client& client, MatchRequest request);
+
+    void DropSilentClients();
+    void Drop(Client& client, DisconnectCause cause, std::string reason);
+    void LeaveRoom(Client& client);
+    void Lose(Client& client);
+
+    RelaySettings settings_;
+    Clock clock_;
+    Time startedAt_;
+    Time now_{};  ///< Since the start. This is the relay's clock that clients see.
+    Time nextSilenceCheck_{};
+    std::vector<std::unique_ptr<Transport>> listeners_;
+    std::map<ClientKey, Client> clients_;
+    RoomDirectory rooms_;
+    TickCounts tickCounts_;
+};
+
+}  // namespace zovu::relay

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/relay/server/Match.h"
+
+namespace zovu::relay {
+
+/// A room's players, properties and events, and its match.
+class Room {
+public:
+    explicit Room(EnterRoomParams params);
+
+    const RoomInfo& Info() const { return info_; }
+
+    /// Why a new player cannot come in, if so.
+    std::optional<RefusalCode> EntryRefusal() const;
+
+    /// Whether random matchmaking with this filter may pick the room.
+    bool Matches(const Properties& filter) const;
+
+    /// Lets a new player in and gives it an actor number. The peer must stay alive until `Leave` or `Suspend`.
+    Actor Admit(const Peer& peer, PlayerInfo player, std::string rejoinToken);
+
+    /// Gives an inactive player its place back, if the token is the one that it was given.
+    std::variant<Actor, RefusalCode> Readmit(const Peer& peer, PlayerInfo player, std::string_view rejoinToken);
+
+    void Leave(Actor actor, Time now);
+
+    /// The player's connection broke: it keeps its place for the room's player time-to-live.
+    void Suspend(Actor actor, Time now);
+
+    /// These throw `ProtocolError` on a request that no honest client makes.
+    void Handle(Actor sender, const RoomRequest& request);
+    void Handle(Actor sender, MatchRequest request, Time now);
+
+    void Update(Time now, TickCounts& counts);
+    bool HasExpired(Time now) const;
+
+private:
+    struct Member {
+        const Peer* Connection = nullptr;  ///< Null while the player is inactive.
+        std::string RejoinToken;
+        Time KeptUntil{};
+    };
+
+    void Serve(Actor sender, const message::RaiseEvent& event);
+    void Serve(Actor sender, const message::SetPlayerProperties& set);
+    void Serve(Actor sender, const message::SetRoomProperties& set);
+    void Serve(Actor sender, const message::SetRoomAccess& set);
+
+    void Welcome(const PlayerInfo& player, const Peer& peer, bool wasCreated);
+    void Deactivate(Actor actor, bool keepsPlace, Time now);
+    void Broadcast(const RoomNotice& notice, Actor except = 0) const;
+
+    RoomInfo info_;
+    Time playerTtl_;
+    Time emptyRoomTtl_;
+    std::vector<std::string> lobbyProperties_;
+    std::map<Actor, Member> members_;
+    Actor lastActor_ = 0;
+    std::optional<Time> emptySince_;
+    Match match_;
+};
+
+}  // namespace zovu::relay

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/relay/protocol/Limits.h"
+
+namespace zovu::relay {
+
+enum class TransportProtocol : std::uint8_t { Udp, WebSocket };
+
+std::string_view NameOf(TransportProtocol protocol);
+
+enum class Delivery : std::uint8_t {
+    Reliable,    ///< Arrives once, and in order with the other reliable messages.
+    Unreliable,  ///< May be lost, or overtake others. Must fit one datagram.
+};
+
+struct Endpoint {
+    std::string Host;
+    std::uint16_t Port = 0;
+
+    /// Reads "host:port"; none when either half is missing or the port is no port.
+    static std::optional<Endpoint> Parse(std::string_view text);
+    std::string ToString() const;
+};
+
+/// Names a connection within its transport, and is never used twice there.
+using ConnectionId = std::uint64_t;
+
+/// The only connection of a transport that was dialled.
+inline constexpr ConnectionId kDialledConnection = 1;
+
+/// A connection that owes the other end more than this is closed, so that a deaf peer cannot fill the memory.
+inline constexpr std::size_t kMaxBacklogBytes = 8 * kMaxMessageBytes;
+
+struct TransportEvent {
+    enum class Kind : std::uint8_t { Opened, Received, Closed };
+
+    Kind What = Kind::Received;
+    ConnectionId Connection = 0;
+    Bytes Message;
+};
+
+/// Carries whole messages, over the one connection that it dialled or the many that it accepted. No call blocks.
+/// Destroying it sends what it can at once, and then falls silent.
+class Transport {
+public:
+    virtual ~Transport() = default;
+
+    /// What happened since the last call. A dial that fails gives `Closed` without `Opened`.
+    virtual std::vector<TransportEvent> Poll() = 0;
+
+    /// Queues a message. One for a connection that is not open is dropped.
+    virtual void Send(ConnectionId connection, ByteView message, Delivery delivery) = 0;
+
+    /// Closes the connection after what is queued for it.
+    virtual void Close(ConnectionId connection) = 0;
+
+    /// Puts the queued messages on the wire.
+    virtual void Flush() = 0;
+};
+
+struct DialOptions {
+    Endpoint Server;
+    TransportProtocol Protocol = TransportProtocol::Udp;
+    std::optional<Endpoint> Proxy;  ///< An HTTP proxy, for WebSocket.
+    int SentCountAllowance = 7;     ///< How often UDP resends a message before it may give the connection up.
+};
+
+using Dialer = std::function<std::unique_ptr<Transport>(const DialOptions&)>;
+
+/// The dialer of the real network.
+std::unique_ptr<Transport> DialNetwork(const DialOptions& options);
+
+}  // namespace zovu::relay

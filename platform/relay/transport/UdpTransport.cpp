@@ -1,0 +1,210 @@
+#include "platform/relay/transport/UdpTransport.h"
+
+#include <algorithm>
+#include <future>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+
+#include <enet/enet.h>
+
+namespace zovu::relay {
+namespace {
+
+using Kind = TransportEvent::Kind;
+
+constexpr std::size_t kChannelCount = 1;
+constexpr std::uint64_t kUdpAndIpHeaderBytes = 28;
+
+/// Small enough for mobile networks and tunnels, which drop larger datagrams without a word.
+constexpr enet_uint32 kMtu = 1200;
+
+/// Room for the datagrams of all clients while the relay is not scheduled.
+constexpr int kListenerBufferBytes = 4 * 1024 * 1024;
+
+/// Under a flood `Poll` returns after this many events, so that ticks still close.
+constexpr std::size_t kMaxEventsPerPoll = 8192;
+
+std::optional<ENetAddress> Resolve(const Endpoint& endpoint) {
+    ENetAddress address{.port = endpoint.Port};
+    return enet_address_set_host(&address, endpoint.Host.c_str()) == 0 ? std::optional(address) : std::nullopt;
+}
+
+/// A name lookup can take seconds and cannot be cancelled, so it gets a thread that nobody waits for.
+std::future<std::optional<ENetAddress>> ResolveInBackground(const Endpoint& endpoint) {
+    std::packaged_task<std::optional<ENetAddress>()> lookup([endpoint] { return Resolve(endpoint); });
+    auto result = lookup.get_future();
+    if (ENetAddress numeric; enet_address_set_host_ip(&numeric, endpoint.Host.c_str()) == 0) {
+        lookup();
+    } else {
+        std::thread(std::move(lookup)).detach();
+    }
+    return result;
+}
+
+class EnetTransport final : public UdpTransport {
+public:
+    EnetTransport(const ENetAddress* address, std::size_t maxConnections, int sentCountAllowance)
+        : sentCountAllowance_(std::clamp(sentCountAllowance, 1, 12)) {
+        [[maybe_unused]] static const int initialised = enet_initialize();
+        host_ = enet_host_create(address, maxConnections, kChannelCount, 0, 0);
+        if (host_) {
+            host_->mtu = kMtu;
+            host_->maximumPacketSize = kMaxMessageBytes;
+            host_->maximumWaitingData = 2 * kMaxMessageBytes;
+        }
+    }
+
+    ~EnetTransport() override {
+        if (host_) {
+            enet_host_flush(host_);
+            enet_host_destroy(host_);
+        }
+    }
+
+    ENetHost* Host() const { return host_; }
+
+    void StartDialling(const Endpoint& server) {
+        if (host_) {
+            lookup_ = ResolveInBackground(server);
+        } else {
+            events_.push_back({Kind::Closed, kDialledConnection});
+        }
+    }
+
+    std::vector<TransportEvent> Poll() override {
+        if (lookup_.valid() && lookup_.wait_for(Time::zero()) == std::future_status::ready) {
+            ConnectTo(lookup_.get());
+        }
+        ENetEvent event;
+        while (host_ && events_.size() < kMaxEventsPerPoll && enet_host_service(host_, &event, 0) > 0) {
+            Handle(event);
+        }
+        return std::exchange(events_, {});
+    }
+
+    void Send(ConnectionId id, ByteView message, Delivery delivery) override {
+        const auto found = connections_.find(id);
+        if (found == connections_.end()) {
+            return;
+        }
+        Connection& connection = found->second;
+        if (connection.Backlog > kMaxBacklogBytes) {
+            enet_peer_disconnect_now(connection.Peer, 0);
+            Forget(*connection.Peer);
+            return;
+        }
+
+        const auto flags = delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED;
+        ENetPacket* packet = enet_packet_create(message.data(), message.size(), flags);
+        connection.Backlog += message.size();
+        packet->userData = &connection;
+        packet->freeCallback = [](ENetPacket* sent) {
+            static_cast<Connection*>(sent->userData)->Backlog -= sent->dataLength;
+        };
+        if (enet_peer_send(connection.Peer, 0, packet) != 0) {
+            enet_packet_destroy(packet);
+        }
+    }
+
+    void Close(ConnectionId id) override {
+        if (const auto found = connections_.find(id); found != connections_.end()) {
+            enet_peer_disconnect_later(found->second.Peer, 0);
+        }
+    }
+
+    void Flush() override {
+        if (host_) {
+            enet_host_flush(host_);
+        }
+    }
+
+    std::uint16_t Port() const override { return host_->address.port; }
+
+    Traffic TotalTraffic() const override {
+        return {.Sent = host_->totalSentData + kUdpAndIpHeaderBytes * host_->totalSentPackets,
+                .Received = host_->totalReceivedData + kUdpAndIpHeaderBytes * host_->totalReceivedPackets};
+    }
+
+private:
+    /// Outlives its packets: ENet frees them before it reports a peer as gone.
+    struct Connection {
+        ConnectionId Id = 0;
+        ENetPeer* Peer = nullptr;
+        std::size_t Backlog = 0;
+    };
+
+    void ConnectTo(const std::optional<ENetAddress>& address) {
+        ENetPeer* peer = address ? enet_host_connect(host_, &*address, kChannelCount, 0) : nullptr;
+        if (peer) {
+            Remember(*peer);
+        } else {
+            events_.push_back({Kind::Closed, kDialledConnection});
+        }
+    }
+
+    void Handle(const ENetEvent& event) {
+        const auto* connection = static_cast<const Connection*>(event.peer->data);
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            Configure(*event.peer);
+            events_.push_back({Kind::Opened, connection ? connection->Id : Remember(*event.peer)});
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            const ENetPacket& packet = *event.packet;
+            if (connection) {
+                events_.push_back({Kind::Received, connection->Id, {packet.data, packet.data + packet.dataLength}});
+            }
+            enet_packet_destroy(event.packet);
+        } else if (connection) {
+            Forget(*event.peer);
+        }
+    }
+
+    void Configure(ENetPeer& peer) const {
+        // ENet would otherwise answer jitter by discarding unreliable messages, which are the inputs and the ticks.
+        peer.packetThrottleDeceleration = 0;
+
+        // Silence is judged above the transport, which must not give up any sooner.
+        const auto patience = static_cast<enet_uint32>(kSilenceTimeout / std::chrono::milliseconds(1));
+        enet_peer_timeout(&peer, 1U << sentCountAllowance_, patience * 3 / 2, patience * 3);
+    }
+
+    ConnectionId Remember(ENetPeer& peer) {
+        const ConnectionId id = nextId_++;
+        peer.data = &(connections_[id] = {.Id = id, .Peer = &peer});
+        return id;
+    }
+
+    void Forget(ENetPeer& peer) {
+        const ConnectionId id = static_cast<Connection*>(std::exchange(peer.data, nullptr))->Id;
+        connections_.erase(id);
+        events_.push_back({Kind::Closed, id});
+    }
+
+    ENetHost* host_ = nullptr;
+    int sentCountAllowance_;
+    std::future<std::optional<ENetAddress>> lookup_;
+    std::unordered_map<ConnectionId, Connection> connections_;
+    ConnectionId nextId_ = kDialledConnection;
+    std::vector<TransportEvent> events_;
+};
+
+}  // namespace
+
+std::unique_ptr<UdpTransport> UdpTransport::Listen(const Endpoint& address, std::size_t maxConnections) {
+    if (const auto resolved = Resolve(address)) {
+        auto transport = std::make_unique<EnetTransport>(&*resolved, maxConnections, DialOptions().SentCountAllowance);
+        if (transport->Host()) {
+            enet_socket_set_option(transport->Host()->socket, ENET_SOCKOPT_RCVBUF, kListenerBufferBytes);
+            return transport;
+        }
+    }
+    throw std::runtime_error("cannot listen for UDP on " + address.ToString());
+}
+
+std::unique_ptr<UdpTransport> UdpTransport::Dial(const DialOptions& options) {
+    auto transport = std::make_unique<EnetTransport>(nullptr, 1, options.SentCountAllowance);
+    transport->StartDialling(options.Server);
+    return transport;
+}
+
+}  // namespace zovu::relay

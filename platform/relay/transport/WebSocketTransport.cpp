@@ -1,0 +1,199 @@
+#include "platform/relay/transport/WebSocketTransport.h"
+
+#include <QHostInfo>
+#include <QNetworkProxy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <map>
+#include <mutex>
+#include <utility>
+
+namespace zovu::relay {
+namespace {
+
+using Kind = TransportEvent::Kind;
+
+/// How long a closing socket may take to hand over its last messages.
+constexpr std::chrono::milliseconds kCloseTimeout(2000);
+
+/// The sockets. All but `TakeEvents` runs on their thread.
+class SocketHub final : public QObject {
+public:
+    std::uint16_t Listen(const Endpoint& address, std::size_t maxConnections) {
+        auto* listener = new QTcpServer(this);
+        auto* upgrader = new QWebSocketServer({}, QWebSocketServer::NonSecureMode, this);
+        listener->setProxy(QNetworkProxy::NoProxy);
+        connect(listener, &QTcpServer::newConnection, this, [=, this] {
+            while (QTcpSocket* socket = listener->nextPendingConnection()) {
+                if (sockets_.size() >= maxConnections) {
+                    delete socket;
+                    continue;
+                }
+                socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+                upgrader->handleConnection(socket);
+            }
+        });
+        connect(upgrader, &QWebSocketServer::newConnection, this, [=, this] {
+            while (QWebSocket* socket = upgrader->nextPendingConnection()) {
+                Report({Kind::Opened, Adopt(socket)});
+            }
+        });
+
+        const QString host = QString::fromStdString(address.Host);
+        const QHostAddress numeric(host);
+        const auto candidates = numeric.isNull() ? QHostInfo::fromName(host).addresses() : QList{numeric};
+        return !candidates.empty() && listener->listen(candidates.front(), address.Port) ? listener->serverPort() : 0;
+    }
+
+    void Dial(const DialOptions& options) {
+        auto* socket = new QWebSocket;
+        const ConnectionId id = Adopt(socket);
+        connect(socket, &QWebSocket::connected, this, [=, this] { Report({Kind::Opened, id}); });
+        socket->setProxy(options.Proxy ? QNetworkProxy(QNetworkProxy::HttpProxy,
+                                                       QString::fromStdString(options.Proxy->Host), options.Proxy->Port)
+                                       : QNetworkProxy(QNetworkProxy::NoProxy));
+        socket->open(QUrl(QString::fromStdString("ws://" + options.Server.ToString())));
+    }
+
+    void Send(ConnectionId id, const QByteArray& message) {
+        if (QWebSocket* socket = Find(id)) {
+            socket->sendBinaryMessage(message);
+            if (std::cmp_greater(socket->bytesToWrite(), kMaxBacklogBytes)) {
+                Forget(id);
+            }
+        }
+    }
+
+    void Close(ConnectionId id) {
+        if (QWebSocket* socket = Find(id)) {
+            QTimer::singleShot(kCloseTimeout, this, [=, this] { Forget(id); });
+            socket->close();
+        }
+    }
+
+    /// Writes what the sockets will take at once, and ends them.
+    void Shutdown() {
+        for (const auto& [id, socket] : std::exchange(sockets_, {})) {
+            socket->flush();
+        }
+        while (!children().empty()) {
+            delete children().back();
+        }
+    }
+
+    std::vector<TransportEvent> TakeEvents() {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(events_, {});
+    }
+
+private:
+    ConnectionId Adopt(QWebSocket* socket) {
+        const ConnectionId id = nextId_++;
+        sockets_[id] = socket;
+        socket->setParent(this);
+        socket->setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
+        socket->setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
+        connect(socket, &QWebSocket::binaryMessageReceived, this, [=, this](const QByteArray& message) {
+            Report({Kind::Received, id, Bytes(message.begin(), message.end())});
+        });
+        connect(socket, &QWebSocket::textMessageReceived, this, [=, this] { Close(id); });
+        connect(socket, &QWebSocket::disconnected, this, [=, this] { Forget(id); });
+        // Queued, so that the messages that came before the error are read first.
+        connect(
+            socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [=, this] { Forget(id); },
+            Qt::QueuedConnection);
+        return id;
+    }
+
+    void Forget(ConnectionId id) {
+        if (const auto entry = sockets_.extract(id)) {
+            entry.mapped()->disconnect(this);
+            entry.mapped()->deleteLater();
+            Report({Kind::Closed, id});
+        }
+    }
+
+    QWebSocket* Find(ConnectionId id) const {
+        const auto found = sockets_.find(id);
+        return found == sockets_.end() ? nullptr : found->second;
+    }
+
+    void Report(TransportEvent event) {
+        const std::scoped_lock lock(mutex_);
+        events_.push_back(std::move(event));
+    }
+
+    std::map<ConnectionId, QWebSocket*> sockets_;
+    ConnectionId nextId_ = kDialledConnection;
+    std::mutex mutex_;
+    std::vector<TransportEvent> events_;
+};
+
+class ThreadedTransport final : public WebSocketTransport {
+public:
+    ThreadedTransport() {
+        hub_.moveToThread(&thread_);
+        thread_.start();
+    }
+
+    ~ThreadedTransport() override {
+        Post([this] { hub_.Shutdown(); }, Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+    }
+
+    void Bind(const Endpoint& address, std::size_t maxConnections) {
+        Post([&] { port_ = hub_.Listen(address, maxConnections); }, Qt::BlockingQueuedConnection);
+    }
+
+    void StartDialling(const DialOptions& options) {
+        Post([=, this] { hub_.Dial(options); });
+    }
+
+    std::vector<TransportEvent> Poll() override { return hub_.TakeEvents(); }
+
+    void Send(ConnectionId id, ByteView message, Delivery) override {
+        const QByteArray bytes(reinterpret_cast<const char*>(message.data()), std::ssize(message));
+        Post([=, this] { hub_.Send(id, bytes); });
+    }
+
+    void Close(ConnectionId id) override {
+        Post([=, this] { hub_.Close(id); });
+    }
+
+    void Flush() override {}
+
+    std::uint16_t Port() const override { return port_; }
+
+private:
+    void Post(std::function<void()> work, Qt::ConnectionType type = Qt::QueuedConnection) {
+        QMetaObject::invokeMethod(&hub_, std::move(work), type);
+    }
+
+    QThread thread_;
+    SocketHub hub_;
+    std::uint16_t port_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<WebSocketTransport> WebSocketTransport::Listen(const Endpoint& address, std::size_t maxConnections) {
+    auto transport = std::make_unique<ThreadedTransport>();
+    transport->Bind(address, maxConnections);
+    if (transport->Port() == 0) {
+        throw std::runtime_error("cannot listen for WebSocket on " + address.ToString());
+    }
+    return transport;
+}
+
+std::unique_ptr<WebSocketTransport> WebSocketTransport::Dial(const DialOptions& options) {
+    auto transport = std::make_unique<ThreadedTransport>();
+    transport->StartDialling(options);
+    return transport;
+}
+
+}  // namespace zovu::relay
