@@ -15,6 +15,8 @@ inline constexpr std::int64_t kTicksPerMinute = 60 * kTicksPerSecond;
 inline constexpr std::int64_t kTicksPerHour = 60 * kTicksPerMinute;
 inline constexpr std::int64_t kTicksPerDay = 24 * kTicksPerHour;
 inline constexpr std::int64_t kUnixEpochTicks = 719'162 * kTicksPerDay;
+/// The end of the year 9999.
+inline constexpr std::int64_t kMaxTicks = 3'652'059 * kTicksPerDay - 1;
 
 constexpr double TicksToSeconds(std::int64_t ticks) {
     return static_cast<double>(ticks) / kTicksPerSecond;
@@ -23,11 +25,17 @@ constexpr std::int64_t SecondsToTicks(double seconds) {
     return static_cast<std::int64_t>(seconds * kTicksPerSecond);
 }
 
+/// The device's wall clock, in UTC and in its own time zone. The player can set it.
+std::int64_t DeviceUtcTicks();
+std::int64_t DeviceLocalTicks();
+
 /// The UTC ticks of a valid time in any zone.
 std::int64_t ToTicks(const QDateTime& time);
 
 /// The UTC time of a tick count, to the millisecond.
 QDateTime FromTicks(std::int64_t ticks);
+
+inline constexpr const char* kHttpDateFormat = "ddd, dd MMM yyyy HH:mm:ss 'GMT'";
 
 /// Formats UTC ticks the same way in every locale.
 QString FormatTicks(std::int64_t ticks, const QString& format = QStringLiteral("yyyy-MM-dd HH:mm:ss"));

@@ -1,6 +1,7 @@
 #include "tests/client/support/ClientTest.h"
 
 #include "client/app/Game.h"
+#include "tests/support/services/Fake.h"
 
 namespace zovu::client {
 
@@ -14,6 +15,7 @@ void ClientTest::RestartApplication() {
 }
 
 void ClientTest::PrepareApplication() {
+    services::ProvideFakeServices();
     RegisterFeatures();
 }
 

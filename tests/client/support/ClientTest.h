@@ -4,7 +4,8 @@
 
 namespace zovu::client {
 
-/// An application with every feature registered and no scene loaded: for the tests of one store, component or window.
+/// An application with every feature registered, fake services and no scene loaded: for the tests of one store,
+/// component or window.
 class ClientTest : public engine::UiTest {
 protected:
     ClientTest();

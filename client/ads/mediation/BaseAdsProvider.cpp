@@ -1,0 +1,3 @@
+#include "client/ads/mediation/BaseAdsProvider.h"
+
+#include "moc_BaseAdsProvider.cpp"

@@ -1,0 +1,32 @@
+#include "client/shell/audio/AudioController.h"
+
+#include "client/shell/save/PrefsManager.h"
+#include "platform/engine/audio/AudioMixer.h"
+
+namespace zovu::client {
+
+using namespace engine;
+
+void AudioController::SetMasterVolume(float volume) {
+    AudioMixer::Instance().SetVolume(AudioBus::Master, volume);
+}
+void AudioController::SetMusicVolume(float volume) {
+    AudioMixer::Instance().SetVolume(AudioBus::Music, volume);
+}
+void AudioController::SetSFXVolume(float volume) {
+    AudioMixer::Instance().SetVolume(AudioBus::Effects, volume);
+}
+
+void AudioController::SetMixerSettings(float master, float music, float effects) {
+    SetMasterVolume(master);
+    SetMusicVolume(music);
+    SetSFXVolume(effects);
+}
+
+void AudioController::Initialize() {
+    SetMixerSettings(PrefsManager::GetFloat("Settings_MasterVolume", 1),
+                     PrefsManager::GetFloat("Settings_MusicVolume", 0.3f),
+                     PrefsManager::GetFloat("Settings_SFXVolume", 1));
+}
+
+}  // namespace zovu::client

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+namespace zovu::client {
+
+/// The entries of the cloud record.
+struct CloudKeys {
+    static constexpr const char* kCoins = "Coins";
+    static constexpr const char* kGems = "Gems";
+    static constexpr const char* kAudioSettings = "AudioSettings";
+    static constexpr const char* kControlSettings = "ControlSettings";
+    static constexpr const char* kStatsSettings = "StatsSettings";
+    static constexpr const char* kNicknamesSettings = "NicknamesSettings";
+    static constexpr const char* kLevelProgress = "LevelProgress";
+    static constexpr const char* kLevelCount = "LevelCount";
+    static constexpr const char* kCharacter = "CharacterData";
+    static constexpr const char* kIsFirstLogin = "IsFirstLogin";
+    static constexpr const char* kStealTutorial = "TutorialCompleted_Steal";
+    static constexpr const char* kSteal = "StealData";
+
+    /// Preferences that travel under their own keys.
+    static constexpr std::array kTextPreferences{"LastClaimDate", "ReceivedRewards", "BattlePassProgress",
+                                                 "LocalPurchasedItems", "PurchasedItems"};
+    static constexpr std::array kFlagPreferences{"Menu_FirstSkinClaimed", "IS_PURCHASE"};
+};
+
+}  // namespace zovu::client

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "client/shell/cloud/GameSaveData.h"
+#include "platform/engine/async/Task.h"
+
+namespace zovu::client {
+
+struct CloudDownload {
+    std::optional<GameSaveData> Record;
+    /// The service could not be asked, so an absent record may well exist.
+    bool Failed = false;
+};
+
+/// Carries the record to and from one named saved game.
+class CloudSaveManager : public QObject {
+public:
+    explicit CloudSaveManager(QString saveFileName) : saveFileName_(std::move(saveFileName)) {}
+
+    engine::Task<bool> SaveToCloud(GameSaveData data);
+
+    /// A record that does not parse is kept in the data folder, and counts as none.
+    engine::Task<CloudDownload> LoadFromCloud();
+
+private:
+    QString saveFileName_;
+};
+
+}  // namespace zovu::client

@@ -1,0 +1,55 @@
+#include "client/shell/cloud/GameDataApplier.h"
+
+#include "client/shell/cloud/CloudKeys.h"
+#include "client/shell/cloud/GameSaveData.h"
+#include "client/shell/save/CurrencyManager.h"
+#include "client/shell/save/PrefsManager.h"
+#include "client/steal/save/StealSaveManager.h"
+#include "client/views/levels/LevelSaver.h"
+#include "platform/engine/core/Log.h"
+
+namespace zovu::client {
+
+using namespace engine;
+
+namespace {
+
+/// Every entry becomes a preference. Numbers and flags get their types before anything is saved or announced.
+void ApplyPreferences(const GameSaveData& data) {
+    for (const auto& [key, value] : data.GameData()) {
+        if (!value.isEmpty()) PrefsManager::SetString(key, value);
+    }
+    for (const char* key : {CloudKeys::kCoins, CloudKeys::kGems}) PrefsManager::SetInt(key, data.GetDataInt(key));
+    for (const char* key : CloudKeys::kFlagPreferences) {
+        if (data.Has(key)) PrefsManager::SetBool(key, data.GetDataBool(key));
+    }
+    PrefsManager::SetBool(CloudKeys::kStealTutorial, data.GetDataBool(CloudKeys::kStealTutorial));
+}
+
+void ApplyCurrency(const GameSaveData& data) {
+    CurrencyManager::Instance().SetCoins(data.GetDataInt(CloudKeys::kCoins));
+    CurrencyManager::Instance().SetGems(data.GetDataInt(CloudKeys::kGems));
+}
+
+void ApplyLevels(const GameSaveData& data) {
+    const auto levels = data.GetDataObject<AllLevelsSave>(CloudKeys::kLevelProgress).value_or(AllLevelsSave{});
+    for (const auto& [sceneName, save] : levels.Levels) LevelSaver::Save(sceneName, save);
+}
+
+}  // namespace
+
+bool GameDataApplier::ApplySaveData(const GameSaveData& data) {
+    try {
+        ApplyPreferences(data);
+        ApplyCurrency(data);
+        ApplyLevels(data);
+        StealSaveManager::Instance().ImportCloudData(data.GetData(CloudKeys::kSteal));
+        Log::Info("[GameDataApplier] Save data applied successfully");
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("[GameDataApplier] Failed to apply save data: {}", error.what());
+        return false;
+    }
+}
+
+}  // namespace zovu::client

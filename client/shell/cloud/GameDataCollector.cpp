@@ -1,0 +1,65 @@
+#include "client/shell/cloud/GameDataCollector.h"
+
+#include "client/shell/cloud/CloudKeys.h"
+#include "client/shell/save/ApplicationManager.h"
+#include "client/shell/save/CurrencyManager.h"
+#include "client/shell/save/PrefsManager.h"
+#include "client/steal/save/StealSaveManager.h"
+#include "client/views/levels/LevelSaver.h"
+#include "platform/engine/core/Log.h"
+
+namespace zovu::client {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMaxLoggedLength = 100;
+
+void CollectCurrency(GameSaveData& data) {
+    data.SetDataInt(CloudKeys::kCoins, CurrencyManager::Instance().LoadCoins());
+    data.SetDataInt(CloudKeys::kGems, CurrencyManager::Instance().LoadGems());
+}
+
+void CollectLevels(GameSaveData& data) {
+    const AllLevelsSave levels = LevelSaver::LoadAllLevels();
+    if (levels.Levels.empty()) return;
+    data.SetDataObject(CloudKeys::kLevelProgress, levels);
+    data.SetDataInt(CloudKeys::kLevelCount, static_cast<int>(levels.Levels.size()));
+}
+
+void CollectPreferences(GameSaveData& data) {
+    for (const char* key : CloudKeys::kTextPreferences) {
+        if (PrefsManager::HasKey(key)) data.SetData(key, PrefsManager::GetString(key));
+    }
+    for (const char* key : CloudKeys::kFlagPreferences) data.SetDataBool(key, PrefsManager::GetBool(key));
+    data.SetDataBool(CloudKeys::kIsFirstLogin, ApplicationManager::IsFirstLogin());
+    data.SetDataBool(CloudKeys::kStealTutorial, PrefsManager::GetBool(CloudKeys::kStealTutorial));
+}
+
+void LogEntries(const GameSaveData& data) {
+    Log::Debug("[GameDataCollector] Game data collected. Dictionary has {} entries:", data.GameData().size());
+    for (const auto& [key, value] : data.GameData()) {
+        Log::Debug("  {}: {}{}", key, value.left(kMaxLoggedLength), value.size() > kMaxLoggedLength ? "..." : "");
+    }
+}
+
+}  // namespace
+
+std::optional<GameSaveData> GameDataCollector::CollectCurrentGameData() {
+    Log::Debug("[GameDataCollector] Starting data collection...");
+    try {
+        GameSaveData data;
+        CollectCurrency(data);
+        CollectLevels(data);
+        CollectPreferences(data);
+        data.SetData(CloudKeys::kSteal, StealSaveManager::Instance().ExportCloudData());
+        LogEntries(data);
+        return data;
+    } catch (const std::exception& error) {
+        Log::Error("[GameDataCollector] Failed to collect data: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace zovu::client

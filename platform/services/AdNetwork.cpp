@@ -1,0 +1,3 @@
+#include "platform/services/AdNetwork.h"
+
+#include "moc_AdNetwork.cpp"

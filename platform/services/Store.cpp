@@ -1,0 +1,3 @@
+#include "platform/services/Store.h"
+
+#include "moc_Store.cpp"

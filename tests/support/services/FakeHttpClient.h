@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/net/HttpClient.h"
+#include "tests/support/services/Fake.h"
+
+namespace zovu::services {
+
+class FakeHttpClient : public Fake<engine::HttpClient, FakeHttpClient> {
+public:
+    using Handler = std::function<engine::HttpResponse(const engine::HttpRequest&)>;
+
+    /// Answers the requests whose URL contains the text; a later route goes before an earlier one. Without a route,
+    /// a request for a server's root gets its Date, and any other finds no connection.
+    void Route(QString urlPart, Handler handler) { routes_.emplace_back(std::move(urlPart), std::move(handler)); }
+    void Route(QString urlPart, int status, QByteArray body = {});
+
+    engine::Task<engine::HttpResponse> Send(engine::HttpRequest request) override;
+
+    std::vector<engine::HttpRequest> Requests;
+
+private:
+    engine::HttpResponse Respond(const engine::HttpRequest& request) const;
+
+    std::vector<std::pair<QString, Handler>> routes_;
+};
+
+}  // namespace zovu::services
