@@ -1,0 +1,13 @@
+#include "platform/lockstep/bots/BotBlackboardInitializer.h"
+#include "simulation/schema/TypeLists.h"
+#include "simulation/schema/bots/BotComponents.h"
+#include "simulation/schema/bots/PathComponents.h"
+
+namespace zovu::simulation {
+
+void AddBotTypes(SchemaBuilder& builder) {
+    builder.AddComponents<PathPoint, PathPointLite, PathPointsHolder, PathHolder, PathKing, BotsSpawner,
+                          PathTargetHolder, MovePositionTarget, SoccerPathHolder, AiBlackboardInitializerHolder>();
+}
+
+}  // namespace zovu::simulation

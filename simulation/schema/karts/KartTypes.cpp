@@ -1,0 +1,16 @@
+#include "platform/lockstep/physics/SurfaceMaterial.h"
+#include "simulation/schema/TypeLists.h"
+#include "simulation/schema/karts/KartComponents.h"
+#include "simulation/schema/karts/KartConfigs.h"
+#include "simulation/schema/karts/KartEvents.h"
+
+namespace zovu::simulation {
+
+void AddKartTypes(SchemaBuilder& builder) {
+    builder.AddAssets<VehicleConfig, AxleConfig, SuspensionConfig, WheelConfig, EngineConfig, GearBoxConfig,
+                      AccelerationConfig>();
+    builder.AddComponents<VehicleState, RacingDirection>();
+    builder.AddEvents<EventVehicleDataUpdate, EventOnVehicleCreated>();
+}
+
+}  // namespace zovu::simulation

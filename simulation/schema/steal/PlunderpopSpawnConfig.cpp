@@ -1,0 +1,52 @@
+#include "simulation/schema/steal/PlunderpopSpawnConfig.h"
+
+#include <stdexcept>
+
+#include "platform/lockstep/frame/FindBy.h"
+#include "simulation/schema/match/GameInitData.h"
+
+namespace zovu::simulation {
+
+namespace {
+
+const PlunderpopSpawnConfig& Require(const PlunderpopSpawnConfig* config) {
+    if (!config) throw std::invalid_argument("config: PlunderpopSpawnConfig cannot be null");
+    return *config;
+}
+
+const PlunderpopSpawnConfig* CatalogueOf(const SimFrame& frame) {
+    return frame.FindAsset(InitDataOf(frame).StealSettings.PlunderpopSpawnConfig);
+}
+
+}  // namespace
+
+const Plunderpop* PlunderpopSpawnConfig::GetMeme(std::string_view key) const {
+    return FindBy(Memes, &Plunderpop::Key, key);
+}
+
+const Plunderpop* PlunderpopSpawnConfig::GetMemeById(uint8_t id) const {
+    return FindBy(Memes, &Plunderpop::Id, id);
+}
+
+Fixed64 PlunderpopSpawnConfig::GetNotificationTimer(PlunderpopRarity rarity) const {
+    const auto* row = FindBy(RarityChances, &PlunderpopRarityChance::Rarity, rarity);
+    return row ? row->NotificationTimer : 0;
+}
+
+const Plunderpop* PlunderpopDataHelper::GetItem(const PlunderpopSpawnConfig* config, uint8_t id) {
+    return Require(config).GetMemeById(id);
+}
+
+const Plunderpop* PlunderpopDataHelper::GetItem(const PlunderpopSpawnConfig* config, std::string_view key) {
+    return Require(config).GetMeme(key);
+}
+
+const Plunderpop* PlunderpopDataHelper::GetItem(const SimFrame& frame, uint8_t id) {
+    return GetItem(CatalogueOf(frame), id);
+}
+
+const Plunderpop* PlunderpopDataHelper::GetItem(const SimFrame& frame, std::string_view key) {
+    return GetItem(CatalogueOf(frame), key);
+}
+
+}  // namespace zovu::simulation

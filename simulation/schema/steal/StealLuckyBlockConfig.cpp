@@ -1,0 +1,23 @@
+#include "simulation/schema/steal/StealLuckyBlockConfig.h"
+
+#include "platform/lockstep/frame/FindBy.h"
+#include "simulation/schema/match/GameInitData.h"
+#include "simulation/schema/steal/PlunderpopSpawnConfig.h"
+
+namespace zovu::simulation {
+
+const StealLuckyBlockData* StealLuckyBlockConfig::GetLuckyBlock(std::string_view key) const {
+    return FindBy(LuckyBlocks, &StealLuckyBlockData::Key, key);
+}
+
+const StealLuckyBlockData* StealLuckyBlockDataHelper::GetLuckyBlock(const SimFrame& frame, uint8_t id) {
+    const Plunderpop* item = PlunderpopDataHelper::GetItem(frame, id);
+    return item && item->ItemType == StealSlotItemType::LuckyBlock ? GetLuckyBlock(frame, item->Key) : nullptr;
+}
+
+const StealLuckyBlockData* StealLuckyBlockDataHelper::GetLuckyBlock(const SimFrame& frame, std::string_view key) {
+    const auto* config = frame.FindAsset(InitDataOf(frame).StealSettings.LuckyBlockConfig);
+    return config ? config->GetLuckyBlock(key) : nullptr;
+}
+
+}  // namespace zovu::simulation
