@@ -3,6 +3,7 @@
 #include "client/shell/assets/RegisterAssets.h"
 #include "client/shell/loading/RegisterLoading.h"
 #include "client/shell/menu/RegisterLevelStart.h"
+#include "client/shell/save/RegisterSave.h"
 #include "platform/engine/scene/RegisterScene.h"
 #include "platform/engine/scene/content/SceneManager.h"
 
@@ -13,12 +14,13 @@ using namespace engine;
 void RegisterFeatures() {
     RegisterScene();
     RegisterAssets();
+    RegisterSave();
     RegisterLoading();
     RegisterLevelStart();
 }
 
 void StartGame() {
-    SceneManager::Instance().Load("Boot");
+    SceneManager::Instance().Load("AwaitInit");
 }
 
 }  // namespace zovu::client

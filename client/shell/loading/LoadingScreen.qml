@@ -24,7 +24,8 @@ Item {
         Glow {
             anchors.centerIn: parent
             scale: 3.4
-            opacity: 0.45
+            tint: Theme.text
+            opacity: 0.4
         }
 
         Repeater {

@@ -1,8 +1,10 @@
 #include "client/shell/loading/SceneLoaderManager.h"
 
+#include "client/shell/analytics/AnalyticsManager.h"
 #include "client/shell/loading/LoadingController.h"
 #include "client/shell/loading/LoadingProgressbar.h"
 #include "client/shell/loading/LoadingScreen.h"
+#include "client/shell/save/GameManager.h"
 #include "platform/engine/async/Wait.h"
 #include "platform/engine/core/Time.h"
 
@@ -45,10 +47,13 @@ void SceneLoaderManager::LoadScene(const QString& sceneName, LoadSceneMode mode)
 
 Task<> SceneLoaderManager::Load(std::shared_ptr<Run> run, LoadSceneMode mode) {
     const double startTime = Time::Now();
+    AnalyticsManager::ReportEvent("scene_load_start");
     BeginLoading();
     emit OnSceneLoadStarted(run->SceneName);
     log_.Debug("Timeout set to {}s{}", settings_.MaxLoadingTime,
                settings_.MaxLoadingTime > kEndlessTimeLimitSeconds ? " (effectively disabled)" : "");
+
+    co_await InitializeServices();
 
     run->Load = SceneManager::Instance().Load(run->SceneName, mode);
     run->Load->AllowActivation = false;
@@ -75,6 +80,20 @@ Task<> SceneLoaderManager::Load(std::shared_ptr<Run> run, LoadSceneMode mode) {
     timeLimit.Stop();
     EndLoading();
     log_.Debug("Scene {} loading process completed successfully", run->SceneName);
+    AnalyticsManager::ReportEvent("scene_load_success");
+}
+
+Task<> SceneLoaderManager::InitializeServices() {
+    const ProgressBand band = settings_.SystemsInitProgress;
+    services_.CheckDebugConsole();
+    SetBar(band.At(0.25f));
+    co_await services_.InitializeCloud();
+    SetBar(band.At(0.5f));
+    co_await services_.InitializePreferences();
+    SetBar(band.At(0.75f));
+    co_await services_.InitializeWallet();
+    SetBar(band.End);
+    co_await services_.InitializeSettings();
 }
 
 Task<> SceneLoaderManager::FollowBackgroundLoad(Run run) {
@@ -115,6 +134,7 @@ Task<> SceneLoaderManager::Activate(Run run) {
     co_await Wait::Until([&run] { return run.Load->IsDone; });
 
     co_await Wait::Seconds(kBeforeGameManagerSeconds);
+    EnsureGameManager();
     co_await Wait::Seconds(kAfterGameManagerSeconds);
 }
 
@@ -132,10 +152,19 @@ Task<> SceneLoaderManager::EnforceTimeLimit(std::shared_ptr<Run> run) {
         run->Load->AllowActivation = true;
         co_await Wait::Until([&run] { return run->Load->IsDone; });
     }
+    EnsureGameManager();
 
     emit OnSceneLoadCompleted(run->SceneName);
     EndLoading();
     log_.Debug("Force loading completion finished");
+    AnalyticsManager::ReportEvent("scene_load_fail_force_loaded");
+}
+
+void SceneLoaderManager::EnsureGameManager() {
+    if (GameManager::Instance()) return log_.Debug("GameManager already exists");
+    log_.Debug("GameManager not found, creating new instance");
+    GameManager::FindOrCreate();
+    log_.Debug("GameManager created successfully");
 }
 
 void SceneLoaderManager::BeginLoading() {

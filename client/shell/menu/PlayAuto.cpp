@@ -1,5 +1,6 @@
 #include "client/shell/menu/PlayAuto.h"
 
+#include "client/shell/analytics/AnalyticsManager.h"
 #include "client/shell/menu/LevelManager.h"
 #include "client/views/levels/LevelSelection.h"
 
@@ -14,6 +15,8 @@ constexpr size_t kFeaturedLevelIndex = 9;
 }  // namespace
 
 void PlayAuto::PlayAutoClick() {
+    AnalyticsManager::ReportEvent("auto_play_click");
+
     auto& levels = Object().Require<LevelManager>();
     const std::vector<LevelAssetMapping> mappings = LevelSelection::Instance().GetLevelAssetMappings();
     const auto mapping =
@@ -26,6 +29,7 @@ void PlayAuto::PlayAutoClick() {
     } else {
         levels.ConnectToOnline(true);
     }
+    AnalyticsManager::ReportEvent("auto_click" + mapping->Level.SceneName);
 }
 
 }  // namespace zovu::client

@@ -2,6 +2,7 @@
 
 #include "platform/engine/async/Timeline.h"
 #include "platform/engine/core/Application.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -27,7 +28,12 @@ private:
         for (size_t index = 0; index < playing_.size(); ++index) {
             Timeline& line = *playing_[index].Line;
             if (line.InSequence || playing_[index].StartFrame == Time::Frame()) continue;
-            line.Advance(line.RealTime ? Time::RealDelta() : Time::Delta());
+            try {
+                line.Advance(line.RealTime ? Time::RealDelta() : Time::Delta());
+            } catch (const std::exception& error) {
+                Log::Error("[Tween] {}", error.what());
+                line.Stop();
+            }
         }
         std::erase_if(playing_, [](const Playing& each) { return each.Line->InSequence || !each.Line->IsRunning(); });
     }
@@ -36,7 +42,8 @@ private:
 };
 
 template <class Get>
-Tween TweenVector(SceneObject& object, Get get, void (SceneObject::*set)(const QVector3D&), QVector3D to, float seconds) {
+Tween TweenVector(SceneObject& object, Get get, void (SceneObject::*set)(const QVector3D&), QVector3D to,
+                  float seconds) {
     return Tween::Run(&object, seconds, [&object, get, set, to, from = std::optional<QVector3D>()](float t) mutable {
         if (!from) from = (object.*get)();
         (object.*set)(t == 1 ? to : LerpUnclamped(*from, to, t));
@@ -77,7 +84,9 @@ Tween Tween::RotateBy(SceneObject& object, QVector3D angles, float seconds) {
     });
 }
 
-Tween Tween::Sequence(const QObject* owner) { return Run(owner, 0, nullptr); }
+Tween Tween::Sequence(const QObject* owner) {
+    return Run(owner, 0, nullptr);
+}
 
 Tween Tween::Append(const Tween& tween) const {
     AddPart(*timeline_, timeline_->Seconds, tween.timeline_);
@@ -89,7 +98,9 @@ Tween Tween::Join(const Tween& tween) const {
     return *this;
 }
 
-Tween Tween::AppendInterval(float seconds) const { return Append(Run(&App(), seconds, nullptr)); }
+Tween Tween::AppendInterval(float seconds) const {
+    return Append(Run(&App(), seconds, nullptr));
+}
 
 Tween Tween::AppendCallback(std::function<void()> callback) const {
     return Append(Run(&App(), 0, nullptr).OnComplete(std::move(callback)));
@@ -127,7 +138,9 @@ Tween Tween::Skip(float seconds) const {
     return self;
 }
 
-bool Tween::IsRunning() const { return timeline_ && timeline_->IsRunning(); }
+bool Tween::IsRunning() const {
+    return timeline_ && timeline_->IsRunning();
+}
 
 void Tween::Stop() const {
     if (timeline_) timeline_->Stop();

@@ -100,7 +100,8 @@ void Rasterizer::DrawGlyph(QPainter& painter, const QRawFont& font, quint32 glyp
 
 QImage Rasterizer::PaintGlyph(const GlyphKey& key) {
     const QTransform toPixels(key.Scale, 0, 0, key.Scale, static_cast<double>(key.Phase) / kPhases, 0);
-    const QPainterPath path = toPixels.map(key.Font.pathForGlyph(key.Glyph));
+    QPainterPath path = toPixels.map(key.Font.pathForGlyph(key.Glyph));
+    path.setFillRule(Qt::WindingFill);  // the strokes of a glyph overlap
     if (path.isEmpty()) return {};
 
     const double spread = key.Spread * key.Scale;
