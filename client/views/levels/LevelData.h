@@ -5,6 +5,7 @@
 
 #include "client/shell/assets/SingletonDataAsset.h"
 #include "platform/engine/text/Term.h"
+#include "simulation/schema/match/GameMode.h"
 
 namespace zovu::client {
 
@@ -13,7 +14,7 @@ struct LevelData : SingletonDataAsset<LevelData> {
     struct Level {
         engine::Term LevelName;
         QString SceneName;
-        QString GameMode;
+        simulation::GameMode GameMode{};
         int PlayersCount = 6;
 
         QColor Color;               // of its card
