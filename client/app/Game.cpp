@@ -4,6 +4,7 @@
 #include "client/shell/loading/RegisterLoading.h"
 #include "client/shell/menu/RegisterLevelStart.h"
 #include "client/shell/save/RegisterSave.h"
+#include "platform/engine/render/RegisterRender.h"
 #include "platform/engine/scene/RegisterScene.h"
 #include "platform/engine/scene/content/SceneManager.h"
 
@@ -13,6 +14,7 @@ using namespace engine;
 
 void RegisterFeatures() {
     RegisterScene();
+    RegisterRender();
     RegisterAssets();
     RegisterSave();
     RegisterLoading();

@@ -1,0 +1,105 @@
+#include "platform/engine/render/draw/DrawList.h"
+
+#include "platform/engine/core/Math.h"
+#include "platform/engine/render/model/Model.h"
+
+namespace zovu::engine {
+namespace {
+
+constexpr float kSmallestRadiusInPixels = 1.5f;
+
+Affine ShadowSpaceAround(const Viewpoint& viewpoint, const Environment& environment) {
+    constexpr float kLead = 0.3f;  // the share of the range by which the middle lies ahead of the camera
+    constexpr float kDepthInRanges = 3;
+    constexpr float kStepsInRange = 4;
+
+    const float range = environment.ShadowRange;
+    const QVector3D focus = viewpoint.Position + viewpoint.Rotation * kForward * range * kLead;
+    Affine space = Affine::From({}, {}, QVector3D(1, 1, 1 / kDepthInRanges) / range) *
+                   Affine::From({}, LookRotation(environment.SunDirection).conjugated());
+    const QVector3D center = space.MapPoint(focus) * kStepsInRange;
+    space.Origin = QVector3D(std::round(center.x()), std::round(center.y()), std::round(center.z())) / -kStepsInRange;
+    return space;
+}
+
+int CoarsenessFor(float tolerance, const Affine& transform) {
+    constexpr int kFinest = -11;
+    return std::max(kFinest, std::ilogb(tolerance / transform.LargestScale()));
+}
+
+}  // namespace
+
+DrawList::DrawList(const Viewpoint& viewpoint, const Environment& environment, double seconds, float pixelError)
+    : viewpoint_(viewpoint),
+      environment_(environment),
+      seconds_(seconds),
+      frustum_(viewpoint),
+      errorPerMetre_(pixelError / viewpoint.PixelsPerMetre()),
+      smallestPerMetre_(kSmallestRadiusInPixels / viewpoint.PixelsPerMetre()),
+      shadowSpace_(ShadowSpaceAround(viewpoint, environment)) {}
+
+bool DrawList::Sees(const BoundingBox& box) const {
+    if (box.IsEmpty() || !frustum_.Touches(box)) return false;
+    const float distance = box.DistanceTo(viewpoint_.Position);
+    const bool isInFog = environment_.HasSky && distance > environment_.FogEnd;
+    return !isInFog && box.Radius() > smallestPerMetre_ * distance;
+}
+
+void DrawList::AddModel(const Model& model, const Affine& transform, std::span<const Affine> joints,
+                        const ModelStyle& style) {
+    for (const auto& piece : model.Pieces) {
+        const PieceInstance instance{transform * joints[piece->Joint], style.Look};
+        const BoundingBox bounds = piece->Bounds.Mapped(instance.Transform);
+        if (style.CastsShadow && piece->CastsShadow && !model.Joints[piece->Joint].IsRestless) {
+            AddShadowCaster({piece, instance}, bounds);
+        }
+        if (!Sees(bounds)) continue;
+
+        // Inside a large piece the camera is still some way from most of its surfaces.
+        constexpr float kNearestInRadii = 0.15f;
+        const float distance = bounds.DistanceTo(viewpoint_.Position);
+        const float tolerance = errorPerMetre_ * std::max(distance, bounds.Radius() * kNearestInRadii);
+        pieces_.push_back({piece, instance, CoarsenessFor(tolerance, instance.Transform), distance, style.TakesDecals});
+    }
+}
+
+void DrawList::AddDecal(const Decal& decal) {
+    if (decal.Color.w() > 0 && Sees({decal.Center - decal.HalfSize, decal.Center + decal.HalfSize})) {
+        decals_.push_back(decal);
+    }
+}
+
+void DrawList::AddSprite(Sprite shape, QVector3D center, QVector3D right, QVector3D up, QVector4D color) {
+    const auto corner = [&](float x, float y) {
+        return SpriteCorner{center + right * x + up * y, {x, y}, static_cast<float>(shape), color};
+    };
+    AddQuad({corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)});
+}
+
+void DrawList::AddRibbon(std::span<const RibbonPoint> points) {
+    // Every stretch shows the middle row of a disc, which has smooth edges.
+    const auto corner = [&](size_t i, float side) {
+        const RibbonPoint& point = points[i];
+        const QVector3D along = points[std::min(i + 1, points.size() - 1)].Position - points[i ? i - 1 : 0].Position;
+        const QVector3D across = QVector3D::normal(along, point.Position - viewpoint_.Position);
+        return SpriteCorner{point.Position + across * side * point.Width / 2, {side, 0}, 0, point.Color};
+    };
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        AddQuad({corner(i, -1), corner(i, 1), corner(i + 1, 1), corner(i + 1, -1)});
+    }
+}
+
+void DrawList::AddShadowCaster(PieceDraw draw, const BoundingBox& bounds) {
+    constexpr float kToleranceInRanges = 0.001f;
+    const BoundingBox inSpace = bounds.Mapped(shadowSpace_);
+    if (inSpace.Min.x() > 1 || inSpace.Max.x() < -1 || inSpace.Min.y() > 1 || inSpace.Max.y() < -1) return;
+    if (bounds.Radius() <= 0) return;
+    draw.Coarseness = CoarsenessFor(environment_.ShadowRange * kToleranceInRanges, draw.Instance.Transform);
+    shadowCasters_.push_back(std::move(draw));
+}
+
+void DrawList::AddQuad(const std::array<SpriteCorner, 4>& corners) {
+    for (const int index : {0, 1, 2, 0, 2, 3}) spriteCorners_.push_back(corners[index]);
+}
+
+}  // namespace zovu::engine

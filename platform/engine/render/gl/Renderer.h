@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+
+#include <QOpenGLFramebufferObject>
+
+#include "platform/engine/render/draw/DrawList.h"
+#include "platform/engine/render/gl/InstanceBatches.h"
+
+namespace zovu::engine {
+
+/// How fine a picture a device can afford in every frame.
+struct RenderQuality {
+    int Samples = 4;
+    float PixelError = DrawList::kFinePixelError;
+
+    static RenderQuality Software() { return {0, 1}; }
+    static RenderQuality OfCurrentContext() { return IsSoftwareGl() ? Software() : RenderQuality(); }
+};
+
+/// Draws draw lists with OpenGL ES 3.0. It belongs to the context that was current when it was made.
+class Renderer {
+public:
+    Renderer();
+
+    /// A framebuffer of the kind that Render needs. 0 samples is no antialiasing.
+    static std::unique_ptr<QOpenGLFramebufferObject> CreateTarget(QSize size, int samples);
+
+    /// Fills the target with premultiplied colours, and leaves the OpenGL state changed.
+    void Render(const DrawList& list, QOpenGLFramebufferObject& target);
+
+private:
+    void UploadFrame(const DrawList& list);
+    void UpdateShadows(const DrawList& list);
+    void DrawDecals(const DrawList& list, QOpenGLFramebufferObject& target);
+    void DrawSky();
+    void DrawSprites(const DrawList& list);
+
+    Shaders shaders_;
+    MeshCache meshes_;
+    InstanceBatches shadowBatches_{InstanceBatches::Pass::Shadow};
+    InstanceBatches opaqueBatches_{InstanceBatches::Pass::Opaque};
+    InstanceBatches transparentBatches_{InstanceBatches::Pass::Transparent};
+    GlBuffer frame_{GL_UNIFORM_BUFFER};
+    GlVertexArray skyArray_;
+    GlVertexArray decalArray_;
+    GlBuffer decals_;
+    GlVertexArray spriteArray_;
+    GlBuffer spriteCorners_;
+    std::optional<GlDepthTarget> shadowMap_;
+    size_t shadowHash_ = 0;
+    std::optional<GlDepthTarget> sceneDepth_;
+};
+
+}  // namespace zovu::engine
