@@ -1,13 +1,10 @@
 #pragma once
 
-#include "platform/lockstep/frame/SchemaBuilder.h"
-#include "platform/lockstep/physics/CharacterMoverConfig.h"
-#include "platform/lockstep/physics/SurfaceMaterial.h"
-
 namespace zovu::lockstep {
 
-inline void AddPhysicsTypes(SchemaBuilder& builder) {
-    builder.AddAssets<SurfaceMaterial, CharacterMoverConfig>();
-}
+class SchemaBuilder;
+
+/// Every schema has these, since maps are made of colliders.
+void AddPhysicsTypes(SchemaBuilder& builder);
 
 }  // namespace zovu::lockstep

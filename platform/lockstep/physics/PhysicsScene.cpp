@@ -1,0 +1,139 @@
+#include "platform/lockstep/physics/PhysicsScene.h"
+
+#include "platform/lockstep/frame/assets/SceneMap.h"
+#include "platform/lockstep/physics/DynamicBody.h"
+
+namespace zovu::lockstep {
+namespace {
+
+const PhysicsSettings& FindSettings(const Simulation& simulation) {
+    static const PhysicsSettings kDefaults;
+    const std::string name = PhysicsSettings::kAssetName;
+    const auto* settings = simulation.Assets().FindNamed<PhysicsSettings>(simulation.Map().AssetName + '/' + name);
+    if (!settings) settings = simulation.Assets().FindNamed<PhysicsSettings>(name);
+    return settings ? *settings : kDefaults;
+}
+
+/// Added shapes lie on the heap, where they may have changed unseen.
+bool GivesSameShapes(const ShapeCollider& a, const ShapeCollider& b) {
+    return a.Compound == b.Compound && !a.AddedShapes && !b.AddedShapes && a.Material == b.Material && a.Layer == b.Layer &&
+           a.IsTrigger == b.IsTrigger;
+}
+
+}  // namespace
+
+PhysicsScene::PhysicsScene(const Simulation& simulation) : settings_(FindSettings(simulation)) {
+    for (const auto& [firstName, secondName] : settings_.IgnoredPairs) {
+        const PhysicsLayer first = settings_.FindLayer(firstName).value();
+        const PhysicsLayer second = settings_.FindLayer(secondName).value();
+        layersMeeting_[first.Index].Bits &= ~PhysicsLayerMask::Of(second).Bits;
+        layersMeeting_[second.Index].Bits &= ~PhysicsLayerMask::Of(first).Bits;
+    }
+    BuildStatics(simulation.Map());
+
+    placements_.resize(kMaxEntities);
+    entityShapes_.reserve(kMaxEntities);
+    movedShapes_.reserve(kMaxEntities);
+    entityTree_.Reset(kMaxEntities);
+}
+
+void PhysicsScene::BuildStatics(const SceneMap& map) {
+    std::vector<SceneShape> shapes;
+    std::vector<Bounds> bounds;
+    for (const StaticCollider& collider : map.Colliders) {
+        shapes.push_back({PlacedShape::Of(collider.Shape, collider.Pose.Position, collider.Pose.Rotation), {}, &collider, 0,
+                          collider.Shape.UserTag, collider.Material, collider.Layer, collider.IsTrigger});
+        bounds.push_back(shapes.back().Placed.WorldBounds());
+        hasStaticTriggers_ |= collider.IsTrigger;
+    }
+    staticTree_.Reset(static_cast<int>(shapes.size()));
+    for (const int index : BoundsTree::SpatialOrder(bounds)) {
+        staticTree_.Set(static_cast<int>(staticShapes_.size()), bounds[index]);
+        staticShapes_.push_back(shapes[index]);
+    }
+}
+
+PhysicsScene& PhysicsScene::Of(const SimFrame& frame) {
+    PhysicsScene& scene = frame.Context().Extension<PhysicsScene>();
+    const Moment now{&frame, frame.Number(), frame.Context().StepCount()};
+    if (std::exchange(scene.shows_, now) != now) scene.Refresh(frame);
+    return scene;
+}
+
+void PhysicsScene::Refresh(const SimFrame& frame) {
+    const size_t countBefore = entityShapes_.size();
+    size_t count = 0;
+    hasEntityTriggers_ = false;
+    for (const auto [entity, transform, collider] : frame.Each<EntityTransform, ShapeCollider>()) {
+        Placement& placement = placements_[entity.Index];
+        if (placement.FirstShape != count || ShapesOf(entity).empty() || placement.Pose != transform ||
+            !GivesSameShapes(placement.Collider, collider)) {
+            placement = {entity, transform, collider, count};
+            Place(frame, placement, collider);
+        }
+        count += placement.ShapeCount;
+        hasEntityTriggers_ |= collider.IsTrigger;
+    }
+    entityShapes_.resize(count);
+    for (size_t leaf = count; leaf < countBefore; ++leaf) entityTree_.Set(static_cast<int>(leaf), {});
+    FitEntityTree();
+}
+
+void PhysicsScene::Place(const SimFrame& frame, Placement& placement, const ShapeCollider& collider) {
+    placement.ShapeCount = 0;
+    ForEachShape(frame, collider, [&](const Shape& shape) {
+        const size_t slot = placement.FirstShape + placement.ShapeCount;
+        if (slot == entityShapes_.size()) entityShapes_.emplace_back();
+        entityShapes_[slot] = {PlacedShape::Of(shape, placement.Pose.Position, placement.Pose.Rotation), placement.Entity, nullptr,
+                               static_cast<int>(placement.ShapeCount++), shape.UserTag, collider.Material, collider.Layer, collider.IsTrigger};
+        movedShapes_.push_back(slot);
+    });
+}
+
+void PhysicsScene::FitEntityTree() {
+    const auto fit = [this](size_t slot) { entityTree_.Set(static_cast<int>(slot), entityShapes_[slot].Placed.WorldBounds()); };
+    const auto count = static_cast<int>(entityShapes_.size());
+    if (entityTree_.Capacity() == BoundsTree::CapacityFor(count)) {
+        for (const size_t slot : movedShapes_) fit(slot);
+    } else {
+        entityTree_.Reset(count);
+        for (size_t slot = 0; slot < entityShapes_.size(); ++slot) fit(slot);
+    }
+    movedShapes_.clear();
+}
+
+void PhysicsScene::Move(const SimFrame& frame, EntityHandle entity) {
+    const auto* transform = frame.Find<EntityTransform>(entity);
+    const auto* collider = frame.Find<ShapeCollider>(entity);
+    if (!transform || !collider || ShapesOf(entity).empty()) return;
+    Placement& placement = placements_[entity.Index];
+    if (placement.Pose == *transform) return;
+
+    // Another compound may need more slots than the entity has, and waits for the next refresh.
+    if (placement.Collider.Compound != collider->Compound) return;
+    placement.Pose = *transform;
+    placement.Collider = *collider;
+    Place(frame, placement, *collider);
+    FitEntityTree();
+}
+
+std::span<const SceneShape> PhysicsScene::ShapesOf(EntityHandle entity) const {
+    const Placement& placement = placements_[entity.Index % kMaxEntities];
+    const size_t end = placement.FirstShape + placement.ShapeCount;
+    if (placement.Entity != entity || placement.ShapeCount == 0 || end > entityShapes_.size()) return {};
+
+    // The placement of an entity that was absent at some refresh may point at slots that have gone to others.
+    const std::span shapes(&entityShapes_[placement.FirstShape], placement.ShapeCount);
+    const bool ownsSlots = std::ranges::all_of(shapes, [entity](const SceneShape& shape) { return shape.Entity == entity; });
+    return ownsSlots ? shapes : std::span<const SceneShape>();
+}
+
+bool PhysicsScene::IsPresent(const SimFrame& frame, EntityHandle entity, QueryFlags kinds) {
+    const auto* collider = frame.Find<ShapeCollider>(entity);
+    if (!collider || !collider->Enabled) return false;
+    if (HasFlag(kinds, QueryFlags::Kinematics | QueryFlags::Dynamics)) return true;
+    const auto* body = frame.Find<DynamicBody>(entity);
+    return HasFlag(kinds, body && !body->IsKinematic ? QueryFlags::Dynamics : QueryFlags::Kinematics);
+}
+
+}  // namespace zovu::lockstep

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "platform/lockstep/frame/SimFrame.h"
+#include "platform/lockstep/physics/PhysicsQueries.h"
+#include "platform/lockstep/physics/PhysicsState.h"
+#include "platform/lockstep/physics/ShapeCollider.h"
+#include "platform/lockstep/physics/geometry/BoundsTree.h"
+#include "platform/lockstep/physics/geometry/PlacedShape.h"
+
+namespace zovu::lockstep {
+
+/// One shape of a static collider or of an entity.
+struct SceneShape {
+    PlacedShape Placed;
+    EntityHandle Entity;
+    const StaticCollider* Static = nullptr;
+    int Index = 0;  ///< Among its collider's shapes.
+    int UserTag = 0;
+    ConfigRef<SurfaceMaterial> Material;
+    PhysicsLayer Layer;
+    bool IsTrigger = false;
+
+    QueryHit Hit(const FixedVector3& point, const FixedVector3& normal, Fixed64 distance) const {
+        return {Entity, Static, point, normal, distance, Material, UserTag, IsTrigger};
+    }
+    ColliderPair PairWith(EntityHandle first) const { return {first, Entity, Static ? Static->Index : -1}; }
+};
+
+/// The authored shapes, and then the added ones.
+template <class Visitor>
+void ForEachShape(const SimFrame& frame, const ShapeCollider& collider, Visitor&& visit) {
+    if (const CompoundShape* compound = frame.FindAsset(collider.Compound)) {
+        for (const Shape& shape : compound->Shapes) visit(shape);
+    }
+    for (const Shape& shape : frame.Resolve(collider.AddedShapes)) visit(shape);
+}
+
+/// Where all colliders are, ready to be searched. One scene serves every frame of a session. It is only a cache: after
+/// a refresh it follows from the frame alone, and what it held before merely spares the work for unmoved colliders.
+class PhysicsScene {
+public:
+    explicit PhysicsScene(const Simulation& simulation);
+
+    /// The scene, refreshed if this is its first use for this frame and tick, or since it was invalidated.
+    static PhysicsScene& Of(const SimFrame& frame);
+    static void Invalidate(const SimFrame& frame) { frame.Context().Extension<PhysicsScene>().shows_ = {}; }
+
+    /// Takes over the new pose of one entity.
+    void Move(const SimFrame& frame, EntityHandle entity);
+
+    const PhysicsSettings& Settings() const { return settings_; }
+    PhysicsLayerMask LayersMeeting(PhysicsLayer layer) const { return layersMeeting_[layer.Index % kPhysicsLayerCount]; }
+    bool HasTriggers() const { return hasStaticTriggers_ || hasEntityTriggers_; }
+
+    /// Like every reference to a shape, it is valid until the next refresh, which any signal or callback may cause.
+    std::span<const SceneShape> ShapesOf(EntityHandle entity) const;
+
+    /// Calls visit(shape) for the enabled shapes that pass the filter and whose bounds overlap these.
+    template <class Visitor>
+    void VisitNear(const SimFrame& frame, const Bounds& bounds, const QueryFilter& filter, Visitor&& visit) const {
+        Search(frame, filter, visit, [&bounds](const BoundsTree& tree, auto onLeaf) { tree.VisitOverlaps(bounds, onLeaf); });
+    }
+
+    /// The same along a ray, which the visitor may shorten.
+    template <class Visitor>
+    void VisitAlong(const SimFrame& frame, const Ray& ray, const QueryFilter& filter, Visitor&& visit) const {
+        if (ray.Length < 0 || ray.Direction == FixedVector3{}) return;
+        Search(frame, filter, visit, [&ray](const BoundsTree& tree, auto onLeaf) { tree.VisitAlong(ray, onLeaf); });
+    }
+
+private:
+    /// What an entity's shapes were placed from.
+    struct Placement {
+        EntityHandle Entity;
+        EntityTransform Pose;
+        ShapeCollider Collider;
+        size_t FirstShape = 0;
+        size_t ShapeCount = 0;
+    };
+
+    struct Moment {
+        const SimFrame* Frame = nullptr;
+        int Number = 0;
+        uint64_t StepCount = 0;
+
+        bool operator==(const Moment&) const = default;
+    };
+
+    template <class Visitor, class TreeSearch>
+    void Search(const SimFrame& frame, const QueryFilter& filter, Visitor& visit, TreeSearch searchTree) const {
+        const auto passes = [&filter](const SceneShape& shape) {
+            return filter.Layers.Contains(shape.Layer) && (!shape.IsTrigger || HasFlag(filter.Flags, QueryFlags::Triggers));
+        };
+        if (HasFlag(filter.Flags, QueryFlags::Statics)) {
+            const StaticSwitches switches(frame);
+            searchTree(staticTree_, [&](int leaf) {
+                const SceneShape& shape = staticShapes_[leaf];
+                if (passes(shape) && switches.IsEnabled(*shape.Static)) visit(shape);
+            });
+        }
+        if (HasFlag(filter.Flags, QueryFlags::Kinematics) || HasFlag(filter.Flags, QueryFlags::Dynamics)) {
+            searchTree(entityTree_, [&](int leaf) {
+                const SceneShape& shape = entityShapes_[leaf];
+                if (shape.Entity != filter.Ignored && passes(shape) && IsPresent(frame, shape.Entity, filter.Flags)) visit(shape);
+            });
+        }
+    }
+
+    static bool IsPresent(const SimFrame& frame, EntityHandle entity, QueryFlags kinds);
+
+    void BuildStatics(const SceneMap& map);
+    void Refresh(const SimFrame& frame);
+    void Place(const SimFrame& frame, Placement& placement, const ShapeCollider& collider);
+    void FitEntityTree();
+
+    const PhysicsSettings& settings_;
+    std::array<PhysicsLayerMask, kPhysicsLayerCount> layersMeeting_;
+
+    std::vector<SceneShape> staticShapes_;
+    BoundsTree staticTree_;
+    bool hasStaticTriggers_ = false;
+
+    Moment shows_;
+    std::vector<Placement> placements_;  ///< By entity index.
+    std::vector<SceneShape> entityShapes_;
+    std::vector<size_t> movedShapes_;  ///< Those that the tree has not been told about.
+    BoundsTree entityTree_;
+    bool hasEntityTriggers_ = false;
+};
+
+}  // namespace zovu::lockstep

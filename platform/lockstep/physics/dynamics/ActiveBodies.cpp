@@ -1,0 +1,130 @@
+#include "platform/lockstep/physics/dynamics/ActiveBodies.h"
+
+#include "platform/lockstep/physics/PhysicsScene.h"
+
+namespace zovu::lockstep {
+namespace {
+
+constexpr Fixed64 kMaxSpeed = 150;
+constexpr Fixed64 kMaxSpin = 60;  // radians per second
+constexpr Fixed64 kMinInertia = 0.002_fx;
+
+/// How a collider's shapes lie about the centre of mass.
+struct Extent {
+    FixedVector3 Half = FixedVector3::One() * 0.5_fx;
+    bool IsBall = true;
+};
+
+Extent ExtentOf(std::span<const SceneShape> shapes, const ActiveBody& body, const FixedMatrix3& rotation) {
+    if (shapes.empty()) return {};
+    const PlacedShape& first = shapes.front().Placed;
+    if (shapes.size() == 1 && first.Type == ShapeType::Sphere && first.Center == body.Solver.Center) {
+        return {FixedVector3::One() * first.Radius, true};
+    }
+    FixedVector3 half;
+    for (const SceneShape& shape : shapes) {
+        const PlacedShape& placed = shape.Placed;
+        const FixedVector3 reach{placed.Reach(rotation.Axes[0]), placed.Reach(rotation.Axes[1]), placed.Reach(rotation.Axes[2])};
+        half = Max(half, Abs(rotation.Unrotate(placed.Center - body.Solver.Center)) + reach);
+    }
+    return {half, false};
+}
+
+/// Of a solid ball, or else of the box about the shapes, for a mass of one.
+FixedVector3 UnitInertia(const Extent& extent) {
+    const FixedVector3 square = Scale(extent.Half, extent.Half);
+    if (extent.IsBall) return square * 0.4_fx;
+    return FixedVector3{square.Y + square.Z, square.X + square.Z, square.X + square.Y} * 0.33333_fx;
+}
+
+FixedMatrix3 WorldInverseInertia(const FixedVector3& inertia, const FixedMatrix3& rotation) {
+    FixedMatrix3 scaled;
+    for (int axis = 0; axis < 3; ++axis) scaled.Axes[axis] = RoundedScale(rotation.Axes[axis], 1 / Max(inertia[axis], kMinInertia));
+    return {{scaled * rotation.Row(0), scaled * rotation.Row(1), scaled * rotation.Row(2)}};
+}
+
+/// Finds the body's inertia, and returns the longest arm by which turning moves its surface.
+Fixed64 PrepareMass(ActiveBody& active, const PhysicsScene& scene) {
+    const DynamicBody& body = *active.Body;
+    const auto rotation = FixedMatrix3::FromRotation(active.Transform->Rotation);
+    const Extent extent = ExtentOf(scene.ShapesOf(active.Entity), active, rotation);
+    active.Solver.Mass = Max(body.Mass, 0.001_fx);
+    const FixedVector3 inertia = body.Inertia == FixedVector3{} ? UnitInertia(extent) : body.Inertia / active.Solver.Mass;
+    active.Solver.InverseInertia = body.FreezeRotation ? FixedMatrix3{{{}, {}, {}}} : WorldInverseInertia(inertia, rotation);
+    return extent.IsBall ? 0 : extent.Half.Length();
+}
+
+bool IsPushed(const DynamicBody& body) {
+    constexpr FixedVector3 kZero;
+    return body.Force != kZero || body.Torque != kZero || body.LinearImpulse != kZero || body.AngularImpulse != kZero;
+}
+
+void ClearForces(DynamicBody& body) { body.Force = body.Torque = body.LinearImpulse = body.AngularImpulse = {}; }
+
+FixedVector3 Damped(const FixedVector3& velocity, Fixed64 drag, Fixed64 deltaTime, Fixed64 limit) {
+    return ClampLength(RoundedScale(velocity, Clamp01(1 - drag * deltaTime)), limit);
+}
+
+}  // namespace
+
+void ActiveBody::LoadMotion() {
+    Solver.Center = Body->CenterOfMass == FixedVector3{} ? Transform->Position : Body->WorldCenterOfMass(*Transform);
+    Solver.Velocity = {Body->Velocity, Body->AngularVelocity};
+}
+
+void ActiveBody::Advance(Fixed64 deltaTime) {
+    Body->Velocity = Solver.Velocity.Linear;
+    Body->AngularVelocity = Solver.Velocity.Angular;
+
+    const FixedVector3 halfTurn = RoundedScale(Solver.Travel.Angular, deltaTime / 2);
+    if (halfTurn != FixedVector3{}) {
+        // The last component is the start of the series that makes the turn exact, which a fast ball needs.
+        const FixedQuaternion turn{halfTurn.X, halfTurn.Y, halfTurn.Z, 1 - RoundedDot(halfTurn, halfTurn) / 3};
+        Transform->Rotation = (turn * Transform->Rotation).Normalized();
+    }
+    Transform->Position = Solver.Center + RoundedScale(Solver.Travel.Linear, deltaTime);
+    if (Body->CenterOfMass != FixedVector3{}) Transform->Position -= Transform->Rotation * Body->CenterOfMass;
+}
+
+ActiveBodies::ActiveBodies(SimFrame& frame) : frame_(frame) {
+    for (auto [entity, transform, body] : frame.Each<EntityTransform, DynamicBody>()) {
+        if (body.IsKinematic) {
+            ClearForces(body);
+            body.WakeUp();
+        } else {
+            bodies_.push_back({entity, &transform, &body});
+        }
+    }
+}
+
+void ActiveBodies::ApplyForces() {
+    const PhysicsScene& scene = PhysicsScene::Of(frame_);
+    const Fixed64 deltaTime = frame_.DeltaTime();
+    for (ActiveBody& active : bodies_) {
+        DynamicBody& body = *active.Body;
+        active.LoadMotion();
+        const Fixed64 arm = PrepareMass(active, scene);
+        if (IsPushed(body)) {
+            const Fixed64 mass = active.Solver.Mass;
+            body.Velocity += (body.LinearImpulse + body.Force * deltaTime) / mass;
+            body.AngularVelocity += active.Solver.InverseInertia * ((body.AngularImpulse + body.Torque * deltaTime) / mass);
+            ClearForces(body);
+            body.WakeUp();
+        }
+        if (body.IsSleeping && (body.Velocity != FixedVector3{} || body.AngularVelocity != FixedVector3{})) body.WakeUp();
+        if (body.IsSleeping) continue;
+
+        const FixedVector3 fall = RoundedScale(scene.Settings().Gravity, body.GravityScale * deltaTime);
+        body.Velocity = Damped(body.Velocity + fall, body.Drag, deltaTime, kMaxSpeed);
+        body.AngularVelocity = body.FreezeRotation ? FixedVector3{} : Damped(body.AngularVelocity, body.AngularDrag, deltaTime, kMaxSpin);
+        active.Sweep = (body.Velocity.Length() + (arm == 0 ? 0 : body.AngularVelocity.Length() * arm)) * deltaTime;
+    }
+}
+
+ActiveBody* ActiveBodies::Find(EntityHandle entity) {
+    if (!entity) return nullptr;
+    const auto found = std::ranges::lower_bound(bodies_, entity, {}, &ActiveBody::Entity);
+    return found != bodies_.end() && found->Entity == entity ? &*found : nullptr;
+}
+
+}  // namespace zovu::lockstep

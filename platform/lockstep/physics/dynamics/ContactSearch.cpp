@@ -1,0 +1,186 @@
+#include "platform/lockstep/physics/dynamics/ContactSearch.h"
+
+#include "platform/lockstep/physics/PhysicsScene.h"
+#include "platform/lockstep/physics/mover/CharacterMover.h"
+
+namespace zovu::lockstep {
+namespace {
+
+constexpr Fixed64 kTouchDistance = 0.02_fx;
+constexpr Fixed64 kSamePointDistance = 0.1_fx;
+constexpr Fixed64 kParallel = 0.9998_fx;
+
+/// A shape that one of a body's shapes comes near.
+struct Encounter {
+    const SceneShape* Other = nullptr;
+    ActiveBody* OtherBody = nullptr;
+    Manifold Patch;
+
+    bool IsWithFixedBox() const { return !OtherBody && Other->Placed.Type == ShapeType::Box; }
+    bool IsWithFace() const {
+        const PlacedShape& box = Other->Placed;
+        return Abs(RoundedDot(box.Rotation.Axes[box.NearestAxis(Patch.Normal)], Patch.Normal)) > kParallel;
+    }
+};
+
+Fixed64 LeastSeparation(const Manifold& patch) { return std::ranges::min(patch.Points(), {}, &ManifoldPoint::Separation).Separation; }
+
+/// Whether a contact is with the rim of a box that lies flush with a face on which the body already is. Such a rim
+/// would trip a crate and kick up a ball at every seam of a tiled floor.
+bool IsAtSeam(const Encounter& rim, const Encounter& face) {
+    constexpr Fixed64 kFlush = 0.02_fx;
+    constexpr Fixed64 kRimDepth = 0.05_fx;
+    if (!rim.IsWithFixedBox() || !face.IsWithFixedBox()) return false;
+    const FixedVector3& up = face.Patch.Normal;
+    const Fixed64 agreement = RoundedDot(rim.Patch.Normal, up);
+    if (agreement > kParallel || !face.IsWithFace() || (agreement > 0.5_fx && rim.IsWithFace())) return false;
+
+    const auto heightOf = [&](const FixedVector3& point) { return RoundedDot(point - face.Patch.Storage[0].Position, up); };
+    if (heightOf(rim.Other->Placed.Center) + rim.Other->Placed.Reach(up) > kFlush) return false;
+    const Fixed64 lowest = Min(LeastSeparation(face.Patch), 0) - kRimDepth;
+    return std::ranges::all_of(rim.Patch.Points(), [&](const ManifoldPoint& point) { return heightOf(point.Position) >= lowest; });
+}
+
+class ContactFinder {
+public:
+    ContactFinder(const SimFrame& frame, ActiveBodies& bodies) : frame_(frame), scene_(PhysicsScene::Of(frame)), bodies_(bodies) {}
+
+    Contacts Run() && {
+        for (ActiveBody& body : bodies_.All()) {
+            const auto* collider = frame_.Find<ShapeCollider>(body.Entity);
+            if (!collider || !collider->Enabled || collider->IsTrigger) continue;
+            for (const SceneShape& shape : scene_.ShapesOf(body.Entity)) FindFor(body, shape);
+        }
+        // No two contacts have the same pair, so the order does not depend on the sorting algorithm.
+        std::ranges::sort(contacts_, {}, [](const Contact& contact) -> const ShapePair& { return contact.Record.Pair; });
+        return std::move(contacts_);
+    }
+
+private:
+    void FindFor(ActiveBody& body, const SceneShape& shape) {
+        encounters_.clear();
+        const auto meet = [&](const SceneShape& other) { Meet(body, shape, other); };
+        QueryFilter filter{scene_.LayersMeeting(shape.Layer), QueryFlags::Statics, body.Entity};
+        scene_.VisitNear(frame_, shape.Placed.WorldBounds(kTouchDistance + body.Sweep), filter, meet);
+
+        // Of two bodies the faster one finds the pair, so it looks twice as far.
+        filter.Flags = QueryFlags::Kinematics | QueryFlags::Dynamics;
+        scene_.VisitNear(frame_, shape.Placed.WorldBounds(kTouchDistance + 2 * body.Sweep), filter, meet);
+
+        for (const Encounter& encounter : encounters_) {
+            const auto hidesIt = [&encounter](const Encounter& face) { return IsAtSeam(encounter, face); };
+            if (std::ranges::none_of(encounters_, hidesIt)) AddContact(body, shape, encounter);
+        }
+    }
+
+    void Meet(const ActiveBody& body, const SceneShape& shape, const SceneShape& other) {
+        ActiveBody* otherBody = bodies_.Find(other.Entity);
+        if (otherBody && std::tie(otherBody->Sweep, otherBody->Entity) > std::tie(body.Sweep, body.Entity)) return;
+
+        // Whichever finds it, a pair of bodies has the lower entity first.
+        const bool isSwapped = otherBody && other.Entity < body.Entity;
+        const Fixed64 margin = kTouchDistance + body.Sweep + (otherBody ? otherBody->Sweep : 0);
+        const Manifold patch = isSwapped ? Collide(other.Placed, shape.Placed, margin) : Collide(shape.Placed, other.Placed, margin);
+        if (patch.Count > 0) encounters_.push_back({&other, otherBody, patch});
+    }
+
+    void AddContact(ActiveBody& body, const SceneShape& shape, const Encounter& encounter) {
+        Contact& contact = contacts_.emplace_back(Contact{.Patch = encounter.Patch, .First = &body, .Second = encounter.OtherBody});
+        const SceneShape* first = &shape;
+        const SceneShape* second = encounter.Other;
+        if (contact.Second && second->Entity < first->Entity) {
+            std::swap(first, second);
+            std::swap(contact.First, contact.Second);
+        }
+        ContactRecord& record = contact.Record;
+        record.Pair = {second->PairWith(first->Entity), first->Index, second->Index};
+        for (size_t i = 0; i < contact.Patch.Count; ++i) record.Arms[i] = contact.Patch.Storage[i].Position - first->Placed.Center;
+        if (const auto* pose = frame_.Find<EntityTransform>(second->Entity); pose && !contact.Second) record.SecondPose = *pose;
+
+        const SurfaceMaterial& firstMaterial = MaterialOf(*first);
+        const SurfaceMaterial& secondMaterial = MaterialOf(*second);
+        contact.Friction = Sqrt(firstMaterial.Friction * secondMaterial.Friction);
+        contact.Restitution = Max(firstMaterial.Restitution, secondMaterial.Restitution);
+
+        const FixedVector3 velocity = contact.First->Body->Velocity - (contact.Second ? contact.Second->Body->Velocity : FixedVector3{});
+        const Fixed64 approach = Min(RoundedDot(velocity, contact.Patch.Normal), 0) * frame_.DeltaTime();
+        contact.IsTouching = LeastSeparation(contact.Patch) + approach <= kTouchDistance;
+    }
+
+    const SurfaceMaterial& MaterialOf(const SceneShape& shape) const {
+        static const SurfaceMaterial kDefault;
+        return shape.Material ? frame_.Asset(shape.Material) : kDefault;
+    }
+
+    const SimFrame& frame_;
+    const PhysicsScene& scene_;
+    ActiveBodies& bodies_;
+    ScratchVector<Encounter> encounters_;
+    Contacts contacts_;
+};
+
+void RecallImpulses(Contact& contact, const ContactRecord& before) {
+    ContactImpulses& impulses = contact.Record.Impulses;
+    impulses.Friction = before.Impulses.Friction;
+    impulses.Twist = before.Impulses.Twist;
+    const std::span arms(contact.Record.Arms.data(), contact.Patch.Count);
+    for (size_t old = 0; old < before.Arms.size(); ++old) {
+        if (before.Impulses.Normal[old] <= 0) continue;
+        const auto distanceTo = [&](const FixedVector3& arm) { return DistanceSquared(arm, before.Arms[old]); };
+        const auto nearest = std::ranges::min_element(arms, {}, distanceTo);
+        if (distanceTo(*nearest) < kSamePointDistance * kSamePointDistance) {
+            impulses.Normal[nearest - arms.begin()] += before.Impulses.Normal[old];
+        }
+    }
+}
+
+Motion SurfaceVelocity(const SimFrame& frame, const ContactRecord& now, const ContactRecord& before) {
+    const Fixed64 tickRate = 1 / frame.DeltaTime();
+    Motion velocity{(now.SecondPose.Position - before.SecondPose.Position) * tickRate};
+
+    // A character faces a new way within one tick, which must not fling what it touches.
+    if (now.SecondPose.Rotation != before.SecondPose.Rotation && !frame.Has<CharacterMover>(now.Pair.Colliders.Second)) {
+        const FixedQuaternion turn = now.SecondPose.Rotation * before.SecondPose.Rotation.Inverse();
+        velocity.Angular = FixedVector3{turn.X, turn.Y, turn.Z} * (2 * Sign(turn.W) * tickRate);
+    }
+    return velocity;
+}
+
+}  // namespace
+
+Contacts FindContacts(const SimFrame& frame, ActiveBodies& bodies) { return ContactFinder(frame, bodies).Run(); }
+
+void RecallContacts(const SimFrame& frame, const PhysicsState& state, ActiveBodies& bodies, Contacts& contacts) {
+    const auto wake = [&bodies](EntityHandle entity) {
+        if (ActiveBody* active = bodies.Find(entity); active && active->Body->IsSleeping) active->Body->WakeUp();
+    };
+    auto contact = contacts.begin();
+    for (const ContactRecord& before : frame.Resolve(state.Contacts)) {
+        while (contact != contacts.end() && contact->Record.Pair < before.Pair) ++contact;
+        if (contact == contacts.end() || contact->Record.Pair != before.Pair) {
+            if (before.Impulses.Normal == ContactImpulses{}.Normal) continue;
+            wake(before.Pair.Colliders.First);
+            wake(before.Pair.Colliders.Second);
+            continue;
+        }
+        RecallImpulses(*contact, before);
+
+        // A record without a pose is from a step in which the second was still a dynamic body.
+        const EntityTransform& pose = contact->Record.SecondPose;
+        if (!contact->Second && pose != before.SecondPose && before.SecondPose != EntityTransform{}) {
+            contact->SurfaceVelocity = SurfaceVelocity(frame, contact->Record, before);
+            contact->First->Body->WakeUp();
+        }
+    }
+    for (const Contact& each : contacts) {
+        if (each.First->Body->IsSleeping && LeastSeparation(each.Patch) < -kTouchDistance) each.First->Body->WakeUp();
+    }
+}
+
+void RememberContacts(SimFrame& frame, PhysicsState& state, const Contacts& contacts) {
+    const ListView<ContactRecord> records = state.Contacts ? frame.Resolve(state.Contacts) : frame.Allocate(state.Contacts);
+    records.Clear();
+    for (const Contact& contact : contacts) records.Add(contact.Record);
+}
+
+}  // namespace zovu::lockstep

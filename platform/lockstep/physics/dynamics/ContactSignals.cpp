@@ -1,0 +1,113 @@
+#include "platform/lockstep/physics/dynamics/ContactSignals.h"
+
+#include "platform/lockstep/frame/assets/SceneMap.h"
+#include "platform/lockstep/physics/PhysicsScene.h"
+#include "platform/lockstep/physics/PhysicsSignals.h"
+#include "platform/lockstep/physics/mover/CharacterMover.h"
+
+namespace zovu::lockstep {
+namespace {
+
+using Pairs = ScratchVector<ColliderPair>;
+
+const StaticCollider* StaticOf(const SimFrame& frame, const ColliderPair& pair) {
+    const std::vector<StaticCollider>& colliders = frame.Map().Colliders;
+    return pair.Static >= 0 && pair.Static < std::ssize(colliders) ? &colliders[pair.Static] : nullptr;
+}
+
+/// A handler of an earlier signal may have destroyed a side.
+bool BothExist(const SimFrame& frame, const ColliderPair& pair) {
+    return frame.Exists(pair.First) && (!pair.Second || frame.Exists(pair.Second));
+}
+
+/// Stores the present pairs in place of the former ones, which it returns.
+Pairs Exchange(SimFrame& frame, HeapList<ColliderPair>& stored, const Pairs& present) {
+    const ListView<ColliderPair> list = stored ? frame.Resolve(stored) : frame.Allocate(stored);
+    Pairs former;
+    former.assign(list.begin(), list.end());
+    if (former == present) return former;
+
+    // A snapshot from another peer need not be in order.
+    std::ranges::sort(former);
+    list.Clear();
+    for (const ColliderPair& pair : present) list.Add(pair);
+    return former;
+}
+
+template <class Signal>
+void RaiseTouch(SimFrame& frame, const Contact& contact) {
+    const ColliderPair& pair = contact.Record.Pair.Colliders;
+    if (!BothExist(frame, pair)) return;
+    FixedVector3 sum;
+    for (const ManifoldPoint& point : contact.Patch.Points()) sum += point.Position;
+    const CollisionContact touch{pair.First, pair.Second, StaticOf(frame, pair), contact.Patch.Normal, sum / contact.Patch.Count};
+    frame.Signal<Signal>(touch);
+    if (pair.Second && BothExist(frame, pair)) {
+        frame.Signal<Signal>(CollisionContact{pair.Second, pair.First, nullptr, -touch.Normal, touch.Point});
+    }
+}
+
+void RaiseExit(SimFrame& frame, const ColliderPair& pair) {
+    frame.Signal<CollisionExitSignal>(CollisionContact{pair.First, pair.Second, StaticOf(frame, pair)});
+    if (pair.Second) frame.Signal<CollisionExitSignal>(CollisionContact{pair.Second, pair.First});
+}
+
+Pairs FindTriggerOverlaps(const SimFrame& frame) {
+    Pairs overlaps;
+    const PhysicsScene& scene = PhysicsScene::Of(frame);
+    if (!scene.HasTriggers()) return overlaps;
+
+    const auto search = [&](EntityHandle visitor, const ShapeCollider& collider) {
+        if (!collider.Enabled || collider.IsTrigger) return;
+        const QueryFilter filter{scene.LayersMeeting(collider.Layer), QueryFlags::All, visitor};
+        for (const SceneShape& shape : scene.ShapesOf(visitor)) {
+            scene.VisitNear(frame, shape.Placed.WorldBounds(), filter, [&](const SceneShape& other) {
+                if (other.IsTrigger && Collide(shape.Placed, other.Placed, 0).Count > 0) overlaps.push_back(other.PairWith(visitor));
+            });
+        }
+    };
+    for (const auto [entity, collider, body] : frame.Each<ShapeCollider, DynamicBody>()) search(entity, collider);
+    for (const auto [entity, collider, mover] : frame.Each<ShapeCollider, CharacterMover>()) {
+        if (!frame.Has<DynamicBody>(entity)) search(entity, collider);
+    }
+    std::ranges::sort(overlaps);
+    overlaps.erase(std::unique(overlaps.begin(), overlaps.end()), overlaps.end());
+    return overlaps;
+}
+
+}  // namespace
+
+void RaiseCollisionSignals(SimFrame& frame, PhysicsState& state, const Contacts& contacts) {
+    // The first touching pair of shapes speaks for its pair of colliders.
+    Pairs present;
+    ScratchVector<const Contact*> touches;
+    for (const Contact& contact : contacts) {
+        const ColliderPair& pair = contact.Record.Pair.Colliders;
+        if (!contact.IsTouching || (!present.empty() && present.back() == pair)) continue;
+        present.push_back(pair);
+        touches.push_back(&contact);
+    }
+    const Pairs former = Exchange(frame, state.Collisions, present);
+    for (const ColliderPair& pair : former) {
+        if (!std::ranges::binary_search(present, pair)) RaiseExit(frame, pair);
+    }
+    for (const Contact* touch : touches) {
+        if (!std::ranges::binary_search(former, touch->Record.Pair.Colliders)) RaiseTouch<CollisionEnterSignal>(frame, *touch);
+        RaiseTouch<CollisionStaySignal>(frame, *touch);
+    }
+}
+
+void RaiseTriggerSignals(SimFrame& frame, PhysicsState& state) {
+    const auto contactOf = [&frame](const ColliderPair& pair) { return TriggerContact{pair.Second, StaticOf(frame, pair), pair.First}; };
+    const Pairs present = FindTriggerOverlaps(frame);
+    const Pairs former = Exchange(frame, state.TriggerOverlaps, present);
+    for (const ColliderPair& pair : former) {
+        if (!std::ranges::binary_search(present, pair)) frame.Signal<TriggerExitSignal>(contactOf(pair));
+    }
+    for (const ColliderPair& pair : present) {
+        if (BothExist(frame, pair) && !std::ranges::binary_search(former, pair)) frame.Signal<TriggerEnterSignal>(contactOf(pair));
+        if (BothExist(frame, pair)) frame.Signal<TriggerStaySignal>(contactOf(pair));
+    }
+}
+
+}  // namespace zovu::lockstep

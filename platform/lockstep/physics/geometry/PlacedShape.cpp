@@ -1,0 +1,33 @@
+#include "platform/lockstep/physics/geometry/PlacedShape.h"
+
+namespace zovu::lockstep {
+
+PlacedShape PlacedShape::Of(const Shape& shape, const FixedVector3& position, const FixedQuaternion& rotation) {
+    PlacedShape placed{.Type = shape.Type, .Center = position, .Rotation = FixedMatrix3::FromRotation(rotation)};
+    if (shape.Offset != FixedVector3{}) placed.Center += placed.Rotation * shape.Offset;
+    if (shape.Rotation != FixedQuaternion{}) placed.Rotation = FixedMatrix3::FromRotation(rotation * shape.Rotation);
+
+    if (shape.Type == ShapeType::Box) {
+        placed.HalfExtents = RoundedScale(shape.Size, 0.5_fx);
+    } else {
+        placed.Radius = shape.Radius;
+        if (shape.Type == ShapeType::Capsule) placed.HalfExtents.Y = Max(0, shape.Height * 0.5_fx - shape.Radius);
+    }
+    return placed;
+}
+
+int PlacedShape::NearestAxis(const FixedVector3& direction) const {
+    const FixedVector3 along = Abs(Rotation.Unrotate(direction));
+    if (along.Y >= along.X && along.Y >= along.Z) return 1;
+    return along.X >= along.Z ? 0 : 2;
+}
+
+Bounds PlacedShape::WorldBounds(Fixed64 margin) const {
+    constexpr Fixed64 kRoundingAllowance = 0.001_fx;
+    const auto reachOn = [&](int axis) {
+        return RoundedDot(Abs(Rotation.Row(axis)), HalfExtents) + Radius + margin + kRoundingAllowance;
+    };
+    return Bounds::Around(Center, {reachOn(0), reachOn(1), reachOn(2)});
+}
+
+}  // namespace zovu::lockstep

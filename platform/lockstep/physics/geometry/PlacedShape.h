@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/lockstep/math/FixedMatrix3.h"
+#include "platform/lockstep/physics/Shape.h"
+#include "platform/lockstep/physics/geometry/Bounds.h"
+
+namespace zovu::lockstep {
+
+/// A shape in world space: a core, which is a box, a segment along the local Y axis or a point, and a radius about it.
+struct PlacedShape {
+    ShapeType Type = ShapeType::Sphere;
+    FixedVector3 Center;
+    FixedMatrix3 Rotation;
+    FixedVector3 HalfExtents;  ///< Of the core.
+    Fixed64 Radius;
+
+    static PlacedShape Of(const Shape& shape, const FixedVector3& position, const FixedQuaternion& rotation);
+
+    FixedVector3 ToLocal(const FixedVector3& point) const { return Rotation.Unrotate(point - Center); }
+    FixedVector3 ToWorld(const FixedVector3& point) const { return Center + Rotation * point; }
+
+    /// From the centre to the upper end of a capsule's core; zero for a sphere.
+    FixedVector3 HalfSegment() const { return RoundedScale(Rotation.Axes[1], HalfExtents.Y); }
+
+    /// How far the shape reaches from its centre along a unit direction.
+    Fixed64 Reach(const FixedVector3& direction) const {
+        return RoundedDot(Abs(Rotation.Unrotate(direction)), HalfExtents) + Radius;
+    }
+
+    /// The index of the local axis that is most nearly parallel to a direction.
+    int NearestAxis(const FixedVector3& direction) const;
+
+    Bounds WorldBounds(Fixed64 margin = 0) const;
+};
+
+}  // namespace zovu::lockstep
