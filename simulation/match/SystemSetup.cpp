@@ -2,6 +2,7 @@
 
 #include "platform/lockstep/frame/systems/PlayerConnectionSystem.h"
 #include "platform/lockstep/frame/systems/SceneEntitiesSystem.h"
+#include "platform/lockstep/physics/PhysicsSystem.h"
 #include "simulation/bots/BotSystems.h"
 #include "simulation/combat/CombatSystems.h"
 #include "simulation/match/MatchSystems.h"
@@ -25,7 +26,7 @@ SystemArray SystemSetup::CreateSystems(const RuntimeConfig& /*config*/, const Si
         PlatformInertiaSystem,
         PlatformFollowSystem,
         IdleSystem,  // 6, entity culling: the whole map is always simulated
-        IdleSystem,  // 7, physics
+        PhysicsSystem,
         IdleSystem,  // 8, debug commands: there are none
         SceneEntitiesSystem,
         PlayerConnectionSystem,  // 10

@@ -6,12 +6,14 @@
 #include "platform/lockstep/frame/EntityTransform.h"
 #include "platform/lockstep/frame/EntityTransform2D.h"
 #include "platform/lockstep/frame/assets/EntityTemplate.h"
+#include "platform/lockstep/physics/PhysicsTypes.h"
 
 namespace zovu::lockstep {
 
 SchemaBuilder::SchemaBuilder() {
     AddFrameworkComponents<EntityTransform, EntityTransform2D, EntityOrigin>();
     AddAssets<EntityTemplate, SimulationConfig>();
+    AddPhysicsTypes(*this);
 }
 
 void SchemaBuilder::AddEvent(int id, EventType type) {

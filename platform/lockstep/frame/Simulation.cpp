@@ -36,6 +36,7 @@ void Simulation::Initialize(SimFrame& frame) {
 }
 
 void Simulation::Step(SimFrame& frame, const TickInput& input, TickKind kind) {
+    ++stepCount_;
     ++frame.number_;
     frame.isVerified_ = kind == TickKind::Verified;
     for (const PlayerSlot player : kPlayerSlots) Receive(frame, player, input.Players[player.Index()]);

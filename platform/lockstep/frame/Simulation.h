@@ -27,6 +27,8 @@ public:
     const SceneMap& Map() const { return map_; }
     const SystemList& Systems() const { return systems_; }
     const SimLogSink& LogSink() const { return log_; }
+    /// How many ticks have begun, on all frames together. It tells a cache that its tick is over.
+    uint64_t StepCount() const { return stepCount_; }
     /// Whoever steps the simulation empties this.
     EventQueue& Events() { return events_; }
 
@@ -55,6 +57,7 @@ private:
     SimLogSink log_;
     SystemList systems_;
     EventQueue events_;
+    uint64_t stepCount_ = 0;
     std::vector<std::shared_ptr<void>> extensions_;
 };
 

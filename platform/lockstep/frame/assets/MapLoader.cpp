@@ -2,6 +2,7 @@
 
 #include "platform/lockstep/frame/SimSchema.h"
 #include "platform/lockstep/frame/assets/NodeExpansion.h"
+#include "platform/lockstep/physics/PhysicsContent.h"
 
 namespace zovu::lockstep {
 namespace {
@@ -13,6 +14,7 @@ SceneEntity ReadEntity(AssetLoader& loader, const ContentValue& node) {
     Json components =
         entity.Template ? loader.FieldsOf(node["Template"]).value("Components", Json::object()) : Json::object();
     if (node.Has("Components")) components.merge_patch(node["Components"].Source());
+    AddNodeCollider(node, components);
     ContentValue(components, node.Path() + ".Components", node.Scope()).ReadInto(entity.Prototype);
     return entity;
 }
@@ -47,6 +49,7 @@ const SceneMap& ReadMap(AssetLoader& loader, std::string_view name, const Conten
     for (int index = 0; index < std::ssize(map.Nodes); ++index) {
         const ContentValue node(*sources[index].Fields, sources[index].Path, {&loader, &map, index});
         if (map.Nodes[index].Entity >= 0) map.Entities.push_back(ReadEntity(loader, node));
+        if (map.Nodes[index].Collider >= 0) map.Colliders.push_back(ReadStaticCollider(node));
     }
     map.UserAsset = loader.Find(ReadSettings(loader, file.WithScope({&loader, &map})));
     return map;

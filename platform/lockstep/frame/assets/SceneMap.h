@@ -4,6 +4,7 @@
 
 #include "platform/lockstep/frame/EntityTransform.h"
 #include "platform/lockstep/frame/assets/EntityTemplate.h"
+#include "platform/lockstep/physics/StaticCollider.h"
 
 namespace zovu::lockstep {
 
@@ -44,6 +45,7 @@ struct SceneEntity {
 struct SceneMap : ConfigAsset {
     std::vector<MapNode> Nodes;
     std::vector<SceneEntity> Entities;
+    std::vector<StaticCollider> Colliders;
     const ConfigAsset* UserAsset = nullptr;              ///< the game's settings for this map
     std::shared_ptr<const nlohmann::ordered_json> Look;  ///< for the client; may be null
     std::multimap<std::string, int, std::less<>> NodesByPath;
