@@ -4,7 +4,6 @@
 
 #include "platform/lockstep/bots/BotBlackboardInitializer.h"
 #include "platform/lockstep/bots/BotStateMachine.h"
-#include "platform/lockstep/physics/PhysicsTypes.h"
 #include "simulation/match/SystemSetup.h"
 #include "simulation/schema/Globals.h"
 #include "simulation/schema/TypeLists.h"
@@ -16,7 +15,6 @@ namespace {
 
 SimSchema BuildSchema() {
     SchemaBuilder builder;
-    AddPhysicsTypes(builder);
     builder.AddAssets<BotStateMachine, BotBlackboardInitializer>();
 
     AddMatchTypes(builder);

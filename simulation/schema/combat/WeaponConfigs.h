@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/lockstep/physics/PhysicsLayerMask.h"
+#include "platform/lockstep/physics/PhysicsSettings.h"
 #include "simulation/schema/Lockstep.h"
 
 namespace zovu::simulation {

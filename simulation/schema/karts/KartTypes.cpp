@@ -1,4 +1,4 @@
-#include "platform/lockstep/physics/SurfaceMaterial.h"
+#include "platform/lockstep/physics/PhysicsSettings.h"
 #include "simulation/schema/TypeLists.h"
 #include "simulation/schema/karts/KartComponents.h"
 #include "simulation/schema/karts/KartConfigs.h"

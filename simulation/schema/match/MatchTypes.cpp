@@ -1,6 +1,6 @@
 #include "platform/lockstep/bots/BotBlackboardInitializer.h"
 #include "platform/lockstep/bots/BotStateMachine.h"
-#include "platform/lockstep/physics/CharacterMoverConfig.h"
+#include "platform/lockstep/physics/mover/CharacterMover.h"
 #include "simulation/schema/Globals.h"
 #include "simulation/schema/RuntimePlayer.h"
 #include "simulation/schema/TypeLists.h"

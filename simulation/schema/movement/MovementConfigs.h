@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/lockstep/physics/PhysicsLayerMask.h"
+#include "platform/lockstep/physics/PhysicsSettings.h"
 #include "simulation/schema/Lockstep.h"
 
 namespace zovu::simulation {
