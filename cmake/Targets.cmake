@@ -46,6 +46,8 @@ macro(zovu_configure_target target)
     set_target_properties(${target} PROPERTIES AUTOMOC ${arg_QT})
     if(arg_QT)
         zovu_embed_qml(${target} ${folder})
+        # CMake reruns moc only when a file that it already knows has changed, and would miss a newly found one.
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     endif()
     if(arg_HOT)
         target_compile_options(${target} PRIVATE ${ZOVU_HOT_FLAGS})

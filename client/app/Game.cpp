@@ -1,9 +1,17 @@
 #include "client/app/Game.h"
 
+#include "client/ads/Ads.h"
+#include "client/shell/analytics/AnalyticsStartup.h"
 #include "client/shell/assets/RegisterAssets.h"
+#include "client/shell/audio/AudioController.h"
+#include "client/shell/audio/AudioSystem.h"
+#include "client/shell/audio/ButtonSoundPlayer.h"
+#include "client/shell/audio/RegisterAudio.h"
 #include "client/shell/loading/RegisterLoading.h"
 #include "client/shell/menu/RegisterLevelStart.h"
+#include "client/shell/notifications/NotificationsManager.h"
 #include "client/shell/save/RegisterSave.h"
+#include "client/shell/time/ServerTimeManager.h"
 #include "platform/engine/render/RegisterRender.h"
 #include "platform/engine/scene/RegisterScene.h"
 #include "platform/engine/scene/content/SceneManager.h"
@@ -17,11 +25,22 @@ void RegisterFeatures() {
     RegisterRender();
     RegisterAssets();
     RegisterSave();
+    RegisterAudio();
     RegisterLoading();
     RegisterLevelStart();
 }
 
 void StartGame() {
+    AppMetricaActivator::Activate();
+    TenjinInitializer::Initialize();
+    AudioSystem::Initialize();
+    AudioController::Initialize();
+    ButtonSoundPlayer::Instance();
+    NotificationsManager::Instance();
+    Ads::FindOrCreate();
+    QObject::connect(&SceneManager::Instance(), &SceneManager::SceneLoaded, &ServerTimeManager::Instance(),
+                     &ServerTimeManager::Synchronize);
+
     SceneManager::Instance().Load("AwaitInit");
 }
 

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "platform/engine/scene/Component.h"
-
 namespace zovu::client {
 
-/// Applies the three volumes, each from 0 (silence) to 1. As a component it applies the stored ones when it starts.
-class AudioController : public engine::Component {
-public:
+/// Applies the three volumes, each from 0 (silence) to 1.
+struct AudioController {
     static void SetMasterVolume(float volume);
     static void SetMusicVolume(float volume);
     static void SetSFXVolume(float volume);
@@ -14,9 +11,6 @@ public:
 
     /// Applies the stored settings.
     static void Initialize();
-
-protected:
-    void OnStart() override { Initialize(); }
 };
 
 }  // namespace zovu::client

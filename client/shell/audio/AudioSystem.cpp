@@ -1,12 +1,17 @@
 #include "client/shell/audio/AudioSystem.h"
 
 #include "client/shell/audio/AudioManager.h"
+#include "platform/engine/render/components/Camera.h"
 
 namespace zovu::client {
 
 using namespace engine;
 
 void AudioSystem::Initialize() {
+    AudioMixer::Instance().SetListener([] {
+        const Camera* camera = Camera::Main();
+        return camera ? &camera->Object() : nullptr;
+    });
     App().GetWorld().PersistentScene().CreateChild("AudioSystem").Add<AudioManager>();
 }
 

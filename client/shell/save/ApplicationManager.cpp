@@ -9,7 +9,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kFirstLoginKey = "Game_FirstLogin";
-constexpr int kMinFrameRate = 60;
 
 }  // namespace
 
@@ -20,10 +19,6 @@ bool ApplicationManager::IsFirstLogin() {
 void ApplicationManager::SetIsFirstLogin(bool isFirstLogin) {
     PrefsManager::SetBool(kFirstLoginKey, isFirstLogin);
     PrefsManager::Save();
-}
-
-int ApplicationManager::TargetFrameRate(double refreshRate) {
-    return std::max(kMinFrameRate, static_cast<int>(refreshRate));
 }
 
 void ApplicationManager::OnStart() {

@@ -4,14 +4,11 @@
 
 namespace zovu::client {
 
-/// Sets the frame rate and ends the first login. It starts after the others of its scene, which may still ask.
+/// Ends the first login. It starts after the others of its scene, which may still ask.
 class ApplicationManager : public engine::Component {
 public:
     static bool IsFirstLogin();
     static void SetIsFirstLogin(bool isFirstLogin);
-
-    /// The display's whole refresh rate, but at least 60.
-    static int TargetFrameRate(double refreshRate);
 
 protected:
     void OnStart() override;

@@ -18,6 +18,7 @@
 #include "platform/engine/ui/AnimationClock.h"
 #include "platform/engine/ui/QmlLibrary.h"
 #include "platform/engine/ui/input/DeviceInput.h"
+#include "platform/engine/ui/items/TouchArea.h"
 
 namespace zovu::engine {
 namespace {
@@ -36,6 +37,25 @@ QQuickItem* FindWithin(QQuickItem& item, const QStringList& names) {
         if (QQuickItem* found = FindWithin(**child, wanted)) return found;
     }
     return nullptr;
+}
+
+QQuickItem* TouchAreaAt(QQuickItem& item, QPointF scenePosition) {
+    const bool inside = item.contains(item.mapFromScene(scenePosition));
+    if (!item.isVisible() || (item.clip() && !inside)) return nullptr;
+    const QList<QQuickItem*> children = item.childItems();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem* found = TouchAreaAt(**child, scenePosition)) return found;
+    }
+    return inside ? qobject_cast<TouchArea*>(&item) : nullptr;
+}
+
+/// A disabled item gets no events, so the window has to notice for it.
+bool PressesDisabledControl(const GameWindow& window, const QEvent& event) {
+    if (event.type() != QEvent::TouchBegin && event.type() != QEvent::MouseButtonPress) return false;
+    const auto& points = static_cast<const QPointerEvent&>(event).points();
+    const QQuickItem* area =
+        points.isEmpty() ? nullptr : TouchAreaAt(*window.Native().contentItem(), points.front().scenePosition());
+    return area && !area->isEnabled() && area->metaObject()->indexOfSignal("clicked()") >= 0;
 }
 
 }  // namespace
@@ -173,6 +193,7 @@ QColor GameWindow::InkColor() const {
 }
 
 bool GameWindow::eventFilter(QObject*, QEvent* event) {
+    if (PressesDisabledControl(*this, *event)) emit DisabledControlPressed();
     return event->type() == QEvent::UpdateRequest && !drawing_;
 }
 

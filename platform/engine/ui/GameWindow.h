@@ -66,6 +66,9 @@ signals:
     /// Any button, card or switch was tapped.
     void ControlTapped();
 
+    /// A disabled one was pressed.
+    void DisabledControlPressed();
+
 private:
     struct Parts;
 

@@ -10,6 +10,7 @@
 #include "platform/engine/ui/items/Label.h"
 #include "platform/engine/ui/items/RadialFill.h"
 #include "platform/engine/ui/items/TouchArea.h"
+#include "platform/engine/video/VideoSurface.h"
 
 namespace zovu::engine {
 namespace {
@@ -30,6 +31,7 @@ QHash<QString, QUrl> RegisterTypes() {
     qmlRegisterType<Label>(kModule, 1, 0, "Label");
     qmlRegisterType<RadialFill>(kModule, 1, 0, "RadialFill");
     qmlRegisterType<TouchArea>(kModule, 1, 0, "TouchArea");
+    qmlRegisterType<VideoSurface>(kModule, 1, 0, "VideoSurface");
 
     QHash<QString, QUrl> files;
     for (QDirIterator resources(":/qml", QDir::Files, QDirIterator::Subdirectories); resources.hasNext();) {

@@ -1,0 +1,3 @@
+#include "platform/services/local/DeviceBanner.h"
+
+#include "moc_DeviceBanner.cpp"

@@ -1,0 +1,40 @@
+import QtQuick
+import Zovu.Ui
+
+WindowFrame {
+    title: view.Title
+    accent: Theme.blue
+    bodyWidth: 560
+    bodyHeight: column.height
+    onCloseClicked: view.OnChosen(-1)
+
+    Column {
+        id: column
+        width: parent.width
+        spacing: Theme.gap
+
+        Well {
+            width: parent.width
+            height: message.height + 2 * Theme.margin
+
+            Paragraph {
+                id: message
+                objectName: "messageText"
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.margin
+                text: view.Text
+            }
+        }
+
+        Repeater {
+            model: view.Choices
+
+            Button {
+                objectName: "choice" + index
+                width: column.width
+                text: cell.Text
+                onClicked: view.OnChosen(index)
+            }
+        }
+    }
+}
