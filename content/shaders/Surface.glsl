@@ -39,6 +39,17 @@ void main() {
 
 uniform highp sampler2DShadow shadowMap;
 
+float Sunlight(vec3 point) {
+#ifdef SOFT_SHADOWS
+    vec3 reach = vec3(0.85, 0.35, 0.0) / float(textureSize(shadowMap, 0).x);
+    vec3 across = vec3(-reach.y, reach.x, 0.0);
+    return 0.25 * (texture(shadowMap, point + reach) + texture(shadowMap, point - reach) +
+                   texture(shadowMap, point + across) + texture(shadowMap, point - across));
+#else
+    return texture(shadowMap, point);
+#endif
+}
+
 // -1 and 1 in turn, a cell each, blurred over `blur` cells.
 float Alternate(float x, float blur) {
     return clamp((abs(fract(x * 0.5 + 0.25) - 0.5) * 4.0 - 1.0) / blur, -1.0, 1.0);
@@ -114,7 +125,7 @@ void main() {
     vec3 toEye = rayAndGloss.xyz / -range;
     float gloss = rayAndGloss.w;
 
-    float unshadowed = max(texture(shadowMap, min(shadowPoint, 1.0)), Saturate((range - fades.z) * fades.w));
+    float unshadowed = max(Sunlight(min(shadowPoint, 1.0)), Saturate((range - fades.z) * fades.w));
     float facing = Saturate(dot(normal, toSun));
     float sun = facing * (2.0 - facing) * unshadowed;
     // The ground throws warm light back up.

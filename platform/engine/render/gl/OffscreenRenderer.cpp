@@ -36,7 +36,6 @@ struct OffscreenRenderer::State {
     QOpenGLContext Context;
     std::optional<Renderer> Painter;
     std::unique_ptr<QOpenGLFramebufferObject> Target;
-    int Samples = 0;
 };
 
 OffscreenRenderer::OffscreenRenderer() {
@@ -53,8 +52,6 @@ OffscreenRenderer::OffscreenRenderer() {
         Log::Error("[OffscreenRenderer] There is no OpenGL ES 3.0, so previews stay empty");
         return;
     }
-    const ContextScope scope(state->Context, state->Surface);
-    state->Painter.emplace();
     state_ = std::move(state);
 }
 
@@ -65,14 +62,15 @@ OffscreenRenderer::~OffscreenRenderer() {
     state_->Painter.reset();
 }
 
-QImage OffscreenRenderer::Render(const DrawList& list, int samples) {
+QImage OffscreenRenderer::Render(const DrawList& list, const RenderQuality& quality) {
     const QSize size = list.View().Size.toSize();
     if (!state_ || size.isEmpty()) return {};
     const ContextScope scope(state_->Context, state_->Surface);
-    if (!state_->Target || state_->Target->size() != size || state_->Samples != samples) {
-        state_->Target = Renderer::CreateTarget(size, samples);
-        state_->Samples = samples;
+    if (!state_->Painter || state_->Painter->Quality() != quality) {
+        state_->Painter.emplace(quality);
+        state_->Target.reset();
     }
+    if (!state_->Target || state_->Target->size() != size) state_->Target = state_->Painter->CreateTarget(size);
     state_->Painter->Render(list, *state_->Target);
     return state_->Target->toImage();
 }

@@ -1,14 +1,12 @@
 #pragma once
 
+#include <QImage>
 #include <memory>
 
-#include <QImage>
-
 #include "platform/engine/core/Application.h"
+#include "platform/engine/render/gl/RenderQuality.h"
 
 namespace zovu::engine {
-
-class DrawList;
 
 /// Draws into images, with an OpenGL context of its own. It is used between the frames of the window.
 class OffscreenRenderer : public Singleton<OffscreenRenderer> {
@@ -20,7 +18,7 @@ public:
     bool IsAvailable() const { return state_ != nullptr; }
 
     /// A picture of the size of the list's viewpoint; a null image when the renderer is not available.
-    QImage Render(const DrawList& list, int samples = 4);
+    QImage Render(const DrawList& list, const RenderQuality& quality = {});
 
 private:
     struct State;

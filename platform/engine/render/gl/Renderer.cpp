@@ -39,7 +39,7 @@ size_t HashOfShadows(const DrawList& list) {
 
 }  // namespace
 
-Renderer::Renderer() {
+Renderer::Renderer(const RenderQuality& quality) : quality_(quality), shaders_(quality.HasSoftShadows) {
     decalArray_.Bind();
     decals_.Feed(0,
                  {{3, offsetof(Decal, Center)},
@@ -49,16 +49,17 @@ Renderer::Renderer() {
                  sizeof(Decal), GlStep::PerInstance);
     spriteArray_.Bind();
     spriteCorners_.Feed(
-        0, {{3, offsetof(SpriteCorner, Position)}, {3, offsetof(SpriteCorner, Point)}, {4, offsetof(SpriteCorner, Color)}},
+        0,
+        {{3, offsetof(SpriteCorner, Position)}, {3, offsetof(SpriteCorner, Point)}, {4, offsetof(SpriteCorner, Color)}},
         sizeof(SpriteCorner));
     Gl().glBindVertexArray(0);
 }
 
-std::unique_ptr<QOpenGLFramebufferObject> Renderer::CreateTarget(QSize size, int samples) {
+std::unique_ptr<QOpenGLFramebufferObject> Renderer::CreateTarget(QSize size) const {
     QOpenGLFramebufferObjectFormat format;
     format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
     format.setInternalTextureFormat(GL_RGBA8);
-    format.setSamples(samples);
+    format.setSamples(quality_.Samples);
     return std::make_unique<QOpenGLFramebufferObject>(size, format);
 }
 

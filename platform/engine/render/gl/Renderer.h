@@ -1,30 +1,22 @@
 #pragma once
 
+#include <QOpenGLFramebufferObject>
 #include <optional>
 
-#include <QOpenGLFramebufferObject>
-
-#include "platform/engine/render/draw/DrawList.h"
 #include "platform/engine/render/gl/InstanceBatches.h"
+#include "platform/engine/render/gl/RenderQuality.h"
 
 namespace zovu::engine {
-
-/// How fine a picture a device can afford in every frame.
-struct RenderQuality {
-    int Samples = 4;
-    float PixelError = DrawList::kFinePixelError;
-
-    static RenderQuality Software() { return {0, 1}; }
-    static RenderQuality OfCurrentContext() { return IsSoftwareGl() ? Software() : RenderQuality(); }
-};
 
 /// Draws draw lists with OpenGL ES 3.0. It belongs to the context that was current when it was made.
 class Renderer {
 public:
-    Renderer();
+    explicit Renderer(const RenderQuality& quality);
 
-    /// A framebuffer of the kind that Render needs. 0 samples is no antialiasing.
-    static std::unique_ptr<QOpenGLFramebufferObject> CreateTarget(QSize size, int samples);
+    const RenderQuality& Quality() const { return quality_; }
+
+    /// A framebuffer of the kind that Render needs.
+    std::unique_ptr<QOpenGLFramebufferObject> CreateTarget(QSize size) const;
 
     /// Fills the target with premultiplied colours, and leaves the OpenGL state changed.
     void Render(const DrawList& list, QOpenGLFramebufferObject& target);
@@ -36,6 +28,7 @@ private:
     void DrawSky();
     void DrawSprites(const DrawList& list);
 
+    RenderQuality quality_;
     Shaders shaders_;
     MeshCache meshes_;
     InstanceBatches shadowBatches_{InstanceBatches::Pass::Shadow};

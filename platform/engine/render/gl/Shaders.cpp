@@ -19,8 +19,9 @@ QString ReadSource(const QString& name) {
 }
 
 /// One file holds both stages of a program, and tells them apart by the macro VERTEX.
-std::unique_ptr<QOpenGLShaderProgram> Compile(ShaderKind kind, SurfacePattern pattern) {
-    const QString header = "#version 300 es\n#define PATTERN_" + EnumName(pattern).toUpper() + "\n";
+std::unique_ptr<QOpenGLShaderProgram> Compile(ShaderKind kind, SurfacePattern pattern, bool hasSoftShadows) {
+    const QString header = "#version 300 es\n#define PATTERN_" + EnumName(pattern).toUpper() +
+                           (hasSoftShadows ? "\n#define SOFT_SHADOWS\n" : "\n");
     const QString body = ReadSource("Common") + ReadSource(EnumName(kind));
 
     auto program = std::make_unique<QOpenGLShaderProgram>();
@@ -42,7 +43,7 @@ std::unique_ptr<QOpenGLShaderProgram> Compile(ShaderKind kind, SurfacePattern pa
 
 void Shaders::Use(ShaderKind kind, SurfacePattern pattern) {
     std::unique_ptr<QOpenGLShaderProgram>& program = programs_[{kind, pattern}];
-    if (!program) program = Compile(kind, pattern);
+    if (!program) program = Compile(kind, pattern, hasSoftShadows_);
     Gl().glUseProgram(program->isLinked() ? program->programId() : 0);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QOpenGLShaderProgram>
 #include <map>
 #include <memory>
-
-#include <QOpenGLShaderProgram>
 
 #include "platform/engine/render/model/Material.h"
 
@@ -19,9 +18,12 @@ public:
     static constexpr int kShadowMapUnit = 0;
     static constexpr int kSceneDepthUnit = 1;
 
+    explicit Shaders(bool hasSoftShadows) : hasSoftShadows_(hasSoftShadows) {}
+
     void Use(ShaderKind kind, SurfacePattern pattern = SurfacePattern::Plain);
 
 private:
+    bool hasSoftShadows_;
     std::map<std::pair<ShaderKind, SurfacePattern>, std::unique_ptr<QOpenGLShaderProgram>> programs_;
 };
 

@@ -12,15 +12,19 @@ namespace {
 
 class ScenePainter : public QQuickFramebufferObject::Renderer {
 private:
-    QOpenGLFramebufferObject* createFramebufferObject(const QSize& size) override {
-        return engine::Renderer::CreateTarget(size, quality_.Samples).release();
+    QOpenGLFramebufferObject* createFramebufferObject(const QSize&) override {
+        return renderer_.CreateTarget(pixels_).release();
     }
 
     /// The only moment at which the scene may be read.
     void synchronize(QQuickFramebufferObject* item) override {
+        // The item's own size says nothing of the pixels that it covers, since its ancestors may be scaled.
+        const QSizeF shown = item->mapRectToScene(item->boundingRect()).size();
+        const QSize pixels = (shown * item->window()->effectiveDevicePixelRatio()).toSize().expandedTo({1, 1});
+        if (std::exchange(pixels_, pixels) != pixels) invalidateFramebufferObject();
+
         const Camera* camera = Camera::Main();
-        const QSizeF pixels = (item->size() * item->window()->effectiveDevicePixelRatio()).expandedTo({1, 1});
-        list_ = camera ? camera->Capture(pixels, quality_.PixelError) : DrawList({.Size = pixels}, {}, 0);
+        list_ = camera ? camera->Capture(pixels, renderer_.Quality().PixelError) : DrawList({.Size = pixels}, {}, 0);
     }
 
     void render() override {
@@ -28,8 +32,8 @@ private:
         QQuickOpenGLUtils::resetOpenGLState();
     }
 
-    RenderQuality quality_ = RenderQuality::OfCurrentContext();
-    engine::Renderer renderer_;
+    engine::Renderer renderer_{IsSoftwareGl() ? RenderQuality::Software() : RenderQuality()};
+    QSize pixels_;
     std::optional<DrawList> list_;
 };
 
@@ -37,6 +41,7 @@ private:
 
 SceneView::SceneView(QQuickItem* parent) : QQuickFramebufferObject(parent) {
     setMirrorVertically(true);
+    setTextureFollowsItemSize(false);
     connect(&App(), &Application::FrameEnded, this, &QQuickItem::update);
 }
 
