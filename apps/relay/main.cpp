@@ -15,7 +15,7 @@ namespace {
 using namespace zovu::relay;
 using namespace std::chrono_literals;
 
-constexpr std::size_t kMaxConnectionsPerTransport = 1000;
+constexpr size_t kMaxConnectionsPerTransport = 1000;
 
 std::atomic<bool> isStopping = false;
 
@@ -30,12 +30,10 @@ void Print(const std::string& line) {
     std::fflush(stdout);
 }
 
-std::uint16_t ParsePort(const QString& text) {
+uint16_t ParsePort(const QString& text) {
     bool isNumber = false;
-    const std::uint16_t port = text.toUShort(&isNumber);
-    if (!isNumber) {
-        throw std::runtime_error(fmt::format("'{}' is not a port", text.toStdString()));
-    }
+    const uint16_t port = text.toUShort(&isNumber);
+    if (!isNumber) throw std::runtime_error(fmt::format("'{}' is not a port", text.toStdString()));
     return port;
 }
 
@@ -70,17 +68,13 @@ Options ParseOptions(const QCoreApplication& application) {
     parser.addHelpOption();
     parser.addOptions({address, udpPort, webSocketPort, regions});
     parser.process(application);
-    if (!parser.positionalArguments().empty()) {
-        parser.showHelp(EXIT_FAILURE);
-    }
+    if (!parser.positionalArguments().empty()) parser.showHelp(EXIT_FAILURE);
 
     const std::string host = parser.value(address).toStdString();
     Options options{
         .Udp = {host, ParsePort(parser.value(udpPort))},
         .WebSocket = {host, ParsePort(parser.value(parser.isSet(webSocketPort) ? webSocketPort : udpPort))}};
-    for (const QString& region : parser.value(regions).split(',')) {
-        options.Regions.push_back(ParseRegion(region));
-    }
+    for (const QString& region : parser.value(regions).split(',')) options.Regions.push_back(ParseRegion(region));
     return options;
 }
 
@@ -104,9 +98,7 @@ void Serve(const Options& options) {
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
-    for (const int signal : {SIGTERM, SIGINT}) {
-        std::signal(signal, [](int) { isStopping = true; });
-    }
+    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { isStopping = true; });
     try {
         Serve(ParseOptions(application));
         return EXIT_SUCCESS;

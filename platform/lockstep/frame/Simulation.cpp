@@ -24,6 +24,14 @@ Simulation::Simulation(AssetDatabase& assets, const RuntimeConfig& config, SimLo
       systems_(Schema().CreateSystems(config_, settings_)),
       extensions_(TypeIndex<Simulation>::Count()) {}
 
+void Simulation::Reconfigure(const RuntimeConfig& config) {
+    if (config.Map != config_.Map) throw ContentError("The match is played on another map");
+    settings_ = SettingsOf(assets_, config);
+    config_ = config;
+    systems_ = SystemList(Schema().CreateSystems(config_, settings_));
+    events_.Clear();
+}
+
 void Simulation::Initialize(SimFrame& frame) {
     const GlobalsLayout& layout = Schema().Globals;
     frame.Global<ConfigRef<SceneMap>>(layout.Map) = config_.Map;

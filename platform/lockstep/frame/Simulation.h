@@ -15,6 +15,8 @@ public:
     Simulation(AssetDatabase& assets, const RuntimeConfig& config, SimLogSink log = {});
     Simulation(const Simulation&) = delete;
 
+    /// Takes another seed and other settings for the same map. Throws `ContentError` if the settings are unknown.
+    void Reconfigure(const RuntimeConfig& config);
     /// Makes a new frame the match's frame 0.
     void Initialize(SimFrame& frame);
     /// Advances the frame by one tick. A malformed command or join record is logged and left out.

@@ -23,6 +23,13 @@ bool SimGame::Queue(std::deque<Bytes>& queue, Bytes record, size_t maxBytes) {
     return true;
 }
 
+void SimGame::Restart(const RuntimeConfig& config) {
+    simulation_.Reconfigure(config);
+    verified_.CopyFrom(SimFrame(simulation_));
+    simulation_.Initialize(verified_);
+    ForgetPrediction();
+}
+
 PlayerTick SimGame::TakeLocalTick(PackedInput input) {
     PlayerTick tick{.IsPresent = true, .Input = input};
     const bool isDataDue = !outgoingPlayerData_.empty();
@@ -51,9 +58,13 @@ void SimGame::Predict(std::span<const PlayerTick> localTicks) {
         return predicted_.CopyFrom(verified_);
     }
 
-    TickInput input = guess_;
     predicted_.CopyFrom(verified_);
-    for (const PlayerTick& tick : localTicks) {
+    PredictFurther(localTicks);
+}
+
+void SimGame::PredictFurther(std::span<const PlayerTick> localTicks) {
+    TickInput input = guess_;
+    for (const PlayerTick& tick : localTicks.subspan(predicted_.Number() - verified_.Number())) {
         if (&tick == &localTicks.back()) previousPredicted_.CopyFrom(predicted_);
         if (localPlayer_) input.Players[localPlayer_.Index()] = tick;
         Step(predicted_, input, TickKind::Predicted);
@@ -62,9 +73,13 @@ void SimGame::Predict(std::span<const PlayerTick> localTicks) {
 
 void SimGame::LoadSnapshot(ByteSpan snapshot) {
     Snapshot::Read(snapshot, verified_);
+    simulation_.Events().Clear();
+    ForgetPrediction();
+}
+
+void SimGame::ForgetPrediction() {
     predicted_.CopyFrom(verified_);
     previousPredicted_.CopyFrom(verified_);
-    simulation_.Events().Clear();
     predictedEvents_.clear();
     for (const PlayerSlot player : kPlayerSlots) guess_.Players[player.Index()] = {verified_.IsPresent(player)};
 }

@@ -38,6 +38,9 @@ public:
 
     // For the source of ticks
 
+    /// Goes back to frame 0 under the config that the peers agreed on. Throws `ContentError` for another map.
+    void Restart(const RuntimeConfig& config);
+
     /// The local player's share of one more tick: these controls, and the next record that waits to go out.
     PlayerTick TakeLocalTick(PackedInput input);
 
@@ -46,6 +49,8 @@ public:
     void Verify(const TickInput& input, bool announced = true);
     /// Runs the predicted frame ahead of the verified one by the local player's ticks that are not verified yet.
     void Predict(std::span<const PlayerTick> localTicks);
+    /// The same without a rollback, for when nothing was verified since and the list has only grown.
+    void PredictFurther(std::span<const PlayerTick> localTicks);
     /// Goes on from another peer's frame. Throws `DecodeError` and changes nothing if the snapshot is malformed.
     void LoadSnapshot(ByteSpan snapshot);
 
@@ -61,6 +66,7 @@ private:
     };
 
     static bool Queue(std::deque<Bytes>& queue, Bytes record, size_t maxBytes);
+    void ForgetPrediction();
     void Step(SimFrame& frame, const TickInput& input, TickKind kind);
     void MarkIfPredictedBefore(EventRecord& event);
 

@@ -1,5 +1,7 @@
 #include "platform/lockstep/session/SimRunner.h"
 
+#include <utility>
+
 namespace zovu::lockstep {
 
 SimRunner::SimRunner(AssetDatabase& assets, const RuntimeConfig& config, std::unique_ptr<TickSource> source,
@@ -15,13 +17,18 @@ void SimRunner::Update(SessionTime elapsed) {
     if (!hasStarted_) {
         // No time passes here, so the join data goes out with the first tick.
         Advance({});
-        hasStarted_ = static_cast<bool>(game_.LocalPlayer());
-        if (hasStarted_) Notify(callbacks_.OnGameStarted);
+        hasStarted_ = source_->HasStarted();
+        if (!hasStarted_) return;
+        Notify(callbacks_.OnGameStarted);
     }
     Advance(elapsed);
     Notify(callbacks_.BindViews);
     if (isRunning_) game_.DispatchEvents(events_);
     Notify(callbacks_.ReleaseViews);
+}
+
+void SimRunner::Shutdown() {
+    if (std::exchange(isRunning_, false)) source_->Stop();
 }
 
 void SimRunner::Advance(SessionTime elapsed) {

@@ -8,7 +8,7 @@ namespace zovu::lockstep {
 /// What a session tells its host. Any may be left empty.
 struct SimCallbacks {
     InputPoll PollInput;
-    /// The game knows its local player. Join data that is sent from here lands before any command.
+    /// The game knows its local player, if it has one. Join data that is sent from here lands before any command.
     std::function<void(SimGame&)> OnGameStarted;
     /// In each update: new entities get their views, then the events are dispatched, then dead entities lose theirs.
     std::function<void(SimGame&)> BindViews;
@@ -26,9 +26,12 @@ public:
 
     /// Called once a rendered frame. A callback may call `Shutdown`, but must not destroy the runner.
     void Update(SessionTime elapsed);
-    void Shutdown() { isRunning_ = false; }
+    void Shutdown();
 
     bool IsRunning() const { return isRunning_; }
+    /// Online, the game is not the match's until then: it has no local player, and no views are bound.
+    bool HasGameStarted() const { return hasStarted_; }
+    bool HasGameStartTimedOut() const { return source_->HasStartTimedOut(); }
     SimGame& Game() { return game_; }
     /// How far views are between the previous predicted frame and the predicted one, from 0 to 1.
     float InterpolationFactor() const { return source_->TickProgress(); }

@@ -26,6 +26,13 @@ public:
     virtual void Advance(SimGame& game, SessionTime elapsed, const InputPoll& pollInput) = 0;
     /// How far time has moved past the predicted frame, as a share of a tick.
     virtual float TickProgress() const = 0;
+
+    /// Whether the game has reached the local peer's first tick. The `Advance` that gets it there takes no input.
+    virtual bool HasStarted() const { return true; }
+    /// Whether the source gave up waiting for that.
+    virtual bool HasStartTimedOut() const { return false; }
+    /// The session is over, and `Advance` will not be called again.
+    virtual void Stop() {}
 };
 
 }  // namespace zovu::lockstep

@@ -16,7 +16,7 @@ struct AppSettings {
     std::string FixedRegion;               ///< Empty takes the region that the name server lists first.
 
     std::string Server;
-    std::uint16_t Port = 0;  ///< 0 is the default port.
+    uint16_t Port = 0;  ///< 0 is the default port.
 
     /// An HTTP proxy as "host:port". Only WebSocket can pass it, so with protocol fallback UDP is not tried.
     std::string ProxyServer;

@@ -5,14 +5,12 @@
 namespace zovu::relay {
 namespace {
 
-constexpr std::size_t kSampleCount = 20;
+constexpr size_t kSampleCount = 20;
 
 /// Adds the sample to the window, and returns the value that the given percentage of the window stays within.
-Time Percentile(std::deque<Time>& window, Time sample, std::size_t percent) {
+Time Percentile(std::deque<Time>& window, Time sample, size_t percent) {
     window.push_back(sample);
-    if (window.size() > kSampleCount) {
-        window.pop_front();
-    }
+    if (window.size() > kSampleCount) window.pop_front();
     std::vector<Time> sorted(window.begin(), window.end());
     std::ranges::sort(sorted);
     return sorted[(sorted.size() - 1) * percent / 100];

@@ -5,9 +5,7 @@
 namespace zovu::relay {
 
 void CallbackTargets::Add(RealtimeCallbacks& target) {
-    if (!Contains(target)) {
-        targets_.push_back(target.self_);
-    }
+    if (!Contains(target)) targets_.push_back(target.self_);
 }
 
 void CallbackTargets::Remove(RealtimeCallbacks& target) {
@@ -18,9 +16,7 @@ void CallbackTargets::ForEach(const std::function<void(RealtimeCallbacks&)>& cal
     std::erase_if(targets_, [](const auto& each) { return each.expired(); });
     for (const auto& each : std::vector(targets_)) {
         RealtimeCallbacks* target = each.expired() ? nullptr : *each.lock();
-        if (target && Contains(*target)) {
-            call(*target);
-        }
+        if (target && Contains(*target)) call(*target);
     }
 }
 

@@ -6,7 +6,7 @@
 
 namespace zovu::relay {
 
-enum class ClientState : std::uint8_t {
+enum class ClientState : uint8_t {
     Disconnected,
     ConnectingToNameServer,
     ConnectingToMasterServer,

@@ -31,9 +31,7 @@ RealtimeClient::~RealtimeClient() {
 }
 
 void RealtimeClient::Service() {
-    if (std::exchange(isServicing_, true)) {
-        return;
-    }
+    if (std::exchange(isServicing_, true)) return;
     const auto self = weak_from_this().lock();
     const std::unique_ptr<bool, void (*)(bool*)> servicing(&isServicing_, [](bool* flag) { *flag = false; });
 
@@ -65,9 +63,7 @@ void RealtimeClient::DeliverCallbacks() {
 bool RealtimeClient::ConnectUsingSettings(const AppSettings& settings, std::string nickname) {
     std::swap(localPlayer_.Nickname, nickname);
     const bool isAccepted = Connect(settings, false);
-    if (!isAccepted) {
-        localPlayer_.Nickname = std::move(nickname);
-    }
+    if (!isAccepted) localPlayer_.Nickname = std::move(nickname);
     return isAccepted;
 }
 
@@ -142,9 +138,7 @@ bool RealtimeClient::JoinRandomOrCreateRoom(Properties filter, EnterRoomParams p
 }
 
 bool RealtimeClient::Enter(EntryRequest request) {
-    if (state_ != ClientState::ConnectedToMasterServer || !TrySend(request)) {
-        return false;
-    }
+    if (state_ != ClientState::ConnectedToMasterServer || !TrySend(request)) return false;
     onRefused_ = std::holds_alternative<message::CreateRoom>(request)       ? &Callbacks::OnCreateRoomFailed
                  : std::holds_alternative<message::JoinRandomRoom>(request) ? &Callbacks::OnJoinRandomFailed
                                                                             : &Callbacks::OnJoinRoomFailed;
@@ -153,15 +147,13 @@ bool RealtimeClient::Enter(EntryRequest request) {
 }
 
 bool RealtimeClient::LeaveRoom() {
-    if (!InRoom()) {
-        return false;
-    }
+    if (!InRoom()) return false;
     link_.Send(message::LeaveRoom{});
     SetState(ClientState::Leaving);
     return true;
 }
 
-bool RealtimeClient::RaiseEvent(std::uint8_t code, PropertyValue content, Receivers receivers) {
+bool RealtimeClient::RaiseEvent(uint8_t code, PropertyValue content, Receivers receivers) {
     return InRoom() && TrySend(message::RaiseEvent{code, std::move(content), receivers == Receivers::All});
 }
 
@@ -176,13 +168,9 @@ bool RealtimeClient::SetRoomAccess(message::SetRoomAccess access) {
 
 bool RealtimeClient::SetPlayerProperties(Properties changes) {
     Properties merged = Merged(localPlayer_.CustomProperties, changes);
-    if (!IsWithinLimits(merged) || !IsWithinLimits(changes)) {
-        return false;
-    }
+    if (!IsWithinLimits(merged) || !IsWithinLimits(changes)) return false;
     localPlayer_.CustomProperties = std::move(merged);
-    if (state_ >= ClientState::Authenticating) {
-        link_.Send(message::SetPlayerProperties{std::move(changes)});
-    }
+    if (state_ >= ClientState::Authenticating) link_.Send(message::SetPlayerProperties{std::move(changes)});
     return true;
 }
 
@@ -192,16 +180,12 @@ bool RealtimeClient::SendToMatch(MatchRequest request, Delivery delivery) {
 
 bool RealtimeClient::TrySend(const ClientMessage& message, Delivery delivery) {
     const bool fits = IsWithinLimits(message);
-    if (fits) {
-        link_.Send(message, delivery);
-    }
+    if (fits) link_.Send(message, delivery);
     return fits;
 }
 
 void RealtimeClient::StartKeepAlive() {
-    if (keepAlive_.joinable()) {
-        return;
-    }
+    if (keepAlive_.joinable()) return;
     keepAlive_ = std::jthread([this](const std::stop_token& stop) {
         std::mutex mutex;
         std::unique_lock lock(mutex);
@@ -241,9 +225,7 @@ void RealtimeClient::SetState(ClientState state) {
 }
 
 void RealtimeClient::Take(RelayLink::Opened) {
-    if (region_.empty()) {
-        Notify(&Callbacks::OnConnected);
-    }
+    if (region_.empty()) Notify(&Callbacks::OnConnected);
     if (state_ == ClientState::ConnectingToNameServer) {
         link_.Send(message::ListRegions{});
     } else {
@@ -294,9 +276,7 @@ void RealtimeClient::Take(message::Welcome welcome) {
     localPlayer_.UserId = std::move(welcome.UserId);
     wasConnected_ = true;
     SetState(ClientState::ConnectedToMasterServer);
-    if (!rejoinsOnLogin_ || !RejoinRoom(room_->Name)) {
-        Notify(&Callbacks::OnConnectedToMaster);
-    }
+    if (!rejoinsOnLogin_ || !RejoinRoom(room_->Name)) Notify(&Callbacks::OnConnectedToMaster);
 }
 
 void RealtimeClient::Take(message::RoomEntered entered) {
@@ -308,9 +288,7 @@ void RealtimeClient::Take(message::RoomEntered entered) {
     localPlayer_.ActorNumber = entered.LocalActor;
     rejoinToken_ = std::move(entered.RejoinToken);
     SetState(ClientState::Joined);
-    if (entered.WasCreated) {
-        Notify(&Callbacks::OnCreatedRoom);
-    }
+    if (entered.WasCreated) Notify(&Callbacks::OnCreatedRoom);
     Notify(&Callbacks::OnJoinedRoom);
 }
 
@@ -329,15 +307,11 @@ void RealtimeClient::Take(message::RoomLeft) {
 }
 
 void RealtimeClient::Take(RoomNotice notice) {
-    if (InRoom()) {
-        std::visit([this](auto& each) { Apply(std::move(each)); }, notice);
-    }
+    if (InRoom()) std::visit([this](auto& each) { Apply(std::move(each)); }, notice);
 }
 
 void RealtimeClient::Take(MatchNotice notice) {
-    if (InRoom()) {
-        Notify(&Callbacks::OnMatchNotice, std::move(notice));
-    }
+    if (InRoom()) Notify(&Callbacks::OnMatchNotice, std::move(notice));
 }
 
 void RealtimeClient::Apply(RoomEvent event) {
@@ -357,9 +331,7 @@ void RealtimeClient::Apply(message::PlayerLeft left) {
     PlayerInfo& player = PlayerInRoom(left.Player);
     player.IsInactive = left.KeepsPlace;
     Notify(&Callbacks::OnPlayerLeftRoom, player);
-    if (!left.KeepsPlace) {
-        room_->RemovePlayer(left.Player);
-    }
+    if (!left.KeepsPlace) room_->RemovePlayer(left.Player);
 }
 
 void RealtimeClient::Apply(message::PlayerPropertiesChanged changed) {
@@ -381,16 +353,12 @@ void RealtimeClient::Apply(message::MasterChanged changed) {
 
 PlayerInfo& RealtimeClient::PlayerInRoom(Actor actor) {
     PlayerInfo* player = room_->FindPlayer(actor);
-    if (!player) {
-        throw ProtocolError("unknown player");
-    }
+    if (!player) throw ProtocolError("unknown player");
     return *player;
 }
 
 void RealtimeClient::Expect(ClientState state) const {
-    if (state_ != state) {
-        throw ProtocolError("an answer to nothing that was asked");
-    }
+    if (state_ != state) throw ProtocolError("an answer to nothing that was asked");
 }
 
 }  // namespace zovu::relay

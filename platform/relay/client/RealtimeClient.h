@@ -47,7 +47,7 @@ public:
 
     /// These are refused outside a room. A change shows in `CurrentRoom` when the relay has confirmed it.
     bool LeaveRoom();
-    bool RaiseEvent(std::uint8_t code, PropertyValue content, Receivers receivers);
+    bool RaiseEvent(uint8_t code, PropertyValue content, Receivers receivers);
     bool SetRoomProperties(Properties changes);
 
     /// These are refused for all but the master.

@@ -29,16 +29,12 @@ void RelayLink::Close() {
 
 void RelayLink::Send(const ClientMessage& message, Delivery delivery) {
     const std::scoped_lock lock(mutex_);
-    if (transport_ && isOpen_) {
-        transport_->Send(kDialledConnection, Encode(message), delivery);
-    }
+    if (transport_ && isOpen_) transport_->Send(kDialledConnection, Encode(message), delivery);
 }
 
 void RelayLink::Flush() {
     const std::scoped_lock lock(mutex_);
-    if (transport_) {
-        transport_->Flush();
-    }
+    if (transport_) transport_->Flush();
 }
 
 void RelayLink::Pump() {
@@ -50,16 +46,12 @@ void RelayLink::Pump() {
 void RelayLink::PumpIfStalled() {
     const std::scoped_lock lock(mutex_);
     const Time stall = clock_() - pumpedAt_;
-    if (stall >= kStallThreshold && stall <= kMaxStall) {
-        Exchange();
-    }
+    if (stall >= kStallThreshold && stall <= kMaxStall) Exchange();
 }
 
 std::optional<RelayLink::Event> RelayLink::Next() {
     const std::scoped_lock lock(mutex_);
-    if (events_.empty()) {
-        return std::nullopt;
-    }
+    if (events_.empty()) return std::nullopt;
     Event event = std::move(events_.front());
     events_.pop_front();
     return event;
@@ -98,14 +90,10 @@ void RelayLink::Dial() {
 }
 
 void RelayLink::Exchange() {
-    if (!transport_) {
-        return;
-    }
+    if (!transport_) return;
     const Time now = clock_();
     for (const TransportEvent& event : transport_->Poll()) {
-        if (transport_) {
-            Handle(event, now);
-        }
+        if (transport_) Handle(event, now);
     }
 
     if (transport_ && now - heardAt_ >= (mayFallBack_ ? kFallbackDelay : kSilenceTimeout)) {

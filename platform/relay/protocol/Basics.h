@@ -9,8 +9,8 @@
 
 namespace zovu::relay {
 
-using Bytes = std::vector<std::uint8_t>;
-using ByteView = std::span<const std::uint8_t>;
+using Bytes = std::vector<uint8_t>;
+using ByteView = std::span<const uint8_t>;
 
 inline void Append(Bytes& bytes, ByteView more) {
     bytes.insert(bytes.end(), more.begin(), more.end());
@@ -27,10 +27,10 @@ inline Time SteadyTime() {
 }
 
 /// A player's number in a room. Numbers start at 1 and are never given out twice.
-using Actor = std::int32_t;
+using Actor = int32_t;
 
 /// A step of a match. Tick 0 is the state before any input.
-using Tick = std::int32_t;
+using Tick = int32_t;
 
 /// What the other end sent breaks the protocol. The text says how.
 class ProtocolError : public std::runtime_error {

@@ -8,7 +8,7 @@
 namespace zovu::relay {
 
 /// One player's input for one tick. Only the match's `InputSize` first bytes count.
-using InputBytes = std::array<std::uint8_t, kMaxInputBytes>;
+using InputBytes = std::array<uint8_t, kMaxInputBytes>;
 
 struct ClosedSlot {
     bool IsPresent = false;

@@ -8,7 +8,7 @@
 namespace zovu::relay {
 
 /// Why the relay would not let a player into a room.
-enum class RefusalCode : std::int16_t {
+enum class RefusalCode : int16_t {
     RoomNotFound = 1,
     RoomFull = 2,
     RoomClosed = 3,
@@ -21,7 +21,7 @@ enum class RefusalCode : std::int16_t {
 BOOST_DESCRIBE_ENUM(RefusalCode, RoomNotFound, RoomFull, RoomClosed, RoomNameTaken, TooManyRooms, PlayerStillActive,
                     NoInactivePlayer, NoMatchingRoom)
 
-enum class DisconnectCause : std::uint8_t {
+enum class DisconnectCause : uint8_t {
     None,
     ClientRequest,
     ServerUnreachable,

@@ -11,8 +11,8 @@ namespace zovu::relay {
 /// The terms of a match. The relay keeps those of the first peer.
 struct MatchTerms {
     Bytes RuntimeConfig;
-    std::uint8_t SlotCount = 0;
-    std::uint8_t InputSize = 0;  ///< Bytes of one player's input for one tick.
+    uint8_t SlotCount = 0;
+    uint8_t InputSize = 0;  ///< Bytes of one player's input for one tick.
 };
 
 /// A command or join data. Each player's payloads land one per tick, in the order sent.
@@ -23,7 +23,7 @@ struct Payload {
 
 namespace message {
 
-/// Answered by `StartFrom` or `Expelled`.
+/// Answered by `StartFrom` or `Expelled`. A sender that is in the match leaves it first.
 struct EnterMatch {
     MatchTerms Terms;
     bool Spectates = false;
@@ -44,7 +44,9 @@ struct Inputs {
     Bytes Packed;
 };
 
+/// Sent reliably, and a small one also unreliably, so that a lost datagram rarely makes it miss its tick.
 struct Submit {
+    uint32_t Sequence = 0;  ///< Counts from 0 each time that the sender is seated.
     Tick EarliestTick = 0;
     Payload Content;
 };
@@ -56,12 +58,12 @@ struct ResendTicks {
 
 struct ReportChecksum {
     Tick AtTick = 0;
-    std::uint64_t Checksum = 0;
+    uint64_t Checksum = 0;
 };
 
 /// The answer to `FrameRequest`. The frame is empty when the sender no longer has it.
 struct FrameUpload {
-    std::uint32_t RequestId = 0;
+    uint32_t RequestId = 0;
     Tick AtTick = 0;
     Bytes Frame;
 };
@@ -69,27 +71,27 @@ struct FrameUpload {
 /// Where a peer picks the match up. The ticks from there to `LatestTick` follow reliably.
 struct StartFrom {
     MatchTerms Terms;
-    std::uint8_t Run = 0;  ///< Changes when the match starts afresh.
-    Tick FrameTick = 0;    ///< 0 is a new frame.
-    Bytes PeerFrame;       ///< Empty for a new frame and for the peer's own.
+    uint8_t Run = 0;     ///< Changes when the match starts afresh.
+    Tick FrameTick = 0;  ///< 0 is a new frame.
+    Bytes PeerFrame;     ///< Empty for a new frame and for the peer's own.
     Tick LatestTick = 0;
 };
 
 struct Seated {
-    std::optional<std::uint8_t> Slot;  ///< None for a spectator.
-    Tick FirstTick = 0;                ///< The first tick at which the peer is in the match.
-    Time TickZero{};                   ///< On the relay's clock.
+    std::optional<uint8_t> Slot;  ///< None for a spectator.
+    Tick FirstTick = 0;           ///< The first tick at which the peer is in the match.
+    Time TickZero{};              ///< On the relay's clock.
 };
 
 /// Consecutive closed ticks, each as `AppendTick` writes it.
 struct Ticks {
-    std::uint8_t Run = 0;
+    uint8_t Run = 0;
     Tick FirstTick = 0;
     Bytes Packed;
 };
 
 struct FrameRequest {
-    std::uint32_t RequestId = 0;
+    uint32_t RequestId = 0;
     std::optional<Tick> DisputedTick;  ///< Set when a checksum differed there; else a joiner needs the latest frame.
 };
 

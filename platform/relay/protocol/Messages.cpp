@@ -11,7 +11,7 @@ using namespace message;
 
 template <typename Message>
 Bytes EncodeWhole(const Message& message) {
-    constexpr std::size_t kTypicalSize = 128;
+    constexpr size_t kTypicalSize = 128;
     Bytes bytes;
     bytes.reserve(kTypicalSize);
     WireWriter(bytes).Write(message);
@@ -22,9 +22,7 @@ template <typename Message>
 Message DecodeWhole(ByteView bytes) {
     WireReader reader(bytes);
     auto message = reader.Read<Message>();
-    if (!reader.IsAtEnd()) {
-        throw ProtocolError("bytes after the end of a message");
-    }
+    if (!reader.IsAtEnd()) throw ProtocolError("bytes after the end of a message");
     return message;
 }
 

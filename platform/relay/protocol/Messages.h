@@ -9,14 +9,14 @@ namespace zovu::relay {
 struct Region {
     std::string Code;
     std::string Host;  ///< Empty when the relay that lists the region serves it too.
-    std::uint16_t Port = 0;
+    uint16_t Port = 0;
 };
 
 namespace message {
 
 /// Opens every connection. Its bytes and those of `Goodbye` stay the same in all versions of the protocol.
 struct Greeting {
-    std::uint32_t ProtocolVersion = kProtocolVersion;
+    uint32_t ProtocolVersion = kProtocolVersion;
 };
 
 /// Answered by `RegionList`.

@@ -5,9 +5,9 @@
 namespace zovu::relay {
 namespace {
 
-std::size_t SizeOf(const PropertyValue& value) {
+size_t SizeOf(const PropertyValue& value) {
     const auto* text = std::get_if<std::string>(&value);
-    return text ? text->size() : sizeof(std::int64_t);
+    return text ? text->size() : sizeof(int64_t);
 }
 
 }  // namespace
@@ -28,10 +28,8 @@ bool IsWithinLimits(const PropertyValue& value) {
 }
 
 bool IsWithinLimits(const Properties& properties) {
-    std::size_t bytes = 0;
-    for (const auto& [key, value] : properties) {
-        bytes += key.size() + SizeOf(value);
-    }
+    size_t bytes = 0;
+    for (const auto& [key, value] : properties) bytes += key.size() + SizeOf(value);
     return properties.size() <= kMaxProperties && bytes <= kMaxPropertyBytes;
 }
 

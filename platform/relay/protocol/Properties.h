@@ -10,7 +10,7 @@
 namespace zovu::relay {
 
 /// The value of a property or the content of a room event. Values of different types are never equal.
-using PropertyValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::string>;
+using PropertyValue = std::variant<std::monostate, bool, int32_t, int64_t, std::string>;
 
 using Properties = std::map<std::string, PropertyValue, std::less<>>;
 

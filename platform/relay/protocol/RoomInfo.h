@@ -11,7 +11,7 @@ namespace zovu::relay {
 struct RoomAccess {
     bool IsVisible = true;  ///< Random matchmaking considers the room.
     bool IsOpen = true;     ///< New players may join. Inactive ones may always come back.
-    std::int32_t MaxPlayers = kMaxRoomPlayers;
+    int32_t MaxPlayers = kMaxRoomPlayers;
 };
 
 /// What a room is created with.

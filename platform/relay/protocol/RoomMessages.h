@@ -6,10 +6,10 @@
 
 namespace zovu::relay {
 
-enum class Receivers : std::uint8_t { Others, All };
+enum class Receivers : uint8_t { Others, All };
 
 struct RoomEvent {
-    std::uint8_t Code = 0;
+    uint8_t Code = 0;
     PropertyValue Content;
     Actor Sender = 0;  ///< Stamped by the relay.
 };
@@ -17,7 +17,7 @@ struct RoomEvent {
 namespace message {
 
 struct RaiseEvent {
-    std::uint8_t Code = 0;
+    uint8_t Code = 0;
     PropertyValue Content;
     bool IncludesSender = false;
 };
@@ -34,7 +34,7 @@ struct SetRoomProperties {
 struct SetRoomAccess {
     std::optional<bool> IsVisible;
     std::optional<bool> IsOpen;
-    std::optional<std::int32_t> MaxPlayers;
+    std::optional<int32_t> MaxPlayers;
 };
 
 struct PlayerEntered {

@@ -30,7 +30,7 @@ public:
         } else if constexpr (!std::is_integral_v<T>) {
             boost::pfr::for_each_field(value, [this](const auto& field) { this->Write(field); });
         } else if constexpr (sizeof(T) == 1) {
-            out_.push_back(static_cast<std::uint8_t>(value));
+            out_.push_back(static_cast<uint8_t>(value));
         } else {
             WriteVarint(static_cast<std::make_unsigned_t<T>>(value));
         }
@@ -44,17 +44,13 @@ public:
     template <typename T>
     void Write(const std::optional<T>& value) {
         Write(value.has_value());
-        if (value) {
-            Write(*value);
-        }
+        if (value) Write(*value);
     }
 
     template <typename T>
     void Write(const std::vector<T>& items) {
         WriteVarint(items.size());
-        for (const T& item : items) {
-            Write(item);
-        }
+        for (const T& item : items) Write(item);
     }
 
     template <typename Key, typename Value, typename Less>
@@ -73,11 +69,9 @@ public:
     }
 
 private:
-    void WriteVarint(std::uint64_t value) {
-        for (; value >= 0x80; value >>= 7) {
-            out_.push_back(static_cast<std::uint8_t>(value | 0x80));
-        }
-        out_.push_back(static_cast<std::uint8_t>(value));
+    void WriteVarint(uint64_t value) {
+        for (; value >= 0x80; value >>= 7) out_.push_back(static_cast<uint8_t>(value | 0x80));
+        out_.push_back(static_cast<uint8_t>(value));
     }
 
     void WriteBlock(const auto& block) {
@@ -95,10 +89,8 @@ public:
 
     bool IsAtEnd() const { return rest_.empty(); }
 
-    ByteView ReadRaw(std::size_t size) {
-        if (size > rest_.size()) {
-            throw ProtocolError("truncated message");
-        }
+    ByteView ReadRaw(size_t size) {
+        if (size > rest_.size()) throw ProtocolError("truncated message");
         return std::exchange(rest_, rest_.subspan(size)).first(size);
     }
 
@@ -111,7 +103,7 @@ public:
 
 private:
     /// No list of the protocol is longer, and a short message must not be able to claim much memory.
-    static constexpr std::uint64_t kMaxItems = 256;
+    static constexpr uint64_t kMaxItems = 256;
 
     template <typename T>
     void Read(T& value) {
@@ -132,20 +124,16 @@ private:
     void Read(Bytes& bytes) { ReadBlock(bytes); }
 
     /// Times are small enough to be added and subtracted without overflow.
-    void Read(Time& time) { time = Time(ReadVarint(std::uint64_t{1} << 56)); }
+    void Read(Time& time) { time = Time(ReadVarint(uint64_t{1} << 56)); }
 
     template <typename T>
     void Read(std::optional<T>& value) {
-        if (Read<bool>()) {
-            value = Read<T>();
-        }
+        if (Read<bool>()) value = Read<T>();
     }
 
     template <typename T>
     void Read(std::vector<T>& items) {
-        for (auto count = ReadVarint(kMaxItems); count > 0; --count) {
-            items.push_back(Read<T>());
-        }
+        for (auto count = ReadVarint(kMaxItems); count > 0; --count) items.push_back(Read<T>());
     }
 
     template <typename Key, typename Value, typename Less>
@@ -167,22 +155,16 @@ private:
         bool isKnown = false;
         boost::mp11::mp_for_each<boost::describe::describe_enumerators<Enum>>(
             [&](auto enumerator) { isKnown |= enumerator.value == value; });
-        if (!isKnown) {
-            throw ProtocolError("unknown enumerator");
-        }
+        if (!isKnown) throw ProtocolError("unknown enumerator");
     }
 
-    std::uint64_t ReadVarint(std::uint64_t limit = std::numeric_limits<std::uint64_t>::max()) {
-        std::uint64_t value = 0;
+    uint64_t ReadVarint(uint64_t limit = std::numeric_limits<uint64_t>::max()) {
+        uint64_t value = 0;
         for (int shift = 0; shift < 64; shift += 7) {
-            const std::uint64_t byte = ReadRaw(1)[0];
+            const uint64_t byte = ReadRaw(1)[0];
             value |= (byte & 0x7F) << shift;
-            if (byte < 0x80 && value <= limit) {
-                return value;
-            }
-            if (value > limit) {
-                break;
-            }
+            if (byte < 0x80 && value <= limit) return value;
+            if (value > limit) break;
         }
         throw ProtocolError("number out of range");
     }

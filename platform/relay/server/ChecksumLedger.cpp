@@ -11,7 +11,7 @@ auto Involves(Actor actor) {
 
 }  // namespace
 
-std::vector<Actor> ChecksumLedger::Report(Actor reporter, Tick tick, std::uint64_t checksum) {
+std::vector<Actor> ChecksumLedger::Report(Actor reporter, Tick tick, uint64_t checksum) {
     auto& reports = reports_[tick];
     reports[reporter] = checksum;
 
@@ -30,9 +30,7 @@ int ChecksumLedger::DisputeCount(Actor actor) const {
 
 void ChecksumLedger::Forget(Actor actor) {
     std::erase_if(disputes_, Involves(actor));
-    for (auto& [tick, reports] : reports_) {
-        reports.erase(actor);
-    }
+    for (auto& [tick, reports] : reports_) reports.erase(actor);
 }
 
 void ChecksumLedger::ForgetBefore(Tick tick) {

@@ -11,7 +11,7 @@ namespace zovu::relay {
 class ChecksumLedger {
 public:
     /// Returns the peers with whom the reporter differs for the first time.
-    std::vector<Actor> Report(Actor reporter, Tick tick, std::uint64_t checksum);
+    std::vector<Actor> Report(Actor reporter, Tick tick, uint64_t checksum);
 
     /// How many peers this one differs from. A peer whose state went wrong differs from all the others.
     int DisputeCount(Actor actor) const;
@@ -20,7 +20,7 @@ public:
     void ForgetBefore(Tick tick);
 
 private:
-    std::map<Tick, std::map<Actor, std::uint64_t>> reports_;
+    std::map<Tick, std::map<Actor, uint64_t>> reports_;
     std::set<std::pair<Actor, Actor>> disputes_;
 };
 

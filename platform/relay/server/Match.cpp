@@ -10,14 +10,17 @@ using namespace message;
 /// Ticks go out in pairs, which halves the cost of the headers, and each three times, so that a resend is rare.
 constexpr Tick kBroadcastInterval = 2;
 constexpr Tick kBroadcastWindow = 3 * kBroadcastInterval;
-constexpr std::size_t kMaxUnreliableBytes = 1000;
-constexpr std::size_t kReliableBatchBytes = 16 * 1024;
+constexpr size_t kMaxUnreliableBytes = 1000;
+constexpr size_t kReliableBatchBytes = 16 * 1024;
 
 /// Up to this age a joiner replays the match from its start, which is quicker than asking a donor.
 constexpr Tick kMaxReplayTicks = kTicksPerSecond;
 
 /// After this long a second donor is asked as well.
 constexpr Time kDonorPatience = std::chrono::seconds(2);
+
+/// Keeps a peer that joins again and again from making an honest donor flood.
+constexpr Time kDonorRest = std::chrono::milliseconds(250);
 
 /// A donor that stays silent this often is not asked again, so requests cannot pile up.
 constexpr int kMaxAsksPerDonor = 3;
@@ -28,29 +31,23 @@ constexpr Tick kChecksumMemoryTicks = 20 * kTicksPerSecond;
 
 void Match::Handle(Actor actor, const Peer& peer, MatchRequest request, Time now) {
     now_ = now;
-    // Requests from outside the match are those that were under way when their sender was expelled.
-    if (const auto found = participants_.find(actor); found != participants_.end()) {
+    // Other requests from outside the match are those that were under way when their sender was expelled.
+    if (const auto* enter = std::get_if<EnterMatch>(&request)) {
+        Enter(actor, peer, *enter);
+    } else if (const auto found = participants_.find(actor); found != participants_.end()) {
         std::visit([&](auto& each) { Serve(found->second, std::move(each)); }, request);
-    } else if (auto* enter = std::get_if<EnterMatch>(&request)) {
-        Enter(actor, peer, std::move(*enter));
     }
 }
 
 void Match::Remove(Actor actor) {
     const auto entry = participants_.extract(actor);
-    if (!entry) {
-        return;
-    }
-    if (entry.mapped().Slot) {
-        seats_[*entry.mapped().Slot].Vacate();
-    }
+    if (!entry) return;
+    if (entry.mapped().Slot) seats_[*entry.mapped().Slot].Vacate();
     checksums_.Forget(actor);
 
     // Whoever waits for this actor's frame asks another donor at once.
     for (const auto& [id, transfer] : transfers_) {
-        if (transfer.From == actor) {
-            participants_.at(transfer.To).NextDonorAt = {};
-        }
+        if (transfer.From == actor) participants_.at(transfer.To).NextDonorAt = {};
     }
     std::erase_if(transfers_, [&](const auto& each) { return each.second.From == actor || each.second.To == actor; });
 }
@@ -68,16 +65,13 @@ void Match::Update(Time now, TickCounts& counts) {
         counts.Late += now > *tickZero_ + TimeOfTick(NextTick());
     }
     for (auto& [actor, participant] : participants_) {
-        if (participant.Progress == Stage::NeedsFrame && now >= participant.NextDonorAt) {
-            FindFrame(participant);
-        }
+        if (participant.Progress == Stage::NeedsFrame && now >= participant.NextDonorAt) FindFrame(participant);
     }
 }
 
-void Match::Enter(Actor actor, const Peer& peer, EnterMatch request) {
-    if (!terms_) {
-        terms_ = request.Terms;
-    }
+void Match::Enter(Actor actor, const Peer& peer, const EnterMatch& request) {
+    Remove(actor);
+    if (!terms_) terms_ = request.Terms;
     const auto players = std::ranges::count_if(participants_, [](const auto& each) { return !each.second.Spectates; });
     Participant& joiner = participants_[actor] = {.Id = actor, .Connection = &peer, .Spectates = request.Spectates};
 
@@ -90,33 +84,24 @@ void Match::Enter(Actor actor, const Peer& peer, EnterMatch request) {
     }
 }
 
-void Match::Serve(Participant&, const EnterMatch&) {
-    throw ProtocolError("entered the match twice");
-}
-
 void Match::Serve(Participant& sender, RejectFrame) {
-    if (sender.Progress != Stage::Loading) {
-        throw ProtocolError("rejected a frame that it was not given");
-    }
+    if (sender.Progress != Stage::Loading) throw ProtocolError("rejected a frame that it was not given");
     sender.Progress = Stage::NeedsFrame;
     sender.NextDonorAt = {};
 }
 
 void Match::Serve(Participant& sender, Ready) {
-    if (sender.Progress != Stage::Loading) {
-        throw ProtocolError("ready without a frame");
-    }
+    if (sender.Progress != Stage::Loading) throw ProtocolError("ready without a frame");
     sender.Progress = Stage::Playing;
 
-    Seated seated{.FirstTick = NextTick()};
+    Tick firstTick = NextTick();
     if (!sender.Spectates) {
-        sender.Slot = seated.Slot = ChooseSlot(sender.Id);
-        seated.FirstTick = seats_[*sender.Slot].Take(NextTick());
-        tickZero_ = tickZero_.value_or(now_);
+        sender.Slot = ChooseSlot(sender.Id);
+        firstTick = seats_[*sender.Slot].Take(NextTick());
+        if (!tickZero_) StartClock();
     }
     formerSlots_[sender.Id] = sender.Slot;
-    seated.TickZero = tickZero_.value_or(now_);
-    sender.Connection->Send(seated);
+    if (tickZero_) sender.Connection->Send(Seated{sender.Slot, firstTick, *tickZero_});
 }
 
 void Match::Serve(Participant& sender, LeaveMatch) {
@@ -125,13 +110,9 @@ void Match::Serve(Participant& sender, LeaveMatch) {
 
 void Match::Serve(Participant& sender, const Inputs& inputs) {
     // Being unreliable, inputs may outlast their sender's seat.
-    if (!sender.Slot) {
-        return;
-    }
-    const std::size_t size = terms_->InputSize;
-    if (inputs.Packed.size() % size != 0 || inputs.FirstTick > std::numeric_limits<Tick>::max() / 2) {
-        throw ProtocolError("malformed inputs");
-    }
+    if (!sender.Slot) return;
+    const size_t size = terms_->InputSize;
+    if (inputs.Packed.size() % size != 0 || !IsTick(inputs.FirstTick)) throw ProtocolError("malformed inputs");
     Tick tick = inputs.FirstTick;
     for (ByteView rest = inputs.Packed; !rest.empty(); rest = rest.subspan(size)) {
         seats_[*sender.Slot].AddInput(tick++, rest.first(size), NextTick());
@@ -139,19 +120,14 @@ void Match::Serve(Participant& sender, const Inputs& inputs) {
 }
 
 void Match::Serve(Participant& sender, Submit submit) {
-    if (!sender.Slot) {
-        throw ProtocolError("a command without a player slot");
-    }
-    seats_[*sender.Slot].AddPayload(std::move(submit), NextTick());
+    if (sender.Slot) seats_[*sender.Slot].AddPayload(std::move(submit), NextTick());
 }
 
 void Match::Serve(Participant& sender, ResendTicks range) {
     // No tick is resent twice, so a small request cannot be made to cost much.
     const Tick first = std::max(range.FirstTick, sender.SentReliablyUpTo + 1);
     const Tick last = std::min(range.LastTick, history_.Latest());
-    if (sender.Progress == Stage::NeedsFrame || first > last) {
-        return;
-    }
+    if (sender.Progress == Stage::NeedsFrame || first > last) return;
     if (history_.Continues(first - 1)) {
         SendTicksReliably(sender, first, last);
     } else {
@@ -160,8 +136,7 @@ void Match::Serve(Participant& sender, ResendTicks range) {
 }
 
 void Match::Serve(Participant& sender, ReportChecksum report) {
-    if (sender.Progress != Stage::Playing || report.AtTick > history_.Latest() ||
-        report.AtTick % kChecksumInterval != 0) {
+    if (sender.Progress != Stage::Playing || report.AtTick > history_.Latest()) {
         throw ProtocolError("a checksum for a tick that it cannot have verified");
     }
     for (const Actor opponent : checksums_.Report(sender.Id, report.AtTick, report.Checksum)) {
@@ -173,9 +148,7 @@ void Match::Serve(Participant& sender, ReportChecksum report) {
 
 void Match::Serve(Participant& sender, FrameUpload upload) {
     const auto found = transfers_.find(upload.RequestId);
-    if (found == transfers_.end() || found->second.From != sender.Id) {
-        return;
-    }
+    if (found == transfers_.end() || found->second.From != sender.Id) return;
     const Transfer transfer = transfers_.extract(found).mapped();
     Participant& receiver = participants_.at(transfer.To);
 
@@ -190,15 +163,14 @@ void Match::Serve(Participant& sender, FrameUpload upload) {
 
 void Match::FindFrame(Participant& joiner) {
     const auto hasFrame = [](const auto& each) { return each.second.Progress != Stage::NeedsFrame; };
-    if (tickZero_ && std::ranges::none_of(participants_, hasFrame)) {
-        StartAfresh();
-    }
+    if (tickZero_ && std::ranges::none_of(participants_, hasFrame)) StartAfresh();
 
     if (history_.Latest() <= kMaxReplayTicks && history_.Continues(0)) {
         StartFrom(joiner, 0);
-    } else if (const Participant* donor = ChooseDonor(joiner)) {
+    } else if (Participant* donor = ChooseDonor(joiner)) {
         ++joiner.TimesAsked[donor->Id];
         joiner.NextDonorAt = now_ + kDonorPatience;
+        donor->MayDonateAt = now_ + kDonorRest;
         RequestFrame({.From = donor->Id, .To = joiner.Id});
     }
 }
@@ -210,10 +182,9 @@ Match::Participant* Match::ChooseDonor(Participant& joiner) {
     };
     Participant* best = nullptr;
     for (auto& [actor, donor] : participants_) {
-        if (donor.Progress == Stage::Playing && joiner.TimesAsked[actor] < kMaxAsksPerDonor &&
-            (!best || rank(donor) < rank(*best))) {
-            best = &donor;
-        }
+        const bool canDonate = donor.Progress == Stage::Playing && now_ >= donor.MayDonateAt &&
+                               joiner.TimesAsked[actor] < kMaxAsksPerDonor;
+        if (canDonate && (!best || rank(donor) < rank(*best))) best = &donor;
     }
     return best;
 }
@@ -240,16 +211,24 @@ void Match::StartAfresh() {
     checksums_ = {};
 }
 
-/// The actor's former slot if that is free, else the one that has been empty longest.
-std::uint8_t Match::ChooseSlot(Actor actor) const {
-    const auto former = formerSlots_.find(actor);
-    if (former != formerSlots_.end() && former->second && !seats_[*former->second].IsTaken()) {
-        return *former->second;
+/// The clock waits for the first player, and so do the spectators who came before.
+void Match::StartClock() {
+    tickZero_ = now_;
+    for (const auto& [actor, participant] : participants_) {
+        if (participant.Spectates && participant.Progress == Stage::Playing) {
+            participant.Connection->Send(Seated{.FirstTick = NextTick(), .TickZero = now_});
+        }
     }
+}
+
+/// The actor's former slot if that is free, else the one that has been empty longest.
+uint8_t Match::ChooseSlot(Actor actor) const {
+    const auto former = formerSlots_.find(actor);
+    if (former != formerSlots_.end() && former->second && !seats_[*former->second].IsTaken()) return *former->second;
     const auto seats = std::span(seats_).first(terms_->SlotCount);
     const auto best = std::ranges::min_element(
         seats, {}, [](const Seat& seat) { return std::pair(seat.IsTaken(), seat.RestedAt()); });
-    return static_cast<std::uint8_t>(best - seats.begin());
+    return static_cast<uint8_t>(best - seats.begin());
 }
 
 void Match::Expel(const Participant& participant, std::string reason) {
@@ -259,44 +238,32 @@ void Match::Expel(const Participant& participant, std::string reason) {
 
 void Match::CloseTick() {
     ClosedTick tick;
-    for (int slot = 0; slot < terms_->SlotCount; ++slot) {
-        tick[slot] = seats_[slot].Close(NextTick());
-    }
+    for (int slot = 0; slot < terms_->SlotCount; ++slot) tick[slot] = seats_[slot].Close(NextTick());
     Bytes packed;
     AppendTick(packed, tick, *terms_);
     history_.Append(std::move(packed));
 
-    if (history_.Latest() % kBroadcastInterval == 0) {
-        BroadcastTicks();
-    }
+    if (history_.Latest() % kBroadcastInterval == 0) BroadcastTicks();
 }
 
 void Match::BroadcastTicks() {
     const Tick latest = history_.Latest();
     Ticks ticks{.Run = run_, .FirstTick = std::max(latest - kBroadcastWindow, broadcastReliablyUpTo_) + 1};
-    for (Tick tick = ticks.FirstTick; tick <= latest; ++tick) {
-        Append(ticks.Packed, history_.At(tick));
-    }
+    for (Tick tick = ticks.FirstTick; tick <= latest; ++tick) Append(ticks.Packed, history_.At(tick));
 
     // Join data does not fit one datagram.
     const auto delivery = ticks.Packed.size() > kMaxUnreliableBytes ? Delivery::Reliable : Delivery::Unreliable;
-    if (delivery == Delivery::Reliable) {
-        broadcastReliablyUpTo_ = latest;
-    }
+    if (delivery == Delivery::Reliable) broadcastReliablyUpTo_ = latest;
     const Bytes encoded = Encode(ServerMessage(std::move(ticks)));
     for (const auto& [actor, participant] : participants_) {
-        if (participant.Progress != Stage::NeedsFrame) {
-            participant.Connection->SendEncoded(encoded, delivery);
-        }
+        if (participant.Progress != Stage::NeedsFrame) participant.Connection->SendEncoded(encoded, delivery);
     }
 }
 
 void Match::SendTicksReliably(Participant& receiver, Tick first, Tick last) {
     for (Tick tick = first; tick <= last;) {
         Ticks batch{.Run = run_, .FirstTick = tick};
-        while (tick <= last && batch.Packed.size() < kReliableBatchBytes) {
-            Append(batch.Packed, history_.At(tick++));
-        }
+        while (tick <= last && batch.Packed.size() < kReliableBatchBytes) Append(batch.Packed, history_.At(tick++));
         receiver.Connection->Send(std::move(batch));
     }
     receiver.SentReliablyUpTo = last;

@@ -8,8 +8,8 @@
 namespace zovu::relay {
 
 struct TickCounts {
-    std::uint64_t Closed = 0;
-    std::uint64_t Late = 0;  ///< Closed more than one tick after their time.
+    uint64_t Closed = 0;
+    uint64_t Late = 0;  ///< Closed more than one tick after their time.
 };
 
 /// The clock of a room's match. It closes every tick on time, whoever is late, and finds each newcomer a frame to
@@ -28,17 +28,18 @@ public:
     void Update(Time now, TickCounts& counts);
 
 private:
-    enum class Stage : std::uint8_t { NeedsFrame, Loading, Playing };
+    enum class Stage : uint8_t { NeedsFrame, Loading, Playing };
 
     struct Participant {
         Actor Id = 0;
         const Peer* Connection = nullptr;
         bool Spectates = false;
         Stage Progress = Stage::NeedsFrame;
-        std::optional<std::uint8_t> Slot;
+        std::optional<uint8_t> Slot;
         Tick SentReliablyUpTo = 0;
         std::map<Actor, int> TimesAsked;  ///< By donor.
         Time NextDonorAt{};
+        Time MayDonateAt{};
     };
 
     /// A frame that one peer was asked to upload for another.
@@ -48,7 +49,8 @@ private:
         std::optional<Tick> DisputedTick;
     };
 
-    void Enter(Actor actor, const Peer& peer, message::EnterMatch request);
+    void Enter(Actor actor, const Peer& peer, const message::EnterMatch& request);
+    void Serve(Participant&, const message::EnterMatch&) {}
     void Serve(Participant& sender, message::RejectFrame);
     void Serve(Participant& sender, message::Ready);
     void Serve(Participant& sender, message::LeaveMatch);
@@ -57,14 +59,14 @@ private:
     void Serve(Participant& sender, message::ResendTicks range);
     void Serve(Participant& sender, message::ReportChecksum report);
     void Serve(Participant& sender, message::FrameUpload upload);
-    void Serve(Participant& sender, const message::EnterMatch&);
 
     void FindFrame(Participant& joiner);
     Participant* ChooseDonor(Participant& joiner);
     void RequestFrame(const Transfer& transfer);
     void StartFrom(Participant& joiner, Tick frameTick, Bytes peerFrame = {});
     void StartAfresh();
-    std::uint8_t ChooseSlot(Actor actor) const;
+    void StartClock();
+    uint8_t ChooseSlot(Actor actor) const;
     void Expel(const Participant& participant, std::string reason);
 
     Tick NextTick() const { return history_.Latest() + 1; }
@@ -73,17 +75,17 @@ private:
     void SendTicksReliably(Participant& receiver, Tick first, Tick last);
 
     std::optional<MatchTerms> terms_;
-    std::uint8_t run_ = 0;
+    uint8_t run_ = 0;
     Time now_{};
     std::optional<Time> tickZero_;  ///< None until the first player is seated.
     TickHistory history_;
     Tick broadcastReliablyUpTo_ = 0;
     std::array<Seat, kMaxSlots> seats_;
     std::map<Actor, Participant> participants_;
-    std::map<Actor, std::optional<std::uint8_t>> formerSlots_;  ///< Of all who hold a frame of this run.
+    std::map<Actor, std::optional<uint8_t>> formerSlots_;  ///< Of all who hold a frame of this run.
     ChecksumLedger checksums_;
-    std::map<std::uint32_t, Transfer> transfers_;
-    std::uint32_t nextTransferId_ = 0;
+    std::map<uint32_t, Transfer> transfers_;
+    uint32_t nextTransferId_ = 0;
 };
 
 }  // namespace zovu::relay

@@ -12,6 +12,9 @@ using namespace message;
 
 constexpr Time kSilenceCheckInterval = std::chrono::milliseconds(100);
 
+/// In a room a client pings ten times in this time.
+constexpr Time kAbandonedAfter = std::chrono::seconds(1);
+
 }  // namespace
 
 RelayServer::RelayServer(RelaySettings settings, Clock clock)
@@ -31,16 +34,12 @@ void RelayServer::Update() {
     for (const auto& listener : listeners_) {
         const auto events = listener->Poll();
         now_ = clock_() - startedAt_;
-        for (const TransportEvent& event : events) {
-            Handle(*listener, event);
-        }
+        for (const TransportEvent& event : events) Handle(*listener, event);
     }
     now_ = clock_() - startedAt_;
     DropSilentClients();
     rooms_.Update(now_, tickCounts_);
-    for (const auto& listener : listeners_) {
-        listener->Flush();
-    }
+    for (const auto& listener : listeners_) listener->Flush();
 }
 
 void RelayServer::Handle(Transport& listener, const TransportEvent& event) {
@@ -50,9 +49,7 @@ void RelayServer::Handle(Transport& listener, const TransportEvent& event) {
         return;
     }
     const auto found = clients_.find(key);
-    if (found == clients_.end()) {
-        return;
-    }
+    if (found == clients_.end()) return;
 
     Client& client = found->second;
     if (event.What == TransportEvent::Kind::Closed) {
@@ -64,9 +61,7 @@ void RelayServer::Handle(Transport& listener, const TransportEvent& event) {
             Drop(client, DisconnectCause::DroppedByServer, error.what());
         }
     }
-    if (client.IsGone) {
-        clients_.erase(found);
-    }
+    if (client.IsGone) clients_.erase(found);
 }
 
 void RelayServer::Receive(Client& client, ByteView bytes) {
@@ -74,17 +69,13 @@ void RelayServer::Receive(Client& client, ByteView bytes) {
         throw ProtocolError("flooding");
     }
     ClientMessage message = DecodeClientMessage(bytes);
-    if (!IsWithinLimits(message)) {
-        throw ProtocolError("oversized message");
-    }
+    if (!IsWithinLimits(message)) throw ProtocolError("oversized message");
     if (client.HasGreeted == std::holds_alternative<Greeting>(message)) {
         throw ProtocolError("a connection starts with one greeting");
     }
 
     // Only a login stops the countdown, so that nobody can hold a connection without one.
-    if (client.LoggedInTo) {
-        client.HeardAt = now_;
-    }
+    if (client.LoggedInTo) client.HeardAt = now_;
     std::visit([&](auto& each) { Serve(client, std::move(each)); }, message);
 }
 
@@ -101,9 +92,7 @@ void RelayServer::Serve(Client& client, ListRegions) {
 }
 
 void RelayServer::Serve(Client& client, Login login) {
-    if (client.LoggedInTo) {
-        throw ProtocolError("logged in twice");
-    }
+    if (client.LoggedInTo) throw ProtocolError("logged in twice");
     const auto region = std::ranges::find_if(settings_.Regions, [&](const Region& each) {
         return each.Host.empty() && (login.RegionCode.empty() || login.RegionCode == each.Code);
     });
@@ -133,6 +122,8 @@ void RelayServer::Serve(Client& client, const EntryRequest& request) {
     if (!client.LoggedInTo || client.Place.Where) {
         throw ProtocolError("asked for a room before login or from inside one");
     }
+    if (const auto* rejoin = std::get_if<RejoinRoom>(&request)) DropAbandonedConnection(rejoin->Token);
+
     const auto outcome = rooms_.Enter(*client.LoggedInTo, client.Connection, client.Player, request);
     if (const auto* refusal = std::get_if<RefusalCode>(&outcome)) {
         client.Connection.Send(EntryRefused{*refusal});
@@ -151,9 +142,7 @@ void RelayServer::Serve(Client& client, const RoomRequest& request) {
     const auto* set = std::get_if<SetPlayerProperties>(&request);
     if (set) {
         client.Player.CustomProperties = Merged(std::move(client.Player.CustomProperties), set->Changes);
-        if (!IsWithinLimits(client.Player.CustomProperties)) {
-            throw ProtocolError("too many player properties");
-        }
+        if (!IsWithinLimits(client.Player.CustomProperties)) throw ProtocolError("too many player properties");
     }
     if (client.Place.Where) {
         client.Place.Where->Handle(client.Place.As, request);
@@ -163,16 +152,15 @@ void RelayServer::Serve(Client& client, const RoomRequest& request) {
 }
 
 void RelayServer::Serve(Client& client, MatchRequest request) {
-    // Unreliable inputs may arrive after their sender has left.
-    if (client.Place.Where) {
-        client.Place.Where->Handle(client.Place.As, std::move(request), now_);
+    if (std::holds_alternative<EnterMatch>(request) && !client.MatchEntries.Spend(1, now_)) {
+        throw ProtocolError("entering the match again and again");
     }
+    // Unreliable inputs may arrive after their sender has left.
+    if (client.Place.Where) client.Place.Where->Handle(client.Place.As, std::move(request), now_);
 }
 
 void RelayServer::DropSilentClients() {
-    if (now_ < nextSilenceCheck_) {
-        return;
-    }
+    if (now_ < nextSilenceCheck_) return;
     nextSilenceCheck_ = now_ + kSilenceCheckInterval;
     for (auto& [key, client] : clients_) {
         if (now_ - client.HeardAt >= kSilenceTimeout) {
@@ -180,6 +168,18 @@ void RelayServer::DropSilentClients() {
         }
     }
     std::erase_if(clients_, [](const auto& entry) { return entry.second.IsGone; });
+}
+
+/// A player who comes back on a new connection need not wait for its dead one to time out.
+void RelayServer::DropAbandonedConnection(std::string_view rejoinToken) {
+    const auto abandoned = std::ranges::find_if(clients_, [&](const auto& entry) {
+        const auto [room, actor] = entry.second.Place;
+        return room && now_ - entry.second.HeardAt >= kAbandonedAfter && room->IsTokenOf(actor, rejoinToken);
+    });
+    if (abandoned != clients_.end()) {
+        Drop(abandoned->second, DisconnectCause::ServerTimeout, "replaced by a new connection");
+        clients_.erase(abandoned);
+    }
 }
 
 void RelayServer::Drop(Client& client, DisconnectCause cause, std::string reason) {
@@ -191,15 +191,11 @@ void RelayServer::Drop(Client& client, DisconnectCause cause, std::string reason
 }
 
 void RelayServer::LeaveRoom(Client& client) {
-    if (const auto [room, actor] = std::exchange(client.Place, {}); room) {
-        room->Leave(actor, now_);
-    }
+    if (const auto [room, actor] = std::exchange(client.Place, {}); room) room->Leave(actor, now_);
 }
 
 void RelayServer::Lose(Client& client) {
-    if (const auto [room, actor] = std::exchange(client.Place, {}); room) {
-        room->Suspend(actor, now_);
-    }
+    if (const auto [room, actor] = std::exchange(client.Place, {}); room) room->Suspend(actor, now_);
     client.IsGone = true;
 }
 

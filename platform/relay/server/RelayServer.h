@@ -8,7 +8,7 @@ namespace zovu::relay {
 struct RelaySettings {
     /// What the name-server role lists. A client that names no region gets the first one served here.
     std::vector<Region> Regions = {{.Code = "eu"}};
-    std::size_t MaxRooms = 1024;
+    size_t MaxRooms = 1024;
     std::function<void(const std::string&)> Log = [](const std::string&) {};
 };
 
@@ -26,8 +26,8 @@ public:
     /// Serves what has arrived and closes the ticks that are due. To be called every millisecond or two.
     void Update();
 
-    std::size_t ClientCount() const { return clients_.size(); }
-    std::size_t RoomCount() const { return rooms_.RoomCount(); }
+    size_t ClientCount() const { return clients_.size(); }
+    size_t RoomCount() const { return rooms_.RoomCount(); }
     TickCounts Ticks() const { return tickCounts_; }
 
 private:
@@ -36,8 +36,9 @@ private:
     struct Client {
         Peer Connection;
         Time HeardAt{};
-        RateLimit Messages{300, 3000};
+        RateLimit Messages{400, 4000};
         RateLimit Traffic{256 * 1024, 8 * kMaxMessageBytes};
+        RateLimit MatchEntries{0.5, 8};  ///< Each costs other peers a frame.
         bool HasGreeted = false;
         std::optional<Lobby> LoggedInTo;
         PlayerInfo Player;
@@ -58,6 +59,7 @@ private:
     void Serve(Client& client, MatchRequest request);
 
     void DropSilentClients();
+    void DropAbandonedConnection(std::string_view rejoinToken);
     void Drop(Client& client, DisconnectCause cause, std::string reason);
     void LeaveRoom(Client& client);
     void Lose(Client& client);

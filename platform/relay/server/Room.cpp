@@ -9,13 +9,9 @@ using namespace message;
 
 /// Takes as long for a near miss as for a wild guess.
 bool IsSameSecret(std::string_view secret, std::string_view guess) {
-    if (secret.size() != guess.size()) {
-        return false;
-    }
+    if (secret.size() != guess.size()) return false;
     int difference = 0;
-    for (std::size_t i = 0; i < secret.size(); ++i) {
-        difference |= secret[i] ^ guess[i];
-    }
+    for (size_t i = 0; i < secret.size(); ++i) difference |= secret[i] ^ guess[i];
     return difference == 0;
 }
 
@@ -23,9 +19,7 @@ bool IsSameSecret(std::string_view secret, std::string_view guess) {
 bool TryMerge(Properties& properties, const Properties& changes) {
     Properties merged = Merged(properties, changes);
     const bool fits = IsWithinLimits(merged);
-    if (fits) {
-        properties = std::move(merged);
-    }
+    if (fits) properties = std::move(merged);
     return fits;
 }
 
@@ -38,12 +32,8 @@ Room::Room(EnterRoomParams params)
       lobbyProperties_(std::move(params.LobbyProperties)) {}
 
 std::optional<RefusalCode> Room::EntryRefusal() const {
-    if (!info_.Access.IsOpen) {
-        return RefusalCode::RoomClosed;
-    }
-    if (std::ssize(info_.Players) >= info_.Access.MaxPlayers) {
-        return RefusalCode::RoomFull;
-    }
+    if (!info_.Access.IsOpen) return RefusalCode::RoomClosed;
+    if (std::ssize(info_.Players) >= info_.Access.MaxPlayers) return RefusalCode::RoomFull;
     return std::nullopt;
 }
 
@@ -66,19 +56,19 @@ Actor Room::Admit(const Peer& peer, PlayerInfo player, std::string rejoinToken) 
 
 std::variant<Actor, RefusalCode> Room::Readmit(const Peer& peer, PlayerInfo player, std::string_view rejoinToken) {
     const auto place = std::ranges::find_if(info_.Players, [&](const PlayerInfo& each) {
-        return each.UserId == player.UserId && IsSameSecret(members_.at(each.ActorNumber).RejoinToken, rejoinToken);
+        return each.UserId == player.UserId && IsTokenOf(each.ActorNumber, rejoinToken);
     });
-    if (place == info_.Players.end()) {
-        return RefusalCode::NoInactivePlayer;
-    }
-    if (!place->IsInactive) {
-        return RefusalCode::PlayerStillActive;
-    }
+    if (place == info_.Players.end()) return RefusalCode::NoInactivePlayer;
+    if (!place->IsInactive) return RefusalCode::PlayerStillActive;
     place->IsInactive = false;
     place->Nickname = std::move(player.Nickname);
     TryMerge(place->CustomProperties, player.CustomProperties);
     Welcome(*place, peer, false);
     return place->ActorNumber;
+}
+
+bool Room::IsTokenOf(Actor actor, std::string_view rejoinToken) const {
+    return IsSameSecret(members_.at(actor).RejoinToken, rejoinToken);
 }
 
 void Room::Leave(Actor actor, Time now) {
@@ -114,9 +104,7 @@ void Room::Update(Time now, TickCounts& counts) {
 
     const auto overdue = std::ranges::find_if(
         members_, [now](const auto& each) { return !each.second.Connection && now >= each.second.KeptUntil; });
-    if (overdue != members_.end()) {
-        Leave(overdue->first, now);
-    }
+    if (overdue != members_.end()) Leave(overdue->first, now);
 }
 
 bool Room::HasExpired(Time now) const {
@@ -136,9 +124,7 @@ void Room::Serve(Actor sender, const SetPlayerProperties& set) {
 
 void Room::Serve(Actor, const SetRoomProperties& set) {
     // Another player may have filled the room's properties, so a change that does not fit is not the sender's fault.
-    if (TryMerge(info_.CustomProperties, set.Changes)) {
-        Broadcast(RoomChanged{info_.Access, set.Changes});
-    }
+    if (TryMerge(info_.CustomProperties, set.Changes)) Broadcast(RoomChanged{info_.Access, set.Changes});
 }
 
 void Room::Serve(Actor sender, const SetRoomAccess& set) {
@@ -155,9 +141,7 @@ void Room::Welcome(const PlayerInfo& player, const Peer& peer, bool wasCreated) 
     Member& member = members_.at(actor);
     member.Connection = &peer;
     emptySince_.reset();
-    if (info_.Master == 0) {
-        info_.Master = actor;
-    }
+    if (info_.Master == 0) info_.Master = actor;
     peer.Send(RoomEntered{info_, actor, member.RejoinToken, wasCreated});
     Broadcast(PlayerEntered{player}, actor);
 }
@@ -180,9 +164,7 @@ void Room::Deactivate(Actor actor, bool keepsPlace, Time now) {
 void Room::Broadcast(const RoomNotice& notice, Actor except) const {
     const Bytes encoded = Encode(ServerMessage(notice));
     for (const auto& [actor, member] : members_) {
-        if (member.Connection && actor != except) {
-            member.Connection->SendEncoded(encoded);
-        }
+        if (member.Connection && actor != except) member.Connection->SendEncoded(encoded);
     }
 }
 

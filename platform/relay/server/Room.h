@@ -23,6 +23,8 @@ public:
     /// Gives an inactive player its place back, if the token is the one that it was given.
     std::variant<Actor, RefusalCode> Readmit(const Peer& peer, PlayerInfo player, std::string_view rejoinToken);
 
+    bool IsTokenOf(Actor actor, std::string_view rejoinToken) const;
+
     void Leave(Actor actor, Time now);
 
     /// The player's connection broke: it keeps its place for the room's player time-to-live.

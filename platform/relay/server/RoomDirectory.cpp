@@ -16,36 +16,24 @@ std::string NewRandomId() {
 std::variant<Placement, RefusalCode> RoomDirectory::Enter(const Lobby& lobby, const Peer& peer,
                                                           const PlayerInfo& player, const EntryRequest& request) {
     const Choice choice = Choose(lobby, request);
-    if (const auto* refusal = std::get_if<RefusalCode>(&choice)) {
-        return *refusal;
-    }
+    if (const auto* refusal = std::get_if<RefusalCode>(&choice)) return *refusal;
     Room* room = std::get<Room*>(choice);
 
     const auto* rejoin = std::get_if<RejoinRoom>(&request);
-    if (!rejoin) {
-        return Placement{room, room->Admit(peer, player, NewRandomId())};
-    }
+    if (!rejoin) return Placement{room, room->Admit(peer, player, NewRandomId())};
     const auto outcome = room->Readmit(peer, player, rejoin->Token);
-    if (const auto* refusal = std::get_if<RefusalCode>(&outcome)) {
-        return *refusal;
-    }
+    if (const auto* refusal = std::get_if<RefusalCode>(&outcome)) return *refusal;
     return Placement{room, std::get<Actor>(outcome)};
 }
 
 void RoomDirectory::Update(Time now, TickCounts& counts) {
-    for (auto& [key, room] : rooms_) {
-        room.Update(now, counts);
-    }
+    for (auto& [key, room] : rooms_) room.Update(now, counts);
     std::erase_if(rooms_, [now](const auto& entry) { return entry.second.HasExpired(now); });
 }
 
 RoomDirectory::Choice RoomDirectory::Choose(const Lobby& lobby, const EntryRequest& request) {
-    if (const auto* create = std::get_if<CreateRoom>(&request)) {
-        return Create(lobby, create->Params);
-    }
-    if (const auto* rejoin = std::get_if<RejoinRoom>(&request)) {
-        return Find(lobby, rejoin->RoomName);
-    }
+    if (const auto* create = std::get_if<CreateRoom>(&request)) return Create(lobby, create->Params);
+    if (const auto* rejoin = std::get_if<RejoinRoom>(&request)) return Find(lobby, rejoin->RoomName);
     if (const auto* join = std::get_if<JoinRoom>(&request)) {
         const Choice choice = Find(lobby, join->RoomName);
         const auto* room = std::get_if<Room*>(&choice);
@@ -53,18 +41,14 @@ RoomDirectory::Choice RoomDirectory::Choose(const Lobby& lobby, const EntryReque
         return refusal ? *refusal : choice;
     }
     const auto& random = std::get<JoinRandomRoom>(request);
-    if (Room* room = FullestMatch(lobby, random.Filter)) {
-        return room;
-    }
+    if (Room* room = FullestMatch(lobby, random.Filter)) return room;
     return random.OrCreate ? Create(lobby, *random.OrCreate) : RefusalCode::NoMatchingRoom;
 }
 
 RoomDirectory::Choice RoomDirectory::Create(const Lobby& lobby, EnterRoomParams params) {
-    if (rooms_.size() >= maxRooms_) {
-        return RefusalCode::TooManyRooms;
-    }
+    if (rooms_.size() >= maxRooms_) return RefusalCode::TooManyRooms;
     if (params.RoomName.empty()) {
-        constexpr std::size_t kNameLength = 12;
+        constexpr size_t kNameLength = 12;
         params.RoomName = NewRandomId().substr(0, kNameLength);
     }
     const auto [entry, isNew] = rooms_.try_emplace({lobby, params.RoomName}, params);
@@ -81,9 +65,7 @@ Room* RoomDirectory::FullestMatch(const Lobby& lobby, const Properties& filter) 
     Room* best = nullptr;
     for (auto entry = rooms_.lower_bound({lobby, ""}); entry != rooms_.end() && entry->first.first == lobby; ++entry) {
         Room& room = entry->second;
-        if (room.Matches(filter) && (!best || room.Info().PlayerCount() > best->Info().PlayerCount())) {
-            best = &room;
-        }
+        if (room.Matches(filter) && (!best || room.Info().PlayerCount() > best->Info().PlayerCount())) best = &room;
     }
     return best;
 }

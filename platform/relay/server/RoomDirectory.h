@@ -26,14 +26,14 @@ std::string NewRandomId();
 /// All rooms of a relay, and the matchmaking among them.
 class RoomDirectory {
 public:
-    explicit RoomDirectory(std::size_t maxRooms) : maxRooms_(maxRooms) {}
+    explicit RoomDirectory(size_t maxRooms) : maxRooms_(maxRooms) {}
 
     /// Puts the player into the room that the request asks for. A room lives while it has an active player.
     std::variant<Placement, RefusalCode> Enter(const Lobby& lobby, const Peer& peer, const PlayerInfo& player,
                                                const EntryRequest& request);
 
     void Update(Time now, TickCounts& counts);
-    std::size_t RoomCount() const { return rooms_.size(); }
+    size_t RoomCount() const { return rooms_.size(); }
 
 private:
     using Choice = std::variant<Room*, RefusalCode>;
@@ -43,7 +43,7 @@ private:
     Choice Find(const Lobby& lobby, const std::string& name);
     Room* FullestMatch(const Lobby& lobby, const Properties& filter);
 
-    std::size_t maxRooms_;
+    size_t maxRooms_;
     std::map<std::pair<Lobby, std::string>, Room> rooms_;
 };
 

@@ -9,8 +9,8 @@ namespace {
 constexpr Tick kMaxLeadTicks = 2 * kTicksPerSecond;
 
 /// A client sends a payload per tick at most, but a stalled connection delivers many at once.
-constexpr std::size_t kMaxWaitingPayloads = 1024;
-constexpr std::size_t kMaxWaitingBytes = 128 * 1024;
+constexpr size_t kMaxWaitingPayloads = 1024;
+constexpr size_t kMaxWaitingBytes = 128 * 1024;
 
 }  // namespace
 
@@ -34,6 +34,8 @@ void Seat::AddInput(Tick tick, ByteView input, Tick nextTick) {
 }
 
 void Seat::AddPayload(message::Submit submit, Tick nextTick) {
+    if (submit.Sequence != nextSequence_) return;
+    ++nextSequence_;
     payloadBytes_ += submit.Content.Data.size();
     if (payloads_.size() >= kMaxWaitingPayloads || payloadBytes_ > kMaxWaitingBytes) {
         throw ProtocolError("too many commands waiting");
@@ -43,9 +45,7 @@ void Seat::AddPayload(message::Submit submit, Tick nextTick) {
 }
 
 ClosedSlot Seat::Close(Tick tick) {
-    if (!firstTick_ || tick < *firstTick_) {
-        return {};
-    }
+    if (!firstTick_ || tick < *firstTick_) return {};
     restedAt_ = tick + kSlotRestTicks + 1;
 
     while (!inputs_.empty() && inputs_.begin()->first <= tick) {

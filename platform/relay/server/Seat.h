@@ -22,7 +22,8 @@ public:
     /// An input that comes too late for its tick still replaces an older one as the input to repeat.
     void AddInput(Tick tick, ByteView input, Tick nextTick);
 
-    /// Throws `ProtocolError` when more is waiting than an honest client can have sent.
+    /// Takes only the next in sequence. Throws `ProtocolError` when more is waiting than an honest client can have
+    /// sent.
     void AddPayload(message::Submit submit, Tick nextTick);
 
     ClosedSlot Close(Tick tick);
@@ -34,7 +35,8 @@ private:
     InputBytes heldInput_{};
     Tick heldInputTick_ = 0;
     std::deque<message::Submit> payloads_;
-    std::size_t payloadBytes_ = 0;
+    uint32_t nextSequence_ = 0;
+    size_t payloadBytes_ = 0;
 };
 
 }  // namespace zovu::relay

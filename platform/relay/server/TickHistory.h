@@ -29,11 +29,11 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMaxTicks = 3600;
-    static constexpr std::size_t kMaxBytes = 1024 * 1024;
+    static constexpr size_t kMaxTicks = 3600;
+    static constexpr size_t kMaxBytes = 1024 * 1024;
 
     std::deque<Bytes> ticks_;
-    std::size_t bytes_ = 0;
+    size_t bytes_ = 0;
     Tick latest_ = 0;
 };
 

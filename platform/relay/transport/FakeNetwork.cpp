@@ -8,7 +8,8 @@ namespace {
 
 using Kind = TransportEvent::Kind;
 
-constexpr std::size_t kDatagramBytes = 1200;
+constexpr size_t kDatagramBytes = 1200;
+constexpr Time kMaxResendWait = std::chrono::seconds(2);
 
 }  // namespace
 
@@ -30,9 +31,7 @@ public:
 
     ~Station() override {
         std::erase_if(network_.listeners_, [this](const auto& entry) { return entry.second == this; });
-        for (const auto& [id, line] : lines_) {
-            line->Ends[line->Ends[0].Owner == this ? 0 : 1].Owner = nullptr;
-        }
+        for (const auto& [id, line] : lines_) line->Ends[line->Ends[0].Owner == this ? 0 : 1].Owner = nullptr;
     }
 
     std::shared_ptr<Line> ConnectTo(Station& listener) {
@@ -60,9 +59,7 @@ public:
 
     void Close(ConnectionId id) override {
         Transmit(id, Kind::Closed, {}, Delivery::Reliable);
-        if (const auto entry = lines_.extract(id)) {
-            entry.mapped()->IsCut = true;
-        }
+        if (const auto entry = lines_.extract(id)) entry.mapped()->IsCut = true;
     }
 
     void Flush() override {}
@@ -75,14 +72,10 @@ private:
 
     void Transmit(ConnectionId id, Kind kind, ByteView message, Delivery delivery) {
         const auto found = lines_.find(id);
-        if (found == lines_.end() || found->second->IsCut) {
-            return;
-        }
+        if (found == lines_.end() || found->second->IsCut) return;
         auto& ends = found->second->Ends;
         Line::End& far = ends[ends[0].Owner == this ? 1 : 0];
-        if (!far.Owner || (delivery == Delivery::Unreliable && network_.IsLost())) {
-            return;
-        }
+        if (!far.Owner || (delivery == Delivery::Unreliable && network_.IsLost())) return;
 
         Time arrival = network_.now_;
         if (delivery == Delivery::Reliable) {
@@ -100,7 +93,7 @@ private:
     std::multimap<Time, TransportEvent> inbox_;
 };
 
-FakeNetwork::FakeNetwork(NetworkConditions conditions, std::uint64_t seed) : conditions_(conditions), random_(seed) {}
+FakeNetwork::FakeNetwork(NetworkConditions conditions, uint64_t seed) : conditions_(conditions), random_(seed) {}
 
 Clock FakeNetwork::GetClock() const {
     return [this] { return now_; };
@@ -116,17 +109,13 @@ Dialer FakeNetwork::GetDialer(int device) {
     return [this, device](const DialOptions& options) -> std::unique_ptr<Transport> {
         auto station = std::make_unique<Station>(*this);
         const auto listener = listeners_.find({options.Server.ToString(), options.Protocol});
-        if (listener != listeners_.end()) {
-            linesByDevice_.emplace(device, station->ConnectTo(*listener->second));
-        }
+        if (listener != listeners_.end()) linesByDevice_.emplace(device, station->ConnectTo(*listener->second));
         return station;
     };
 }
 
 void FakeNetwork::Cut(int device) {
-    while (const auto entry = linesByDevice_.extract(device)) {
-        entry.mapped()->IsCut = true;
-    }
+    while (const auto entry = linesByDevice_.extract(device)) entry.mapped()->IsCut = true;
 }
 
 Time FakeNetwork::DatagramDelay() {
@@ -135,13 +124,12 @@ Time FakeNetwork::DatagramDelay() {
 }
 
 /// A reliable message is there when its last datagram is. Each loss costs a resend, after a wait that doubles.
-Time FakeNetwork::ReliableDelay(std::size_t size) {
+Time FakeNetwork::ReliableDelay(size_t size) {
     Time slowest{};
-    for (std::size_t sent = 0; sent <= size; sent += kDatagramBytes) {
+    for (size_t sent = 0; sent <= size; sent += kDatagramBytes) {
         Time delay = DatagramDelay();
-        for (Time wait = conditions_.RoundTrip + 2 * conditions_.Jitter; IsLost(); wait *= 2) {
-            delay += wait;
-        }
+        Time wait = conditions_.RoundTrip + 2 * conditions_.Jitter;
+        for (; IsLost(); wait = std::min(2 * wait, kMaxResendWait)) delay += wait;
         slowest = std::max(slowest, delay);
     }
     return slowest;

@@ -17,7 +17,7 @@ struct NetworkConditions {
 /// delay. It serves one thread, and must outlive its transports.
 class FakeNetwork {
 public:
-    explicit FakeNetwork(NetworkConditions conditions = {}, std::uint64_t seed = 1);
+    explicit FakeNetwork(NetworkConditions conditions = {}, uint64_t seed = 1);
 
     Time Now() const { return now_; }
     Clock GetClock() const;
@@ -37,7 +37,7 @@ private:
     struct Line;
 
     Time DatagramDelay();
-    Time ReliableDelay(std::size_t size);
+    Time ReliableDelay(size_t size);
     bool IsLost();
     double Uniform();
 

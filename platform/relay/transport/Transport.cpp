@@ -15,15 +15,11 @@ std::string_view NameOf(TransportProtocol protocol) {
 
 std::optional<Endpoint> Endpoint::Parse(std::string_view text) {
     const auto colon = text.rfind(':');
-    if (colon == std::string_view::npos || colon == 0) {
-        return std::nullopt;
-    }
+    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
     Endpoint endpoint{.Host = std::string(text.substr(0, colon))};
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data() + colon + 1, end, endpoint.Port);
-    if (error != std::errc() || stop != end || endpoint.Port == 0) {
-        return std::nullopt;
-    }
+    if (error != std::errc() || stop != end || endpoint.Port == 0) return std::nullopt;
     return endpoint;
 }
 
@@ -32,9 +28,7 @@ std::string Endpoint::ToString() const {
 }
 
 std::unique_ptr<Transport> DialNetwork(const DialOptions& options) {
-    if (options.Protocol == TransportProtocol::Udp) {
-        return UdpTransport::Dial(options);
-    }
+    if (options.Protocol == TransportProtocol::Udp) return UdpTransport::Dial(options);
     return WebSocketTransport::Dial(options);
 }
 

@@ -9,18 +9,18 @@
 
 namespace zovu::relay {
 
-enum class TransportProtocol : std::uint8_t { Udp, WebSocket };
+enum class TransportProtocol : uint8_t { Udp, WebSocket };
 
 std::string_view NameOf(TransportProtocol protocol);
 
-enum class Delivery : std::uint8_t {
+enum class Delivery : uint8_t {
     Reliable,    ///< Arrives once, and in order with the other reliable messages.
     Unreliable,  ///< May be lost, or overtake others. Must fit one datagram.
 };
 
 struct Endpoint {
     std::string Host;
-    std::uint16_t Port = 0;
+    uint16_t Port = 0;
 
     /// Reads "host:port"; none when either half is missing or the port is no port.
     static std::optional<Endpoint> Parse(std::string_view text);
@@ -28,16 +28,16 @@ struct Endpoint {
 };
 
 /// Names a connection within its transport, and is never used twice there.
-using ConnectionId = std::uint64_t;
+using ConnectionId = uint64_t;
 
 /// The only connection of a transport that was dialled.
 inline constexpr ConnectionId kDialledConnection = 1;
 
 /// A connection that owes the other end more than this is closed, so that a deaf peer cannot fill the memory.
-inline constexpr std::size_t kMaxBacklogBytes = 8 * kMaxMessageBytes;
+inline constexpr size_t kMaxBacklogBytes = 8 * kMaxMessageBytes;
 
 struct TransportEvent {
-    enum class Kind : std::uint8_t { Opened, Received, Closed };
+    enum class Kind : uint8_t { Opened, Received, Closed };
 
     Kind What = Kind::Received;
     ConnectionId Connection = 0;

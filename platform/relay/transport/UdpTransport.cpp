@@ -13,8 +13,8 @@ namespace {
 
 using Kind = TransportEvent::Kind;
 
-constexpr std::size_t kChannelCount = 1;
-constexpr std::uint64_t kUdpAndIpHeaderBytes = 28;
+constexpr size_t kChannelCount = 1;
+constexpr uint64_t kUdpAndIpHeaderBytes = 28;
 
 /// Small enough for mobile networks and tunnels, which drop larger datagrams without a word.
 constexpr enet_uint32 kMtu = 1200;
@@ -23,7 +23,7 @@ constexpr enet_uint32 kMtu = 1200;
 constexpr int kListenerBufferBytes = 4 * 1024 * 1024;
 
 /// Under a flood `Poll` returns after this many events, so that ticks still close.
-constexpr std::size_t kMaxEventsPerPoll = 8192;
+constexpr size_t kMaxEventsPerPoll = 8192;
 
 std::optional<ENetAddress> Resolve(const Endpoint& endpoint) {
     ENetAddress address{.port = endpoint.Port};
@@ -44,7 +44,7 @@ std::future<std::optional<ENetAddress>> ResolveInBackground(const Endpoint& endp
 
 class EnetTransport final : public UdpTransport {
 public:
-    EnetTransport(const ENetAddress* address, std::size_t maxConnections, int sentCountAllowance)
+    EnetTransport(const ENetAddress* address, size_t maxConnections, int sentCountAllowance)
         : sentCountAllowance_(std::clamp(sentCountAllowance, 1, 12)) {
         [[maybe_unused]] static const int initialised = enet_initialize();
         host_ = enet_host_create(address, maxConnections, kChannelCount, 0, 0);
@@ -73,21 +73,15 @@ public:
     }
 
     std::vector<TransportEvent> Poll() override {
-        if (lookup_.valid() && lookup_.wait_for(Time::zero()) == std::future_status::ready) {
-            ConnectTo(lookup_.get());
-        }
+        if (lookup_.valid() && lookup_.wait_for(Time::zero()) == std::future_status::ready) ConnectTo(lookup_.get());
         ENetEvent event;
-        while (host_ && events_.size() < kMaxEventsPerPoll && enet_host_service(host_, &event, 0) > 0) {
-            Handle(event);
-        }
+        while (host_ && events_.size() < kMaxEventsPerPoll && enet_host_service(host_, &event, 0) > 0) Handle(event);
         return std::exchange(events_, {});
     }
 
     void Send(ConnectionId id, ByteView message, Delivery delivery) override {
         const auto found = connections_.find(id);
-        if (found == connections_.end()) {
-            return;
-        }
+        if (found == connections_.end()) return;
         Connection& connection = found->second;
         if (connection.Backlog > kMaxBacklogBytes) {
             enet_peer_disconnect_now(connection.Peer, 0);
@@ -102,9 +96,7 @@ public:
         packet->freeCallback = [](ENetPacket* sent) {
             static_cast<Connection*>(sent->userData)->Backlog -= sent->dataLength;
         };
-        if (enet_peer_send(connection.Peer, 0, packet) != 0) {
-            enet_packet_destroy(packet);
-        }
+        if (enet_peer_send(connection.Peer, 0, packet) != 0) enet_packet_destroy(packet);
     }
 
     void Close(ConnectionId id) override {
@@ -114,12 +106,10 @@ public:
     }
 
     void Flush() override {
-        if (host_) {
-            enet_host_flush(host_);
-        }
+        if (host_) enet_host_flush(host_);
     }
 
-    std::uint16_t Port() const override { return host_->address.port; }
+    uint16_t Port() const override { return host_->address.port; }
 
     Traffic TotalTraffic() const override {
         return {.Sent = host_->totalSentData + kUdpAndIpHeaderBytes * host_->totalSentPackets,
@@ -131,7 +121,7 @@ private:
     struct Connection {
         ConnectionId Id = 0;
         ENetPeer* Peer = nullptr;
-        std::size_t Backlog = 0;
+        size_t Backlog = 0;
     };
 
     void ConnectTo(const std::optional<ENetAddress>& address) {
@@ -190,7 +180,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<UdpTransport> UdpTransport::Listen(const Endpoint& address, std::size_t maxConnections) {
+std::unique_ptr<UdpTransport> UdpTransport::Listen(const Endpoint& address, size_t maxConnections) {
     if (const auto resolved = Resolve(address)) {
         auto transport = std::make_unique<EnetTransport>(&*resolved, maxConnections, DialOptions().SentCountAllowance);
         if (transport->Host()) {

@@ -9,15 +9,15 @@ class UdpTransport : public Transport {
 public:
     /// Bytes on the wire, UDP and IP headers included.
     struct Traffic {
-        std::uint64_t Sent = 0;
-        std::uint64_t Received = 0;
+        uint64_t Sent = 0;
+        uint64_t Received = 0;
     };
 
     /// Port 0 takes a free one. Throws `std::runtime_error` when the address cannot be bound.
-    static std::unique_ptr<UdpTransport> Listen(const Endpoint& address, std::size_t maxConnections);
+    static std::unique_ptr<UdpTransport> Listen(const Endpoint& address, size_t maxConnections);
     static std::unique_ptr<UdpTransport> Dial(const DialOptions& options);
 
-    virtual std::uint16_t Port() const = 0;
+    virtual uint16_t Port() const = 0;
     virtual Traffic TotalTraffic() const = 0;
 };
 

@@ -23,7 +23,7 @@ constexpr std::chrono::milliseconds kCloseTimeout(2000);
 /// The sockets. All but `TakeEvents` runs on their thread.
 class SocketHub final : public QObject {
 public:
-    std::uint16_t Listen(const Endpoint& address, std::size_t maxConnections) {
+    uint16_t Listen(const Endpoint& address, size_t maxConnections) {
         auto* listener = new QTcpServer(this);
         auto* upgrader = new QWebSocketServer({}, QWebSocketServer::NonSecureMode, this);
         listener->setProxy(QNetworkProxy::NoProxy);
@@ -38,9 +38,7 @@ public:
             }
         });
         connect(upgrader, &QWebSocketServer::newConnection, this, [=, this] {
-            while (QWebSocket* socket = upgrader->nextPendingConnection()) {
-                Report({Kind::Opened, Adopt(socket)});
-            }
+            while (QWebSocket* socket = upgrader->nextPendingConnection()) Report({Kind::Opened, Adopt(socket)});
         });
 
         const QString host = QString::fromStdString(address.Host);
@@ -62,9 +60,7 @@ public:
     void Send(ConnectionId id, const QByteArray& message) {
         if (QWebSocket* socket = Find(id)) {
             socket->sendBinaryMessage(message);
-            if (std::cmp_greater(socket->bytesToWrite(), kMaxBacklogBytes)) {
-                Forget(id);
-            }
+            if (std::cmp_greater(socket->bytesToWrite(), kMaxBacklogBytes)) Forget(id);
         }
     }
 
@@ -77,12 +73,8 @@ public:
 
     /// Writes what the sockets will take at once, and ends them.
     void Shutdown() {
-        for (const auto& [id, socket] : std::exchange(sockets_, {})) {
-            socket->flush();
-        }
-        while (!children().empty()) {
-            delete children().back();
-        }
+        for (const auto& [id, socket] : std::exchange(sockets_, {})) socket->flush();
+        while (!children().empty()) delete children().back();
     }
 
     std::vector<TransportEvent> TakeEvents() {
@@ -146,7 +138,7 @@ public:
         thread_.wait();
     }
 
-    void Bind(const Endpoint& address, std::size_t maxConnections) {
+    void Bind(const Endpoint& address, size_t maxConnections) {
         Post([&] { port_ = hub_.Listen(address, maxConnections); }, Qt::BlockingQueuedConnection);
     }
 
@@ -167,7 +159,7 @@ public:
 
     void Flush() override {}
 
-    std::uint16_t Port() const override { return port_; }
+    uint16_t Port() const override { return port_; }
 
 private:
     void Post(std::function<void()> work, Qt::ConnectionType type = Qt::QueuedConnection) {
@@ -176,17 +168,15 @@ private:
 
     QThread thread_;
     SocketHub hub_;
-    std::uint16_t port_ = 0;
+    uint16_t port_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<WebSocketTransport> WebSocketTransport::Listen(const Endpoint& address, std::size_t maxConnections) {
+std::unique_ptr<WebSocketTransport> WebSocketTransport::Listen(const Endpoint& address, size_t maxConnections) {
     auto transport = std::make_unique<ThreadedTransport>();
     transport->Bind(address, maxConnections);
-    if (transport->Port() == 0) {
-        throw std::runtime_error("cannot listen for WebSocket on " + address.ToString());
-    }
+    if (transport->Port() == 0) throw std::runtime_error("cannot listen for WebSocket on " + address.ToString());
     return transport;
 }
 

@@ -9,10 +9,10 @@ namespace zovu::relay {
 class WebSocketTransport : public Transport {
 public:
     /// Port 0 takes a free one. Throws `std::runtime_error` when the address cannot be bound.
-    static std::unique_ptr<WebSocketTransport> Listen(const Endpoint& address, std::size_t maxConnections);
+    static std::unique_ptr<WebSocketTransport> Listen(const Endpoint& address, size_t maxConnections);
     static std::unique_ptr<WebSocketTransport> Dial(const DialOptions& options);
 
-    virtual std::uint16_t Port() const = 0;
+    virtual uint16_t Port() const = 0;
 };
 
 }  // namespace zovu::relay
