@@ -43,7 +43,7 @@ void PhysicsScene::BuildStatics(const SceneMap& map) {
     for (const StaticCollider& collider : map.Colliders) {
         shapes.push_back({PlacedShape::Of(collider.Shape, collider.Pose.Position, collider.Pose.Rotation), {}, &collider, 0,
                           collider.Shape.UserTag, collider.Material, collider.Layer, collider.IsTrigger});
-        bounds.push_back(shapes.back().Placed.WorldBounds());
+        bounds.push_back(shapes.back().Extent);
         hasStaticTriggers_ |= collider.IsTrigger;
     }
     staticTree_.Reset(static_cast<int>(shapes.size()));
@@ -91,7 +91,7 @@ void PhysicsScene::Place(const SimFrame& frame, Placement& placement, const Shap
 }
 
 void PhysicsScene::FitEntityTree() {
-    const auto fit = [this](size_t slot) { entityTree_.Set(static_cast<int>(slot), entityShapes_[slot].Placed.WorldBounds()); };
+    const auto fit = [this](size_t slot) { entityTree_.Set(static_cast<int>(slot), entityShapes_[slot].Extent); };
     const auto count = static_cast<int>(entityShapes_.size());
     if (entityTree_.Capacity() == BoundsTree::CapacityFor(count)) {
         for (const size_t slot : movedShapes_) fit(slot);

@@ -19,6 +19,7 @@ struct SceneShape {
     ConfigRef<SurfaceMaterial> Material;
     PhysicsLayer Layer;
     bool IsTrigger = false;
+    Bounds Extent = Placed.WorldBounds();
 
     QueryHit Hit(const FixedVector3& point, const FixedVector3& normal, Fixed64 distance) const {
         return {Entity, Static, point, normal, distance, Material, UserTag, IsTrigger};

@@ -7,7 +7,7 @@ namespace zovu::lockstep {
 namespace {
 
 constexpr Fixed64 kTouchDistance = 0.02_fx;
-constexpr Fixed64 kSamePointDistance = 0.1_fx;
+
 constexpr Fixed64 kParallel = 0.9998_fx;
 
 /// A shape that one of a body's shapes comes near.
@@ -127,10 +127,7 @@ void RecallImpulses(Contact& contact, const ContactRecord& before) {
     for (size_t old = 0; old < before.Arms.size(); ++old) {
         if (before.Impulses.Normal[old] <= 0) continue;
         const auto distanceTo = [&](const FixedVector3& arm) { return DistanceSquared(arm, before.Arms[old]); };
-        const auto nearest = std::ranges::min_element(arms, {}, distanceTo);
-        if (distanceTo(*nearest) < kSamePointDistance * kSamePointDistance) {
-            impulses.Normal[nearest - arms.begin()] += before.Impulses.Normal[old];
-        }
+        impulses.Normal[std::ranges::min_element(arms, {}, distanceTo) - arms.begin()] += before.Impulses.Normal[old];
     }
 }
 

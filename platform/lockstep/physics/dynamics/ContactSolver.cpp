@@ -5,10 +5,18 @@
 namespace zovu::lockstep {
 namespace {
 
-constexpr int kVelocityIterations = 12;
-constexpr int kOverlapIterations = 4;
-constexpr int kBounceIterations = 4;
-constexpr Fixed64 kConvergedSpeed = 0.001_fx;
+/// Iterations end early once no impulse changes by as much as the tolerance.
+struct Effort {
+    int MaxIterations = 4;
+    Fixed64 Tolerance = 0.002_fx;
+
+    /// A load takes longer to settle through a taller stack, and what is left over makes it sway.
+    static Effort ForVelocities(size_t bodyCount) {
+        const int height = static_cast<int>(std::min<size_t>(bodyCount, 6));
+        return {8 * height, Effort{}.Tolerance / (height * height)};
+    }
+};
+
 constexpr Fixed64 kAllowedOverlap = 0.005_fx;
 constexpr Fixed64 kOverlapShareUndone = 0.4_fx;  // per tick
 constexpr Fixed64 kMaxOverlapSpeed = 8;
@@ -199,11 +207,11 @@ private:
 };
 
 template <class Step>
-void Iterate(std::span<PreparedContact> contacts, int maxIterations, Step step) {
-    for (int iteration = 0; iteration < maxIterations; ++iteration) {
+void Iterate(std::span<PreparedContact> contacts, Effort effort, Step step) {
+    for (int iteration = 0; iteration < effort.MaxIterations; ++iteration) {
         Fixed64 change;
         for (PreparedContact& contact : contacts) change = Max(change, step(contact));
-        if (change < kConvergedSpeed) return;
+        if (change < effort.Tolerance) return;
     }
 }
 
@@ -221,7 +229,7 @@ void SolveContacts(std::span<SolverBody* const> bodies, std::span<const ContactC
     for (const ContactConstraint& contact : contacts) prepared.emplace_back(contact, rows, tickRate);
 
     for (PreparedContact& contact : prepared) contact.WarmStart();
-    Iterate(prepared, kVelocityIterations, [](PreparedContact& contact) { return contact.SolveVelocity(); });
+    Iterate(prepared, Effort::ForVelocities(bodies.size()), [](PreparedContact& contact) { return contact.SolveVelocity(); });
 
     // Overlap is undone by a motion of its own, which moves the bodies but gives them no energy.
     bool overlaps = false;
@@ -230,7 +238,7 @@ void SolveContacts(std::span<SolverBody* const> bodies, std::span<const ContactC
         overlaps |= contact.AimOutOfOverlap(tickRate);
     }
     if (overlaps) {
-        Iterate(prepared, kOverlapIterations, [](PreparedContact& contact) { return contact.SolveNormals<&SolverBody::Travel>(); });
+        Iterate(prepared, Effort{}, [](PreparedContact& contact) { return contact.SolveNormals<&SolverBody::Travel>(); });
     }
     for (SolverBody* body : bodies) {
         body->Travel.Linear += body->Velocity.Linear;
@@ -242,7 +250,7 @@ void SolveContacts(std::span<SolverBody* const> bodies, std::span<const ContactC
     bool bounces = false;
     for (PreparedContact& contact : prepared) bounces |= contact.AimAtBounce();
     if (bounces) {
-        Iterate(prepared, kBounceIterations, [](PreparedContact& contact) { return contact.SolveNormals<&SolverBody::Velocity>(); });
+        Iterate(prepared, Effort{}, [](PreparedContact& contact) { return contact.SolveNormals<&SolverBody::Velocity>(); });
     }
 }
 

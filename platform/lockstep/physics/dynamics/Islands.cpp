@@ -141,7 +141,13 @@ void SolveIslands(SimFrame& frame, ActiveBodies& bodies, Contacts& contacts) {
     }
     IslandSolver solver(frame, bodies.All());
     for (Contact& joint : joints) solver.Add(joint);
-    for (Contact& contact : contacts) solver.Add(contact);
+    
+    // The map comes last and so has the last word, which keeps a squeezed body on its side of the wall.
+    for (const bool statics : {false, true}) {
+        for (Contact& contact : contacts) {
+            if ((contact.Record.Pair.Colliders.Static >= 0) == statics) solver.Add(contact);
+        }
+    }
     solver.Run();
 }
 

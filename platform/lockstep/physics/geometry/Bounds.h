@@ -28,6 +28,13 @@ struct Bounds {
         return Between(center - reach, center + reach);
     }
 
+        constexpr bool Overlaps(const Bounds& other) const {
+        for (size_t axis = 0; axis < 3; ++axis) {
+            if (Low[axis] > other.High[axis] || High[axis] < other.Low[axis]) return false;
+        }
+        return true;
+    }
+
     constexpr void Include(const Bounds& other) {
         for (size_t axis = 0; axis < 3; ++axis) {
             Low[axis] = std::min(Low[axis], other.Low[axis]);

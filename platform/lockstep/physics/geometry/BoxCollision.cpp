@@ -135,7 +135,9 @@ Polygon IncidentFace(const RelativeBox& box, int faceAxis, Fixed64 side) {
 
 /// Keeps the deepest corner and the three that span the most with it.
 Polygon ReduceToFour(const Polygon& patch, const FixedVector3& normal) {
-    const FixedVector3 deepest = patch.Greatest([&](const FixedVector3& corner) { return -RoundedDot(corner, normal); });
+    // A slight slant decides between corners that are equally deep, so that a resting box keeps the same four.
+    constexpr FixedVector3 kSlant{0.031_fx, 0.023_fx, 0.013_fx};
+    const FixedVector3 deepest = patch.Greatest([&](const FixedVector3& corner) { return RoundedDot(corner, kSlant - normal); });
     const FixedVector3 opposite = patch.Greatest([&](const FixedVector3& corner) { return DistanceSquared(corner, deepest); });
     const FixedVector3 across = RoundedCross(opposite - deepest, normal);
     return {{deepest, opposite, patch.Greatest([&](const FixedVector3& corner) { return RoundedDot(corner, across); }),

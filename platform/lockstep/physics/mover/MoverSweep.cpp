@@ -7,9 +7,12 @@ namespace {
 
 constexpr int kMaxSteps = 16;
 constexpr Fixed64 kStepInRadii = 0.6_fx;
-constexpr int kMaxPushes = 8;
 /// A character that is not free after so many pushes is wedged, and is then pushed straight out.
 constexpr int kShapedPushes = 4;
+/// The map has the last word, so that a character that is squeezed stays on its side of the wall.
+constexpr int kPushesByEntities = 8;
+constexpr int kMaxPushes = 10;
+constexpr Fixed64 kEntityPushInRadii = 0.4_fx;
 constexpr Fixed64 kNegligibleDepth = Fixed64::FromRaw(4);
 
 QueryHit HitOf(const SceneShape& shape, const Proximity& contact) { return shape.Hit(contact.Point, contact.Normal, contact.Separation); }
@@ -67,7 +70,7 @@ void MoverSweep::Depenetrate() {
     for (int push = 0; push < kMaxPushes; ++push) {
         MeasureSolids(0);
         JudgeNewContacts();
-        const Neighbour* deepest = DeepestSolid();
+        const Neighbour* deepest = DeepestSolid(push >= kPushesByEntities);
         if (!deepest) return;
         if (IsFloor(*deepest) || IsStep(*deepest)) {
             StandOn(*deepest);
@@ -79,8 +82,10 @@ void MoverSweep::Depenetrate() {
 
 void MoverSweep::MeasureSolids(Fixed64 margin) {
     const PlacedShape capsule = Capsule();
+    const Bounds reach = Bounds::Around(capsule.Center, capsule.HalfExtents + FixedVector3::One() * (capsule.Radius + margin));
     for (Neighbour& solid : solids_) {
-        solid.Contact = solid.State == Verdict::Passable ? std::nullopt : MeasureRound(capsule, solid.Shape.Placed, margin);
+        const bool isInReach = solid.State != Verdict::Passable && solid.Shape.Extent.Overlaps(reach);
+        solid.Contact = isInReach ? MeasureRound(capsule, solid.Shape.Placed, margin) : std::nullopt;
     }
 }
 
@@ -98,15 +103,20 @@ void MoverSweep::Judge(Neighbour& neighbour) {
     neighbour.State = isSolid ? Verdict::Solid : Verdict::Passable;
 }
 
-const MoverSweep::Neighbour* MoverSweep::DeepestSolid() const {
+const MoverSweep::Neighbour* MoverSweep::DeepestSolid(bool staticsOnly) const {
+    const auto rank = [this](const Neighbour& solid) { return std::pair(PushDepth(solid), -solid.Contact->Separation); };
     const Neighbour* deepest = nullptr;
-    Fixed64 separation = -kNegligibleDepth;
     for (const Neighbour& solid : solids_) {
-        if (solid.State != Verdict::Solid || !solid.Contact || solid.Contact->Separation >= separation) continue;
-        deepest = &solid;
-        separation = solid.Contact->Separation;
+        if (solid.State != Verdict::Solid || !solid.Contact || (staticsOnly && !solid.Shape.Static)) continue;
+        if (PushDepth(solid) > kNegligibleDepth && (!deepest || rank(solid) > rank(*deepest))) deepest = &solid;
     }
     return deepest;
+}
+
+/// An entity pushes a little at a time, so that it cannot push the character across a thin wall in one go.
+Fixed64 MoverSweep::PushDepth(const Neighbour& solid) const {
+    const Fixed64 depth = -solid.Contact->Separation;
+    return solid.Shape.Static ? depth : Min(depth, config_.Radius * kEntityPushInRadii);
 }
 
 bool MoverSweep::IsFloor(const Neighbour& neighbour) const { return neighbour.Contact->Normal.Y >= minFloorNormalY_; }
@@ -130,7 +140,7 @@ bool MoverSweep::IsStep(const Neighbour& neighbour) const {
 void MoverSweep::StandOn(const Neighbour& floor) {
     const Proximity& contact = *floor.Contact;
     if (IsFloor(floor)) {
-        position_.Y -= contact.Separation / contact.Normal.Y;
+        position_.Y += PushDepth(floor) / contact.Normal.Y;
     } else {
         const FixedVector3 toCenter = position_ + config_.Offset() - contact.Point;
         position_.Y += Max(0, Sqrt(config_.Radius * config_.Radius - toCenter.Horizontal().LengthSquared()) - toCenter.Y);
@@ -144,7 +154,7 @@ void MoverSweep::SlideAlong(const Neighbour& obstacle, bool isWedged) {
     // A steep slope acts as a wall, or running at it would climb it; so does a slanted ceiling over a floor.
     const bool actsAsWall = contact.Normal.Y >= 0 || (wasGrounded_ && contact.Normal.Y > -0.9_fx);
     const FixedVector3 away = actsAsWall && !isWedged ? contact.Normal.Horizontal().Normalized() : contact.Normal;
-    position_ -= RoundedScale(away, contact.Separation / RoundedDot(away, contact.Normal));
+    position_ += RoundedScale(away, PushDepth(obstacle) / RoundedDot(away, contact.Normal));
 
     // Between two steep slopes it counts as standing, since it could never jump out otherwise.
     if (isWedged && contact.Normal.Y > 0.1_fx) return Land();

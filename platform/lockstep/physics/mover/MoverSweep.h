@@ -32,7 +32,8 @@ private:
     void MeasureSolids(Fixed64 margin);
     void JudgeNewContacts();
     void Judge(Neighbour& neighbour);
-    const Neighbour* DeepestSolid() const;
+    const Neighbour* DeepestSolid(bool staticsOnly) const;
+    Fixed64 PushDepth(const Neighbour& solid) const;
 
     bool IsFloor(const Neighbour& neighbour) const;
     bool IsStep(const Neighbour& neighbour) const;

@@ -69,8 +69,8 @@ const SimSchema& Schema() {
     return schema;
 }
 
-Match::Match(std::string_view mapJson)
-    : Assets(Schema(), "no-content", Into(Log)),
+Match::Match(std::string_view mapJson, const SimSchema& schema)
+    : Assets(schema, "no-content", Into(Log)),
       Config{.Seed = 1, .Map = RefTo(Assets.AddMap("Toy", mapJson))},
       Context(Assets, Config, Into(Log)),
       Frame(Context) {

@@ -3,6 +3,7 @@
 #include "platform/lockstep/frame/EntityTransform.h"
 #include "platform/lockstep/frame/SimFrame.h"
 #include "platform/lockstep/frame/types/FixedString.h"
+#include "tests/platform/lockstep/math/FixedMatchers.h"
 
 /// The smallest game that uses every kind of field: each player walks a pawn, and a command makes it shout.
 namespace zovu::lockstep::toy {
@@ -106,7 +107,7 @@ const SimSchema& Schema();
 
 /// An initialised match on a map with these fields.
 struct Match {
-    explicit Match(std::string_view mapJson = "{}");
+    explicit Match(std::string_view mapJson = "{}", const SimSchema& schema = Schema());
 
     std::vector<std::string> Log;
     AssetDatabase Assets;

@@ -1,0 +1,111 @@
+#include "platform/lockstep/physics/PhysicsQueries.h"
+
+#include "platform/lockstep/frame/assets/SceneMap.h"
+#include "platform/lockstep/physics/geometry/PlacedShape.h"
+#include "platform/lockstep/physics/geometry/Ray.h"
+#include "tests/platform/lockstep/physics/Playground.h"
+
+namespace zovu::lockstep {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Vector = FixedVector3;
+
+TEST(PhysicsQueriesTest, RaysEnterEachShapeAtItsSurface) {
+    const struct {
+        const char* Node;
+        Vector From, Toward, Point, Normal;
+    } cases[] = {
+        {R"({"Box": [2, 4, 6], "Rotation": [0, 90, 0]})", {-9, 1, 0}, {5, 0, 0}, {-3, 1, 0}, Vector::Left()},
+        {R"({"Sphere": 5})", {3, 9, 0}, Vector::Down(), {3, 4, 0}, {0.6_fx, 0.8_fx, 0}},
+        {R"({"Capsule": [1, 6]})", {-3, 3, 0}, {1, -1, 0}, {-1, 1, 0}, Vector::Left()},
+        {R"({"Capsule": [1, 6]})", {0.6_fx, 9, 0}, Vector::Down(), {0.6_fx, 2.8_fx, 0}, {0.6_fx, 0.8_fx, 0}},
+        {R"({"Capsule": [1, 6], "Rotation": [0, 0, 90]})", {2.6_fx, 0, 5}, Vector::Back(), {2.6_fx, 0, 0.8_fx}, {0.6_fx, 0, 0.8_fx}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Node);
+        const Playground world(each.Node);
+        const auto hit = Raycast(world.Frame, each.From, each.Toward, 20);
+        ASSERT_TRUE(hit);
+        EXPECT_THAT(hit->Point, IsNear(each.Point));
+        EXPECT_THAT(hit->Normal, IsNear(each.Normal));
+        EXPECT_TRUE(Raycast(world.Frame, each.From, each.Toward, hit->Distance));
+        EXPECT_FALSE(Raycast(world.Frame, each.From, each.Toward, hit->Distance - 0.01_fx));
+        EXPECT_FALSE(Raycast(world.Frame, each.From, -each.Toward, 20));
+        EXPECT_FALSE(Raycast(world.Frame, {0, 0.1_fx, 0}, each.Toward, 20)) << "from inside";
+    }
+}
+
+TEST(PhysicsQueriesTest, TheTreeFindsWhatTryingEveryColliderFinds) {
+    const Playground world(R"({"Box": [1, 3, 0.5], "Position": [4, 0, 0],
+        "Repeat": [{"Count": 7, "Step": [3, 1, 0], "Turn": [20, 30, 0]}, {"Count": 23, "Orbit": 15}]})");
+    SimRandom random;
+    const auto anywhere = [&random] { return Vector{random.Next(-20, 20), random.Next(-2, 8), random.Next(-20, 20)}; };
+    for (int i = 0; i < 200; ++i) {
+        const Vector origin = anywhere();
+        const Vector toward = anywhere() - origin;
+        std::vector<Fixed64> expected;
+        for (const StaticCollider& collider : world.Frame.Map().Colliders) {
+            const auto placed = PlacedShape::Of(collider.Shape, collider.Pose.Position, collider.Pose.Rotation);
+            if (const auto entry = Intersect({origin, toward.Normalized(), 30}, placed)) expected.push_back(entry->Distance);
+        }
+        std::ranges::sort(expected);
+        ASSERT_TRUE(std::ranges::equal(RaycastAll(world.Frame, origin, toward, 30), expected, {}, &QueryHit::Distance));
+        const auto nearest = Raycast(world.Frame, origin, toward, 30);
+        ASSERT_EQ(nearest ? nearest->Distance : -1, expected.empty() ? -1 : expected.front());
+    }
+}
+
+TEST(PhysicsQueriesTest, FiltersAndSwitchesDecideWhatIsSeen) {
+    Playground world(R"(
+        {"Sphere": 0.4, "Position": [1, 0, 0], "Collider": {"UserTag": 1}},
+        {"Sphere": 0.4, "Position": [2, 0, 0], "Collider": {"UserTag": 2, "IsTrigger": true, "Layer": "Ghost"}},
+        {"Name": "Door", "Sphere": 0.4, "Position": [3, 0, 0], "Collider": {"UserTag": 3}, "Components": {}},
+        {"Name": "Ball", "Sphere": 0.4, "Position": [4, 0, 0], "Collider": {"UserTag": 4}, "Components": {"DynamicBody": {}}},
+        {"Sphere": 0.4, "Position": [5, 0, 0], "Collider": {"UserTag": 5, "Enabled": false}})");
+    const auto seen = [&world](const QueryFilter& filter) {
+        std::vector<int> tags;
+        for (const QueryHit& hit : RaycastAll(world.Frame, {}, Vector::Right(), 9, filter)) tags.push_back(hit.UserTag);
+        return tags;
+    };
+    EXPECT_THAT(seen({}), ElementsAre(1, 3, 4));
+    EXPECT_THAT(seen({.Flags = QueryFlags::Statics | QueryFlags::Dynamics}), ElementsAre(1, 4));
+    EXPECT_THAT(seen({PhysicsLayerMask::Of({1}), QueryFlags::All}), ElementsAre(2));
+    EXPECT_THAT(seen({.Ignored = world.Entity("Door")}), ElementsAre(1, 4));
+
+    world.Collider("Ball").AddShape(world.Frame, Shape::Sphere(0.4_fx, {2, 0, 0}, 6));
+    world.Collider("Door").Enabled = false;
+    SetStaticColliderEnabled(world.Frame, 0, false);
+    SetStaticColliderEnabled(world.Frame, 2, true);
+    EXPECT_FALSE(SetStaticColliderEnabled(world.Frame, 3, true));
+    EXPECT_THAT(seen({}), ElementsAre(4, 5, 6));
+    world.Collider("Ball").RemoveShapes(world.Frame, 6);
+    EXPECT_THAT(seen({}), ElementsAre(4, 5));
+    world.Frame.Destroy(world.Entity("Ball"));
+    EXPECT_THAT(seen({}), ElementsAre(5));
+}
+
+TEST(PhysicsQueriesTest, AnOverlapGivesTheSurfaceThatFacesTheSphere) {
+    const Playground world(R"({"Capsule": [0.5, 2], "Components": {}}, {"Box": [1, 1, 1], "Position": [2, 0, 1]})");
+    const QueryHits hits = OverlapSphere(world.Frame, {1, 0, 0}, 0.6_fx);
+    ASSERT_EQ(hits.size(), 1);
+    EXPECT_THAT(hits[0].Point, IsNear({0.5_fx, 0, 0}));
+    EXPECT_THAT(hits[0].Normal, IsNear(Vector::Right()));
+    EXPECT_EQ(OverlapSphere(world.Frame, {1, 0, 0}, 0.75_fx).size(), 2);
+}
+
+TEST(PhysicsQueriesTest, ContentErrorsNameTheField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Sphere": 1, "Collider": {"Layer": "Gost"}})", "Nodes[0].Collider.Layer: expected one of the layers Default, Ghost"},
+        {R"({"Sphere": 1, "Collider": {"Material": {"Restitution": 2}}})", "Restitution: expected 0 to 1"},
+        {R"({"Components": {"ShapeCollider": {"IsTrigger": true}}})", "expected a shape with one of"},
+        {R"({"Components": {"DynamicBody": {"Mass": 0}}})", "DynamicBody.Mass: expected a number above 0"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_THAT([&each] { Playground{each.first}; }, testing::ThrowsMessage<ContentError>(HasSubstr(each.second)));
+    }
+}
+
+}  // namespace
+}  // namespace zovu::lockstep
