@@ -18,6 +18,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # The standard library's own stable_sort sets this warning off.
     add_compile_options(-Wno-deprecated-declarations)
     add_link_options(-fuse-ld=mold)
+else()
+    # g++ objects to testing a dynamic_cast for null when a template makes it a cast to the same type.
+    add_compile_options(-Wno-nonnull-compare)
 endif()
 
 if(ZOVU_SANITIZE)
