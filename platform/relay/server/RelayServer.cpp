@@ -58,6 +58,7 @@ void RelayServer::Handle(Transport& listener, const TransportEvent& event) {
         try {
             Receive(client, event.Message);
         } catch (const ProtocolError& error) {
+            LeaveRoom(client);  // No place is kept for a peer that breaks the rules.
             Drop(client, DisconnectCause::DroppedByServer, error.what());
         }
     }
