@@ -1,9 +1,11 @@
 #include "client/shell/cloud/GameDataApplier.h"
 
+#include "client/ads/Ads.h"
 #include "client/shell/cloud/CloudKeys.h"
 #include "client/shell/cloud/GameSaveData.h"
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
+#include "client/shop/battlepass/BattlePassManager.h"
 #include "client/steal/save/StealSaveManager.h"
 #include "client/views/levels/LevelSaver.h"
 #include "platform/engine/core/Log.h"
@@ -36,6 +38,15 @@ void ApplyLevels(const GameSaveData& data) {
     for (const auto& [sceneName, save] : levels.Levels) LevelSaver::Save(sceneName, save);
 }
 
+/// These hold in memory what they read from the preferences when they were made.
+void NotifyRunningFeatures() {
+    if (auto* battlePass = App().Find<BattlePassManager>()) {
+        battlePass->LoadProgress();
+        battlePass->InvokeBattlePassUpdate();
+    }
+    if (Ads* ads = Ads::Instance()) ads->SetIsPurchase(Ads::LoadDataPurchase());
+}
+
 }  // namespace
 
 bool GameDataApplier::ApplySaveData(const GameSaveData& data) {
@@ -44,6 +55,7 @@ bool GameDataApplier::ApplySaveData(const GameSaveData& data) {
         ApplyCurrency(data);
         ApplyLevels(data);
         StealSaveManager::Instance().ImportCloudData(data.GetData(CloudKeys::kSteal));
+        NotifyRunningFeatures();
         Log::Info("[GameDataApplier] Save data applied successfully");
         return true;
     } catch (const std::exception& error) {

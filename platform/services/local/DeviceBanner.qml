@@ -1,24 +1,28 @@
 import QtQuick
 import Zovu.Ui
 
-Panel {
-    anchors.horizontalCenter: parent.horizontalCenter
-    y: view.AtBottom ? parent.height - height : Theme.margin
-    width: view.Size.width
-    height: view.Size.height
-    radius: Theme.radius
+Item {
+    anchors.fill: parent
 
-    Icon {
-        id: picture
-        anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
-        name: view.Icon
-        size: 64
-    }
+    Panel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: view.AtBottom ? parent.height - height : Theme.margin
+        width: view.Size.width
+        height: view.Size.height
+        radius: Theme.radius
 
-    Column {
-        anchors { left: picture.right; right: parent.right; margins: Theme.gap; verticalCenter: parent.verticalCenter }
+        Icon {
+            id: picture
+            anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+            name: view.Icon
+            size: 64
+        }
 
-        Label { width: parent.width; text: view.Title; color: Theme.goldText }
-        Label { width: parent.width; text: view.Text; size: Theme.smallSize }
+        Column {
+            anchors { left: picture.right; right: parent.right; margins: Theme.gap; verticalCenter: parent.verticalCenter }
+
+            Label { width: parent.width; text: view.Title; color: Theme.goldText }
+            Label { width: parent.width; text: view.Text; size: Theme.smallSize }
+        }
     }
 }

@@ -1,0 +1,125 @@
+#include <QFile>
+
+#include "client/shell/cloud/GooglePlaySaveManager.h"
+#include "client/shell/save/CurrencyManager.h"
+#include "client/shell/save/PrefsManager.h"
+#include "client/steal/save/StealSaveManager.h"
+#include "tests/client/support/ClientTest.h"
+#include "tests/support/services/FakeSavedGames.h"
+
+namespace zovu::client {
+namespace {
+
+using namespace engine;
+using services::FakeSavedGames;
+using testing::ElementsAre;
+
+constexpr const char* kTwelveCoins = R"({"keys":["Coins","Gems","Unpaired"],"values":["12","abc"]})";
+
+class GooglePlaySaveManagerTest : public ClientTest {
+protected:
+    static FakeSavedGames& Service() { return FakeSavedGames::Instance(); }
+    static GooglePlaySaveManager& Cloud() { return GooglePlaySaveManager::Instance(); }
+    static CurrencyManager& Wallet() { return CurrencyManager::Instance(); }
+    static int CoinsInCloud() { return FromJson<GameSaveData>(Service().Games["GameSave"]).GetDataInt("Coins"); }
+
+    void SignIn() {
+        Cloud().AuthenticateFromMenu();
+        Step(2);
+    }
+
+    void Download() {
+        Cloud().LoadFromCloud();
+        Step(2);
+    }
+};
+
+TEST_F(GooglePlaySaveManagerTest, SignedOutItReportsAtOnceAndAsksNobody) {
+    std::vector<bool> reports;
+    QObject::connect(&Cloud(), &GooglePlaySaveManager::OnSaveComplete, [&](bool saved) { reports.push_back(saved); });
+    Cloud().SaveToCloud();
+    EXPECT_THAT(reports, ElementsAre(false));
+    EXPECT_FALSE(Cloud().LoadFromCloud().Result());
+    EXPECT_EQ(Service().Reads + Service().Commits, 0);
+}
+
+TEST_F(GooglePlaySaveManagerTest, TheRecordOverwritesWhatItCarriesAndNothingGoesUpMeanwhile) {
+    Wallet().SetCoins(100);
+    Wallet().SetGems(7);
+    StealSaveManager::Instance().SetBalance(9);
+    std::vector<int> announced;
+    QObject::connect(&Wallet(), &CurrencyManager::OnCoinsChanged, [&](int coins) { announced.push_back(coins); });
+    Service().Games["GameSave"] = kTwelveCoins;
+    SignIn();
+    Download();
+
+    EXPECT_THAT(announced, ElementsAre(12));
+    EXPECT_EQ(Wallet().LoadGems(), 0);
+    EXPECT_EQ(StealSaveManager::Instance().GetBalance(), 9);
+    EXPECT_EQ(Service().Commits, 0);
+}
+
+TEST_F(GooglePlaySaveManagerTest, SavesWithinTwoSecondsOfAnUploadAreDropped) {
+    SignIn();
+    Download();
+    Wallet().SetCoins(1);
+    Advance(1);
+    Wallet().SetCoins(2);
+    Advance(1);
+    EXPECT_EQ(CoinsInCloud(), 1);
+    Wallet().SetCoins(3);
+    EXPECT_EQ(CoinsInCloud(), 3);
+}
+
+TEST_F(GooglePlaySaveManagerTest, AFreshInstallUploadsNothingUntilARetriedDownloadSucceeds) {
+    Service().Games["GameSave"] = kTwelveCoins;
+    Service().Error = "Offline";
+    SignIn();
+    Download();
+    Advance(3);
+    Service().Error.clear();
+    Wallet().SetCoins(1);
+    EXPECT_EQ(Service().Commits, 0);
+
+    EXPECT_TRUE(AdvanceUntil([] { return Wallet().LoadCoins() == 12; }));
+    Wallet().AddCoins(1);
+    EXPECT_EQ(CoinsInCloud(), 13);
+}
+
+TEST_F(GooglePlaySaveManagerTest, ASyncedDeviceWaitsForItsDownloadButNotForAFailedOne) {
+    SignIn();
+    Download();
+    SignIn();
+    Wallet().SetCoins(1);
+    EXPECT_EQ(Service().Commits, 0);
+
+    Service().Error = "Offline";
+    Download();
+    Service().Error.clear();
+    Wallet().SetCoins(2);
+    EXPECT_EQ(CoinsInCloud(), 2);
+
+    Service().Session().Choice->Id = "another";
+    Service().Error = "Offline";
+    SignIn();
+    Download();
+    EXPECT_FALSE(Cloud().CanSaveToCloud());
+}
+
+TEST_F(GooglePlaySaveManagerTest, AnUnparsableRecordIsSetAsideAndCountsAsNone) {
+    Wallet().SetCoins(100);
+    SignIn();
+    for (const auto& [bytes, file] : {std::pair{"not json", "GameSave.unreadable"}, {"{}", "GameSave.unreadable-2"}}) {
+        Service().Games["GameSave"] = bytes;
+        Download();
+        QFile kept(App().DataPath(file));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), bytes);
+    }
+    EXPECT_TRUE(log_.Contains("[CloudSave] Parse error"));
+    PrefsManager::Save();
+    EXPECT_EQ(CoinsInCloud(), 100);
+}
+
+}  // namespace
+}  // namespace zovu::client

@@ -1,0 +1,90 @@
+#include "client/shell/save/CurrencyManager.h"
+#include "client/shell/save/PrefsManager.h"
+#include "client/shop/battlepass/BattlePassManager.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/storage/Json.h"
+#include "platform/engine/storage/Ticks.h"
+#include "tests/client/support/ClientTest.h"
+
+namespace zovu::client {
+namespace {
+
+using namespace engine;
+using namespace std::chrono;
+
+class BattlePassManagerTest : public ClientTest {
+protected:
+    static BattlePassManager& Start(const char* stored = "") {
+        PrefsManager::SetString("BattlePassProgress", stored);
+        return App().Provide<BattlePassManager>(FromJson<BattlePassDatabase>(R"({
+            "BattlePassID": "s1", "StartDate": "2027-01-01", "EndDate": "2027-06-30", "Tiers": [
+            {"XpRequired": 10, "PremiumReward": {"ID": "gems", "Type": "Gems", "RewardValue": 5}},
+            {"XpRequired": 100, "FreeReward": {"ID": "coins", "Type": "Coins", "RewardValue": 70}},
+            {"XpRequired": 250},
+            {"XpRequired": 500}]})"));
+    }
+};
+
+TEST_F(BattlePassManagerTest, LevelsCountTheTiersReached) {
+    BattlePassManager& pass = Start();
+    const std::array<int, 5> cases[] = {// xp, level, within the level, of the level, next level
+                                        {-100, 1, 0, 90, 2},
+                                        {100, 2, 0, 150, 3},
+                                        {120, 2, 20, 150, 3},
+                                        {499, 3, 249, 250, 4},
+                                        {600, 4, 100, 500, 0}};
+    for (const auto& expected : cases) {
+        pass.SetXP(expected[0]);
+        EXPECT_EQ((std::array{expected[0], pass.CurrentLevel(), pass.CurrentLevelXP(), pass.LevelXP(),
+                              pass.NextLevel().value_or(0)}),
+                  expected);
+    }
+    pass.GainXP(INT_MAX);
+    EXPECT_EQ(pass.CurrentXP(), INT_MAX);
+}
+
+TEST_F(BattlePassManagerTest, OnlyReadableProgressOfThisSeasonCounts) {
+    EXPECT_TRUE(Start(R"({"battlePassID":"s1","currentXP":300,"hasPremiumPass":true})").HasPremiumPass());
+    for (const char* stored : {"{broken", R"({"battlePassID":"s0","currentXP":300,"hasPremiumPass":true})",
+                               R"({"battlePassID":"s1","currentXP":3})"}) {
+        const BattlePassManager& pass = Start(stored);
+        EXPECT_EQ(pass.CurrentXP(), 10);
+        EXPECT_FALSE(pass.HasPremiumPass());
+        EXPECT_EQ(PrefsManager::GetString("BattlePassProgress"), stored);
+    }
+}
+
+TEST_F(BattlePassManagerTest, ARewardIsGrantedOnceAndItsClaimIsSavedWithIt) {
+    BattlePassManager& pass = Start();
+    EXPECT_EQ(pass.GetPremiumRewards().at(0).Status, RewardStatus::Available);
+    EXPECT_FALSE(pass.HasUnclaimedRewards());
+    pass.GainXP(90);
+    EXPECT_TRUE(pass.HasUnclaimedFreeRewards());
+
+    QObject::connect(&CurrencyManager::Instance(), &CurrencyManager::OnCoinsChanged, [] {
+        EXPECT_EQ(PrefsManager::GetString("BattlePassProgress").toStdString(),
+                  R"({"battlePassID":"s1","currentXP":100,"hasPremiumPass":false,"claimedRewardIDs":["coins"]})");
+    });
+    EXPECT_TRUE(pass.ClaimReward("coins"));
+    EXPECT_FALSE(pass.ClaimReward("coins"));
+    EXPECT_FALSE(pass.ClaimReward("unknown"));
+    EXPECT_EQ(CurrencyManager::Instance().LoadCoins(), 70);
+    EXPECT_FALSE(pass.HasUnclaimedRewards());
+    pass.BuyPremium();
+    EXPECT_TRUE(pass.HasUnclaimedPremiumRewards());
+}
+
+TEST_F(BattlePassManagerTest, TheSeasonEndsAtLocalMidnight) {
+    const BattlePassManager& pass = Start();
+    Time::SetDeviceClock(sys_days(2027y / June / 29) + 20h, 3h);
+    EXPECT_EQ(pass.EndSeasonCountdown(), kTicksPerHour);
+    Time::SetDeviceClock(sys_days(2027y / June / 29) + 22h, 3h);
+    EXPECT_TRUE(pass.HasEnded());
+}
+
+TEST_F(BattlePassManagerTest, TheGamesOwnSeasonIsRunning) {
+    EXPECT_FALSE(BattlePassManager::Instance().HasEnded());
+}
+
+}  // namespace
+}  // namespace zovu::client
