@@ -2,6 +2,8 @@
 
 #include "client/ads/Ads.h"
 #include "client/shell/analytics/AnalyticsStartup.h"
+#include "client/shell/RegisterShellUi.h"
+#include "client/views/toasts/RegisterToasts.h"
 #include "client/shell/assets/RegisterAssets.h"
 #include "client/shell/audio/AudioController.h"
 #include "client/shell/audio/AudioSystem.h"
@@ -28,6 +30,8 @@ void RegisterFeatures() {
     RegisterAudio();
     RegisterLoading();
     RegisterLevelStart();
+    RegisterShellUi();
+    RegisterToasts();
 }
 
 void StartGame() {

@@ -18,6 +18,7 @@ protected:
     using ApplicationTest::ApplicationTest;
 
     bool IsShown(const QString& name);
+    bool IsEnabled(const QString& name) { return PropertyOf(name, "enabled").toBool(); }
     QQuickItem& Item(const QString& name);
     QVariant PropertyOf(const QString& name, const char* property);
     QPointF CenterOf(const QString& name);

@@ -1,6 +1,6 @@
 #include "client/shell/audio/AudioController.h"
 
-#include "client/shell/save/PrefsManager.h"
+#include "client/shell/settings/SettingsSystem.h"
 #include "platform/engine/audio/AudioMixer.h"
 
 namespace zovu::client {
@@ -24,9 +24,8 @@ void AudioController::SetMixerSettings(float master, float music, float effects)
 }
 
 void AudioController::Initialize() {
-    SetMixerSettings(PrefsManager::GetFloat("Settings_MasterVolume", 1),
-                     PrefsManager::GetFloat("Settings_MusicVolume", 0.3f),
-                     PrefsManager::GetFloat("Settings_SFXVolume", 1));
+    const AudioSettings audio = SettingsSystem::GetAudioSettings();
+    SetMixerSettings(audio.MasterVolume, audio.MusicVolume, audio.SFXVolume);
 }
 
 }  // namespace zovu::client

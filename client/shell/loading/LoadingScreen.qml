@@ -1,5 +1,6 @@
 import QtQuick
 import Zovu.Ui
+import "../widgets"
 
 Item {
     id: screen
@@ -52,40 +53,7 @@ Item {
             }
         }
 
-        Row {
-            anchors.centerIn: parent
-            spacing: 6
-
-            Repeater {
-                model: [
-                    {letter: "Z", color: Theme.yellow, tilt: -8},
-                    {letter: "O", color: Theme.pink, tilt: 5},
-                    {letter: "V", color: Theme.green, tilt: -4},
-                    {letter: "U", color: Theme.orange, tilt: 8}
-                ]
-
-                Slab {
-                    required property var modelData
-                    required property int index
-
-                    y: -26 * Math.max(0, Math.sin(2 * beat.phase - 0.7 * index))
-                    width: 172
-                    height: 190
-                    radius: 44
-                    lip: 18
-                    glossy: true
-                    color: modelData.color
-                    rotation: modelData.tilt
-                    transform: Translate { y: 10 }
-
-                    Label {
-                        anchors.fill: parent
-                        size: 128
-                        text: modelData.letter
-                    }
-                }
-            }
-        }
+        Logo { anchors.centerIn: parent }
     }
 
     // Two banks of cloud along the bottom edge.

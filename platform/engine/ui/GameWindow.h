@@ -63,8 +63,8 @@ public:
 signals:
     void ResolutionChanged();
 
-    /// Any button, card or switch was tapped.
-    void ControlTapped();
+    /// Any button, card or switch was tapped, even a disabled one.
+    void ControlTapped(bool enabled);
 
     /// A disabled one was pressed.
     void DisabledControlPressed();

@@ -21,6 +21,11 @@ void View::SetScale(float scale) {
     if (frame_) frame_->setScale(scale);
 }
 
+void View::BringToFront() {
+    if (!frame_) return;
+    if (QQuickItem* top = frame_->parentItem()->childItems().back(); top != frame_.get()) frame_->stackAfter(top);
+}
+
 void View::Present(bool visible) {
     if (visible && !frame_) CreateFrame();
     if (frame_) frame_->setVisible(visible);
@@ -29,13 +34,8 @@ void View::Present(bool visible) {
 void View::OnActiveAndEnabledChanged() {
     if (!IsActiveAndEnabled()) return Present(false);
     if (!FillsLayer()) return;
-
-    // The frame takes its place in the order now, but its file waits for the end of the frame: a view that is hidden
-    // again as soon as it is created costs nothing, and the file's bindings start from the view's real values.
-    QQuickItem& layer = GameWindow::Instance().Layer(layer_);
-    if (!frame_) CreateFrame();
-    if (QQuickItem* top = layer.childItems().back(); top != frame_.get()) frame_->stackAfter(top);
-    frame_->setVisible(true);
+    Present(true);
+    BringToFront();
 }
 
 void View::AfterDestroy() {
@@ -55,6 +55,8 @@ void View::CreateFrame() {
     fill();
     connect(&layer, &QQuickItem::widthChanged, frame_.get(), fill);
     connect(&layer, &QQuickItem::heightChanged, frame_.get(), fill);
+
+    // The file waits for the end of the frame, so a view that is hidden as soon as it is created costs nothing.
     GameWindow::Instance().Qml().InstantiateWhenSeen(*this, *frame_);
 }
 

@@ -30,6 +30,9 @@ public:
     void SetShown(bool shown) { Object().SetActive(shown); }
     bool IsShown() const { return IsActiveAndEnabled(); }
 
+    /// Puts the view above the others of its layer, as showing it also does.
+    void BringToFront();
+
 protected:
     /// The parent of the QML file's root; null until the view has first been on screen.
     QQuickItem* Frame() const { return frame_.get(); }
@@ -41,8 +44,8 @@ private:
     void OnActiveAndEnabledChanged() final;
     void AfterDestroy() final;
 
-    /// Whether the frame fills its layer, and shows whenever the view does. If not, the subclass sees to both.
-    virtual bool FillsLayer() const { return true; }
+    /// A view of the World layer neither fills it nor shows by itself: `WorldView` places and presents it.
+    bool FillsLayer() const { return layer_ != UiLayer::World; }
 
     void CreateFrame();
 

@@ -21,7 +21,7 @@ Pressable {
         anchors.fill: parent
         color: button.enabled ? button.color : Theme.grey
         glossy: true
-        sink: button.pressed ? lip - 2 : 0
+        sink: button.pressed && button.enabled ? lip - 2 : 0
 
         Row {
             id: row

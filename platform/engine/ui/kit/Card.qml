@@ -14,16 +14,17 @@ Pressable {
     implicitHeight: 220
 
     content: [
-        Rectangle {
-            visible: card.selected
-            anchors { fill: parent; margins: -5 }
-            radius: slab.radius + 5
-            color: Theme.goldText
-        },
         Slab {
             id: slab
             anchors.fill: parent
             color: Theme.blue
+        },
+        Rectangle {
+            visible: card.selected
+            anchors { fill: parent; margins: Theme.outline - 1 }
+            radius: slab.radius - Theme.outline + 1
+            color: "transparent"
+            border { color: Theme.goldText; width: 7 }
         }
     ]
 }

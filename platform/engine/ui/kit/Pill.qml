@@ -19,6 +19,7 @@ Rectangle {
 
     Icon {
         id: picture
+        objectName: "icon"
         x: -size * 0.3
         anchors.verticalCenter: parent.verticalCenter
         size: Math.round(pill.height * 1.28)

@@ -5,19 +5,21 @@ import Zovu.Ui
 TouchArea {
     id: area
 
+    // Unlike other items, a disabled one still takes the touch, and refuses it audibly.
+    property bool enabled: true
     default property alias content: body.data
 
     signal clicked()
 
     onTapped: {
-        ui.ControlTapped()
-        clicked()
+        ui.ControlTapped(enabled)
+        if (enabled) clicked()
     }
 
     Item {
         id: body
         anchors.fill: parent
-        scale: area.pressed ? 0.95 : area.hovered ? 1.025 : 1
+        scale: !area.enabled ? 1 : area.pressed ? 0.95 : area.hovered ? 1.025 : 1
 
         Behavior on scale {
             NumberAnimation { duration: Theme.quick; easing.type: Easing.OutBack }

@@ -48,6 +48,9 @@ QtObject {
     }
 
     function deepen(color: color, amount: real): color {
-        return Qt.tint(color, Qt.rgba(0.3, 0.05, 0.4, amount))
+        // Yellow turns towards orange on the way, since it would otherwise look olive.
+        const hue = color.hsvHue > 0.07 && color.hsvHue < 0.2 ? color.hsvHue - amount * 0.11 : color.hsvHue
+        const saturation = Math.min(1, color.hsvSaturation + amount * 0.35)
+        return Qt.hsva(Math.max(0, hue), saturation, color.hsvValue * (1 - amount * 0.62), color.a)
     }
 }

@@ -1,0 +1,41 @@
+#include "client/shell/currency/SpawnCurrencyController.h"
+
+#include "platform/engine/async/Wait.h"
+#include "platform/engine/ui/GameWindow.h"
+
+namespace zovu::client {
+
+using namespace engine;
+
+std::optional<QPointF> CounterPoint(CurrencyType type) {
+    const GameWindow& window = GameWindow::Instance();
+    QQuickItem* icon = window.FindItem(type == CurrencyType::Coin ? "coinCounter/icon" : "gemCounter/icon");
+    return icon ? std::optional(window.AreaOf(icon).center()) : std::nullopt;
+}
+
+SpawnCurrencyController::SpawnCurrencyController(const Settings& settings)
+    : View(UiLayer::Effects), spawnInterval_(settings.SpawnInterval) {
+    SetFlightSeconds(settings.MoveToUiDuration);
+    SetTurns(settings.MoveToUiRotatesCount);
+    SetEndScale(settings.MoveToUiEndScale);
+}
+
+Routine SpawnCurrencyController::Spawn(SpawnCurrencyModel model) {
+    const std::optional<QPointF> end = CounterPoint(model.Type);
+    for (int i = 0; end && i < model.Count; ++i) {
+        Fly({model.Type == CurrencyType::Coin ? "coin" : "gem", model.StartPoint, *end});
+        co_await Wait::Seconds(spawnInterval_);
+    }
+}
+
+Task<> SpawnCurrencyController::Fly(FlyingIconCell icon) {
+    Icons().Append(icon);
+    co_await Wait::Seconds(FlightSeconds());
+
+    // All flights are equally long, so the oldest ends first.
+    Icons().RemoveAt(0);
+}
+
+}  // namespace zovu::client
+
+#include "moc_SpawnCurrencyController.cpp"

@@ -1,0 +1,8 @@
+#pragma once
+
+
+namespace zovu::client {
+
+void RegisterToasts();
+
+}  // namespace zovu::client
