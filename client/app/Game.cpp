@@ -1,9 +1,8 @@
 #include "client/app/Game.h"
 
 #include "client/ads/Ads.h"
-#include "client/shell/analytics/AnalyticsStartup.h"
 #include "client/shell/RegisterShellUi.h"
-#include "client/views/toasts/RegisterToasts.h"
+#include "client/shell/analytics/AnalyticsStartup.h"
 #include "client/shell/assets/RegisterAssets.h"
 #include "client/shell/audio/AudioController.h"
 #include "client/shell/audio/AudioSystem.h"
@@ -14,6 +13,7 @@
 #include "client/shell/notifications/NotificationsManager.h"
 #include "client/shell/save/RegisterSave.h"
 #include "client/shell/time/ServerTimeManager.h"
+#include "client/views/toasts/RegisterToasts.h"
 #include "platform/engine/render/RegisterRender.h"
 #include "platform/engine/scene/RegisterScene.h"
 #include "platform/engine/scene/content/SceneManager.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace zovu::client {
 
 /// The menu, the settings, the counters and the small parts that other windows use.

@@ -8,9 +8,8 @@ namespace zovu::client {
 using namespace engine;
 
 ButtonSoundPlayer::ButtonSoundPlayer() {
-    const GameWindow* window = &GameWindow::Instance();
-    connect(window, &GameWindow::ControlTapped, this, [] { AudioSystem::Play(SoundType::ClickButton); });
-    connect(window, &GameWindow::DisabledControlPressed, this, [] { AudioSystem::Play(SoundType::BlockButton); });
+    connect(&GameWindow::Instance(), &GameWindow::ControlTapped, this,
+            [](bool enabled) { AudioSystem::Play(enabled ? SoundType::ClickButton : SoundType::BlockButton); });
 }
 
 }  // namespace zovu::client

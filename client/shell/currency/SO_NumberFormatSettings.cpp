@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "platform/engine/text/Localization.h"
 
 namespace zovu::client {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <vector>
+
 #include "client/shell/assets/SingletonDataAsset.h"
 
 namespace zovu::client {

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <optional>
+
 #include "platform/engine/async/Task.h"
 #include "platform/engine/storage/Record.h"
 #include "platform/engine/ui/View.h"

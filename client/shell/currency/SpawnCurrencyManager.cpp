@@ -1,6 +1,5 @@
 #include "client/shell/currency/SpawnCurrencyManager.h"
 
-
 namespace zovu::client {
 
 void SpawnCurrencyManager::ClaimCoins(const Model& model) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+
 #include "platform/engine/core/Application.h"
 
 namespace zovu::client {

@@ -12,7 +12,7 @@ constexpr float kSensitivityMultiplier = 0.2f;
 constexpr float kYToXRatio = 0.5f;
 
 template <class T>
-void Write(T LocalControls::*field, T value) {
+void Write(T LocalControls::* field, T value) {
     if (auto* controls = FindComponent<LocalControls>(Inactive::Include)) controls->*field = value;
 }
 

@@ -1,6 +1,7 @@
 #include "client/shell/settings/NicknamesSettingsProvider.h"
 
 #include <utility>
+
 #include "client/shell/settings/SettingsSystem.h"
 
 namespace zovu::client {

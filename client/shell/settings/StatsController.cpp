@@ -1,9 +1,11 @@
 #include "client/shell/settings/StatsController.h"
 
-#include <unistd.h>
 #include <QFile>
 #include <QSysInfo>
 #include <algorithm>
+
+#include <unistd.h>
+
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/ui/GameWindow.h"
@@ -53,7 +55,7 @@ void StatsController::OnUpdate() {
     Refresh();
 }
 
-void StatsController::SetModule(bool StatsSettings::*module, bool visible) {
+void StatsController::SetModule(bool StatsSettings::* module, bool visible) {
     modules_.*module = visible;
     Refresh();
 }

@@ -24,7 +24,7 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
-    void SetModule(bool StatsSettings::*module, bool visible);
+    void SetModule(bool StatsSettings::* module, bool visible);
     void Refresh();
 
     StatsSettings modules_;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <vector>
+
 #include <QVector2D>
+
 #include "platform/engine/async/Task.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/storage/Record.h"

@@ -6,7 +6,7 @@ namespace zovu::client {
 
 using namespace engine;
 
-Term GameModeTutorialCollection::GetTutorialText(const QString& gameMode) const {
+Term GameModeTutorialCollection::GetTutorialText(simulation::GameMode gameMode) const {
     const auto found = std::ranges::find(Tutorials, gameMode, &GameModeTutorial::GameMode);
     return found == Tutorials.end() ? Term() : found->TutorialText;
 }

@@ -1,21 +1,23 @@
 #pragma once
 
 #include <vector>
+
 #include "client/shell/assets/SingletonDataAsset.h"
 #include "platform/engine/ui/View.h"
+#include "simulation/schema/match/GameMode.h"
 
 namespace zovu::client {
 
 /// What a player needs to know about each mode, in a sentence or two.
 struct GameModeTutorialCollection : SingletonDataAsset<GameModeTutorialCollection> {
     struct GameModeTutorial {
-        QString GameMode;
+        simulation::GameMode GameMode{};
         engine::Term TutorialText;
         ZOVU_RECORD(GameModeTutorial, GameMode, TutorialText)
     };
 
     /// Empty for a mode without one.
-    engine::Term GetTutorialText(const QString& gameMode) const;
+    engine::Term GetTutorialText(simulation::GameMode gameMode) const;
 
     std::vector<GameModeTutorial> Tutorials;
     ZOVU_RECORD(GameModeTutorialCollection, Tutorials)
@@ -23,7 +25,7 @@ struct GameModeTutorialCollection : SingletonDataAsset<GameModeTutorialCollectio
 
 struct LoadingLevelData {
     engine::Term LevelName;
-    QString GameMode;
+    simulation::GameMode GameMode{};
     /// The content path of a picture; may be empty.
     QString Sprite;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace zovu::client {
 
 void RegisterToasts();

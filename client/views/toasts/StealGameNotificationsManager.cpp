@@ -1,6 +1,7 @@
 #include "client/views/toasts/StealGameNotificationsManager.h"
 
 #include <algorithm>
+
 #include "platform/engine/core/Log.h"
 
 namespace zovu::client {
@@ -16,7 +17,8 @@ void StealGameNotificationsManager::ShowNotificationByKey(const QString& key, co
 void StealGameNotificationsManager::ShowNotification(const StealNotification& entry, const Parameters& parameters) {
     Term message = entry.Notification;
     for (const auto& [name, value] : parameters) message = message.With(name, value);
-    if (auto* view = GameNotificationsView::Instance()) view->ShowNotification(message, entry.Type, entry.Icon, entry.Sound);
+    if (auto* view = GameNotificationsView::Instance())
+        view->ShowNotification(message, entry.Type, entry.Icon, entry.Sound);
 }
 
 }  // namespace zovu::client

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <vector>
+
 #include "client/views/toasts/GameNotificationsView.h"
 #include "platform/engine/storage/Record.h"
 

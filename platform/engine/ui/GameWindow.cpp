@@ -12,13 +12,14 @@
 #include <array>
 
 #include "platform/engine/core/Time.h"
+#include "platform/engine/render/quick/SceneView.h"
 #include "platform/engine/text/Fonts.h"
 #include "platform/engine/text/Localization.h"
 #include "platform/engine/text/Rasterizer.h"
 #include "platform/engine/ui/AnimationClock.h"
 #include "platform/engine/ui/QmlLibrary.h"
+#include "platform/engine/ui/WorldView.h"
 #include "platform/engine/ui/input/DeviceInput.h"
-#include "platform/engine/ui/items/TouchArea.h"
 
 namespace zovu::engine {
 namespace {
@@ -39,25 +40,6 @@ QQuickItem* FindWithin(QQuickItem& item, const QStringList& names) {
     return nullptr;
 }
 
-QQuickItem* TouchAreaAt(QQuickItem& item, QPointF scenePosition) {
-    const bool inside = item.contains(item.mapFromScene(scenePosition));
-    if (!item.isVisible() || (item.clip() && !inside)) return nullptr;
-    const QList<QQuickItem*> children = item.childItems();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (QQuickItem* found = TouchAreaAt(**child, scenePosition)) return found;
-    }
-    return inside ? qobject_cast<TouchArea*>(&item) : nullptr;
-}
-
-/// A disabled item gets no events, so the window has to notice for it.
-bool PressesDisabledControl(const GameWindow& window, const QEvent& event) {
-    if (event.type() != QEvent::TouchBegin && event.type() != QEvent::MouseButtonPress) return false;
-    const auto& points = static_cast<const QPointerEvent&>(event).points();
-    const QQuickItem* area =
-        points.isEmpty() ? nullptr : TouchAreaAt(*window.Native().contentItem(), points.front().scenePosition());
-    return area && !area->isEnabled() && area->metaObject()->indexOfSignal("clicked()") >= 0;
-}
-
 }  // namespace
 
 struct GameWindow::Parts {
@@ -68,6 +50,7 @@ struct GameWindow::Parts {
     QmlLibrary Qml;
     QQuickWindow Window;
     QQuickItem Root{Window.contentItem()};
+    SceneView Scene{&Root};
     std::array<QQuickItem, kLayerCount> Layers;
 };
 
@@ -107,6 +90,7 @@ GameWindow::GameWindow() {
     connect(&window, &QWindow::heightChanged, this, &GameWindow::FitLayers);
     connect(&window, &QWindow::screenChanged, this, &GameWindow::FitLayers);
     connect(&App(), &Application::FrameEnded, this, [this] {
+        WorldView::PlaceAll();
         parts_->Qml.LoadPending();
         parts_->Clock.Advance(Time::RealDelta());
     });
@@ -193,7 +177,6 @@ QColor GameWindow::InkColor() const {
 }
 
 bool GameWindow::eventFilter(QObject*, QEvent* event) {
-    if (PressesDisabledControl(*this, *event)) emit DisabledControlPressed();
     return event->type() == QEvent::UpdateRequest && !drawing_;
 }
 
@@ -203,6 +186,7 @@ void GameWindow::FitLayers() {
     const double scale = std::min(window.width() / kLayoutSize.width(), window.height() / kLayoutSize.height());
     parts_->Root.setScale(scale);
     parts_->Root.setSize(window / scale);
+    parts_->Scene.setSize(window / scale);
     for (QQuickItem& layer : parts_->Layers) layer.setSize(window / scale);
 
     const double pixelsPerUnit = scale * Native().effectiveDevicePixelRatio();

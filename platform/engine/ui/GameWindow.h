@@ -66,9 +66,6 @@ signals:
     /// Any button, card or switch was tapped, even a disabled one.
     void ControlTapped(bool enabled);
 
-    /// A disabled one was pressed.
-    void DisabledControlPressed();
-
 private:
     struct Parts;
 

@@ -63,7 +63,7 @@ void QmlLibrary::Instantiate(QObject& view, QQuickItem& parent) {
     QQmlComponent* component = ComponentFor(*view.metaObject());
     if (!component) return WarnMissingContent("QML file for", view.metaObject()->className());
 
-    // The parent deletes its children oldest first: the context goes before the item, and all bindings with it.
+    // Children are deleted oldest first: the context goes before the item, and all bindings with it.
     auto* context = new QQmlContext(&engine_, &parent);
     context->setContextProperty("view", &view);
     if (QObject* root = component->isReady() ? component->beginCreate(context) : nullptr) {

@@ -27,6 +27,8 @@ public:
     /// Makes the waiting files whose parents are visible.
     void LoadPending();
 
+    QQmlEngine& Engine() { return engine_; }
+
     /// For QML: `term("Steal.Sold")`, `term("Steal.Sold", {PRICE: 3})`.
     Q_INVOKABLE QVariant term(const QString& key, const QVariantMap& parameters = {}) const;
 

@@ -39,6 +39,8 @@ void View::OnActiveAndEnabledChanged() {
 }
 
 void View::AfterDestroy() {
+    // The file goes first, or its bindings would see their parent vanish.
+    if (frame_) qDeleteAll(QObjectList(frame_->children()));
     frame_.reset();
 }
 

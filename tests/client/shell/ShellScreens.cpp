@@ -36,7 +36,7 @@ TEST_F(ShellScreens, MatchSettingsAndToasts) {
 
 TEST_F(ShellScreens, LoadingTips) {
     SceneObject::Create("Tips").Add<UILoadingTutorial>().UpdateData(
-        {Term::Literal("Plunderpop"), "Steal", "pictures/levels/Plunderpop.png"});
+        {Term::Literal("Plunderpop"), simulation::GameMode::Steal, "pictures/levels/Plunderpop.png"});
     Screenshot("loading-tips");
 }
 

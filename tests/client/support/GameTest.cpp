@@ -2,12 +2,20 @@
 
 #include "client/app/Game.h"
 #include "client/shell/loading/SceneLoaderManager.h"
+#include "client/shell/save/ApplicationManager.h"
+#include "platform/engine/storage/Preferences.h"
 
 namespace zovu::client {
 
 using namespace engine;
 
 void GameTest::Boot() {
+    App().Get<Preferences>().SetInt("Menu_FirstSkinClaimed", 1);
+    ApplicationManager::SetIsFirstLogin(false);
+    BootFirstTime();
+}
+
+void GameTest::BootFirstTime() {
     StartGame();
     AwaitScene("Menu");
 }

@@ -7,8 +7,12 @@ namespace zovu::client {
 /// The whole game, started as `zovu` starts it. A test sets up its preferences, content and services, then boots.
 class GameTest : public ClientTest {
 protected:
-    /// Starts the game and steps it through the loading screen into the menu.
+    /// Starts the game and steps it through the loading screen into the menu, for a player who has seen the promo
+    /// and the gift.
     void Boot();
+
+    /// The same as after an installation.
+    void BootFirstTime();
 
     /// Quits, and boots again with the same saved data.
     void Reboot();
