@@ -4,6 +4,7 @@
 #include "client/shell/cloud/GooglePlaySaveManager.h"
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
+#include "client/shell/settings/SettingsSystem.h"
 #include "platform/engine/async/Wait.h"
 #include "platform/engine/scene/World.h"
 
@@ -60,6 +61,9 @@ Task<> StartupServices::InitializeWallet() {
 }
 
 Task<> StartupServices::InitializeSettings() {
+    log_.Debug("Settings loaded - Audio: {:.2f}, Controls: {:.2f}, Stats: {}, Nicknames: {}",
+               SettingsSystem::GetAudioSettings().MusicVolume, SettingsSystem::GetControlSettings().SensitivityX,
+               SettingsSystem::GetStatsSettings().ShowFPS, SettingsSystem::GetNicknamesSettings().IsVisible);
     co_await Wait::Seconds(kStepPauseSeconds);
     log_.Debug("SettingsSystem initialization completed");
 }
