@@ -1,14 +1,8 @@
 #pragma once
 
-#include "platform/lockstep/frame/systems/SimSystem.h"
-
-namespace zovu::simulation {
-
-using ComponentsAddedRemovedSystem = lockstep::IdleSystem;
-using GameControllerSystem = lockstep::IdleSystem;
-using PlayerSkinUpdateSystem = lockstep::IdleSystem;
-using CollideEffectSystem = lockstep::IdleSystem;
-using AirDropSystem = lockstep::IdleSystem;
-using MoveBlockSystem = lockstep::IdleSystem;
-
-}  // namespace zovu::simulation
+#include "simulation/match/flow/AirDropSystem.h"
+#include "simulation/match/flow/CollideEffectSystem.h"
+#include "simulation/match/flow/ComponentsAddedRemovedSystem.h"
+#include "simulation/match/flow/GameControllerSystem.h"
+#include "simulation/match/flow/MoveBlockSystem.h"
+#include "simulation/match/flow/PlayerSkinUpdateSystem.h"

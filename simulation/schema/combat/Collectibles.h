@@ -17,11 +17,19 @@ struct CollectibleConfig : ConfigAsset {
     ConfigRef<EntityTemplate> CollectiblePrototype;
     uint8_t RebirthRequired = 0;
     int64_t CashCost = 0;
+
+    /// False when collecting would give nothing, and so must cost nothing.
+    virtual bool HasRewardFor(const SimFrame& frame, EntityHandle character) const = 0;
+    /// Gives the reward that `HasRewardFor` has promised.
+    virtual void OnCollect(SimFrame& frame, EntityHandle character) const = 0;
 };
 ZOVU_FIELDS(CollectibleConfig, TimeToCollect, CollectiblePrototype, RebirthRequired, CashCost)
 
 struct WeaponCollectibleConfig : CollectibleConfig {
     ConfigRef<WeaponSpec> WeaponConfig;
+
+    bool HasRewardFor(const SimFrame& frame, EntityHandle character) const override;
+    void OnCollect(SimFrame& frame, EntityHandle character) const override;
 };
 ZOVU_DERIVED_FIELDS(WeaponCollectibleConfig, CollectibleConfig, WeaponConfig)
 
@@ -29,6 +37,11 @@ ZOVU_DERIVED_FIELDS(WeaponCollectibleConfig, CollectibleConfig, WeaponConfig)
 struct LimitedQuantityWeaponCollectibleConfig : WeaponCollectibleConfig {
     int32_t MaxQuantity = 1;
     Fixed64 WeaponId;
+
+    int GetCurrentWeaponQuantity(const SimFrame& frame, EntityHandle character) const;
+    bool CanCollectWeapon(const SimFrame& frame, EntityHandle character) const;
+    bool HasRewardFor(const SimFrame& frame, EntityHandle character) const override;
+    void OnCollect(SimFrame& frame, EntityHandle character) const override;
 };
 ZOVU_DERIVED_FIELDS(LimitedQuantityWeaponCollectibleConfig, WeaponCollectibleConfig, MaxQuantity, WeaponId)
 

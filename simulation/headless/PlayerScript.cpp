@@ -1,0 +1,31 @@
+#include "simulation/headless/PlayerScript.h"
+
+#include "simulation/headless/WanderScript.h"
+#include "simulation/schema/Globals.h"
+
+namespace zovu::simulation {
+
+void PlayerHands::Move(const FixedVector3& direction) {
+    input_.Direction = MovementDirectionHelper::PackDirectionToByte(direction.XZ());
+}
+
+PlayerTick PlayerHands::TakeTick() {
+    PlayerTick tick{.IsPresent = true, .Input = std::exchange(input_, {}).Pack()};
+    if (IsSending()) {
+        tick.Command = std::move(commands_.front());
+        commands_.pop_front();
+    }
+    return tick;
+}
+
+RuntimePlayer PlayerScript::JoinData(const SimFrame& /*frame*/) {
+    return {.PlayerName = fmt::format("Script {}", player_.Index() + 1)};
+}
+
+std::unique_ptr<PlayerScript> MakePlayerScript(const SimFrame& frame, PlayerSlot player, SimRandom random) {
+    switch (GlobalsOf(frame).GameMode) {
+        default: return std::make_unique<WanderScript>(player, random);
+    }
+}
+
+}  // namespace zovu::simulation
