@@ -1,10 +1,12 @@
 #include "client/shell/cloud/GameDataApplier.h"
 
 #include "client/ads/Ads.h"
+#include "client/shell/audio/AudioController.h"
 #include "client/shell/cloud/CloudKeys.h"
 #include "client/shell/cloud/GameSaveData.h"
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
+#include "client/shell/settings/SettingsSystem.h"
 #include "client/shop/battlepass/BattlePassManager.h"
 #include "client/steal/save/StealSaveManager.h"
 #include "client/views/levels/LevelSaver.h"
@@ -26,6 +28,20 @@ void ApplyPreferences(const GameSaveData& data) {
         if (data.Has(key)) PrefsManager::SetBool(key, data.GetDataBool(key));
     }
     PrefsManager::SetBool(CloudKeys::kStealTutorial, data.GetDataBool(CloudKeys::kStealTutorial));
+}
+
+/// An entry that is absent or does not parse leaves the local setting alone.
+template <class Settings>
+void ApplySettings(const GameSaveData& data, const char* key, void (*save)(const Settings&)) {
+    if (const auto settings = data.GetDataObject<Settings>(key)) save(*settings);
+}
+
+void ApplySettings(const GameSaveData& data) {
+    ApplySettings(data, CloudKeys::kAudioSettings, SettingsSystem::SaveAudioSettings);
+    ApplySettings(data, CloudKeys::kControlSettings, SettingsSystem::SaveControlSettings);
+    ApplySettings(data, CloudKeys::kStatsSettings, SettingsSystem::SaveStatsSettings);
+    ApplySettings(data, CloudKeys::kNicknamesSettings, SettingsSystem::SaveNicknamesSettings);
+    AudioController::Initialize();
 }
 
 void ApplyCurrency(const GameSaveData& data) {
@@ -53,6 +69,7 @@ bool GameDataApplier::ApplySaveData(const GameSaveData& data) {
     try {
         ApplyPreferences(data);
         ApplyCurrency(data);
+        ApplySettings(data);
         ApplyLevels(data);
         StealSaveManager::Instance().ImportCloudData(data.GetData(CloudKeys::kSteal));
         NotifyRunningFeatures();

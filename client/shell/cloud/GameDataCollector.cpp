@@ -4,6 +4,7 @@
 #include "client/shell/save/ApplicationManager.h"
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
+#include "client/shell/settings/SettingsSystem.h"
 #include "client/steal/save/StealSaveManager.h"
 #include "client/views/levels/LevelSaver.h"
 #include "platform/engine/core/Log.h"
@@ -19,6 +20,13 @@ constexpr int kMaxLoggedLength = 100;
 void CollectCurrency(GameSaveData& data) {
     data.SetDataInt(CloudKeys::kCoins, CurrencyManager::Instance().LoadCoins());
     data.SetDataInt(CloudKeys::kGems, CurrencyManager::Instance().LoadGems());
+}
+
+void CollectSettings(GameSaveData& data) {
+    data.SetDataObject(CloudKeys::kAudioSettings, SettingsSystem::GetAudioSettings());
+    data.SetDataObject(CloudKeys::kControlSettings, SettingsSystem::GetControlSettings());
+    data.SetDataObject(CloudKeys::kStatsSettings, SettingsSystem::GetStatsSettings());
+    data.SetDataObject(CloudKeys::kNicknamesSettings, SettingsSystem::GetNicknamesSettings());
 }
 
 void CollectLevels(GameSaveData& data) {
@@ -51,6 +59,7 @@ std::optional<GameSaveData> GameDataCollector::CollectCurrentGameData() {
     try {
         GameSaveData data;
         CollectCurrency(data);
+        CollectSettings(data);
         CollectLevels(data);
         CollectPreferences(data);
         data.SetData(CloudKeys::kSteal, StealSaveManager::Instance().ExportCloudData());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/storage/Record.h"
+
 namespace zovu::client {
 
 struct ControlSettings {
@@ -7,6 +9,7 @@ struct ControlSettings {
     float SensitivityY = 1;
     bool InvertX = false;
     bool InvertY = false;
+    ZOVU_RECORD(ControlSettings, SensitivityX, SensitivityY, InvertX, InvertY)
 
     void SetSensitivity(float sensitivity) { SensitivityX = SensitivityY = sensitivity; }
 };
@@ -16,6 +19,7 @@ struct AudioSettings {
     float MasterVolume = 1;
     float MusicVolume = 0.3f;
     float SFXVolume = 1;
+    ZOVU_RECORD(AudioSettings, MasterVolume, MusicVolume, SFXVolume)
 };
 
 struct StatsSettings {
@@ -23,10 +27,12 @@ struct StatsSettings {
     bool ShowRAM = false;
     bool ShowAudio = false;
     bool ShowAdvanced = false;
+    ZOVU_RECORD(StatsSettings, ShowFPS, ShowRAM, ShowAudio, ShowAdvanced)
 };
 
 struct NicknamesSettings {
     bool IsVisible = true;
+    ZOVU_RECORD(NicknamesSettings, IsVisible)
 };
 
 /// The one place that maps the player's settings to preferences. What was never stored has its record's default.

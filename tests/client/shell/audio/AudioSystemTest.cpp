@@ -1,3 +1,5 @@
+#include <QQuickItem>
+
 #include "client/shell/audio/AudioManager.h"
 #include "client/shell/audio/AudioSystem.h"
 #include "client/shell/audio/CharacterAudioManager.h"
@@ -37,6 +39,19 @@ TEST_F(AudioSystemTest, MusicFollowsTheSceneAndIsNeverDoubled) {
     emit SceneManager::Instance().SceneLoaded("Level");
     EXPECT_TRUE(AudioSystem::IsPlaying(SoundType::GameMusic));
     EXPECT_FALSE(AudioSystem::IsPlaying(SoundType::MenuMusic));
+}
+
+TEST_F(AudioSystemTest, AButtonClicksAndADisabledOneRefuses) {
+    Boot();
+    Item("settingsButton").setProperty("enabled", false);
+    Tap("settingsButton");
+    EXPECT_TRUE(AudioSystem::IsPlaying(SoundType::BlockButton));
+    EXPECT_FALSE(AudioSystem::IsPlaying(SoundType::ClickButton));
+    Advance(1);
+    Item("settingsButton").setProperty("enabled", true);
+    Tap("settingsButton");
+    EXPECT_FALSE(AudioSystem::IsPlaying(SoundType::BlockButton));
+    EXPECT_TRUE(AudioSystem::IsPlaying(SoundType::ClickButton));
 }
 
 TEST_F(AudioSystemTest, ThePoolGrowsToAHundredAndReusesWhatHasEnded) {

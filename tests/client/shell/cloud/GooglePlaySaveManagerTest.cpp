@@ -3,6 +3,7 @@
 #include "client/shell/cloud/GooglePlaySaveManager.h"
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
+#include "client/shell/settings/SettingsSystem.h"
 #include "client/steal/save/StealSaveManager.h"
 #include "tests/client/support/ClientTest.h"
 #include "tests/support/services/FakeSavedGames.h"
@@ -57,6 +58,16 @@ TEST_F(GooglePlaySaveManagerTest, TheRecordOverwritesWhatItCarriesAndNothingGoes
     EXPECT_EQ(Wallet().LoadGems(), 0);
     EXPECT_EQ(StealSaveManager::Instance().GetBalance(), 9);
     EXPECT_EQ(Service().Commits, 0);
+}
+
+TEST_F(GooglePlaySaveManagerTest, AnUnparsableSettingsEntryKeepsTheLocalSetting) {
+    SettingsSystem::SaveAudioSettings({.MusicVolume = 0.75f});
+    Service().Games["GameSave"] =
+        R"({"keys":["AudioSettings","NicknamesSettings"],"values":["{broken","{\"IsVisible\":false}"]})";
+    SignIn();
+    Download();
+    EXPECT_EQ(SettingsSystem::GetAudioSettings().MusicVolume, 0.75f);
+    EXPECT_FALSE(SettingsSystem::GetNicknamesSettings().IsVisible);
 }
 
 TEST_F(GooglePlaySaveManagerTest, SavesWithinTwoSecondsOfAnUploadAreDropped) {
