@@ -1,5 +1,6 @@
 #include "client/shell/RegisterShellUi.h"
 
+#include "client/shell/currency/BattlePassXPProvider.h"
 #include "client/shell/currency/CoinsProvider.h"
 #include "client/shell/currency/CoinsView.h"
 #include "client/shell/currency/SpawnCurrencyController.h"
@@ -27,6 +28,7 @@ namespace zovu::client {
 void RegisterShellUi() {
     ZOVU_REGISTER_COMPONENT(ActivatorByParentScene);
     ZOVU_REGISTER_COMPONENT(AlignPerspectiveCameraLeft);
+    ZOVU_REGISTER_COMPONENT(BattlePassXPProvider);
     ZOVU_REGISTER_COMPONENT(CoinsProvider);
     ZOVU_REGISTER_COMPONENT(CoinsView);
     ZOVU_REGISTER_COMPONENT(ControlsController);

@@ -1,6 +1,8 @@
 #include "platform/engine/text/Fonts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
+#include <QPointer>
 #include <QRawFont>
 #include <algorithm>
 
@@ -12,18 +14,20 @@ namespace {
 
 const QString kEmojiFamily = QStringLiteral("Noto Color Emoji");
 
-QStringList LoadFamilies() {
+/// Fonts belong to Qt's application object, of which a benchmark makes several in turn.
+void LoadFontsOnce() {
+    static QPointer<QCoreApplication> loadedFor;
+    if (std::exchange(loadedFor, qApp) == qApp) return;
     for (const char* file : {"fonts/Nunito-Bold.ttf", "fonts/Nunito-Black.ttf"}) {
         if (QFontDatabase::addApplicationFont(ContentPath(file)) < 0) Log::Error("[Fonts] Cannot load {}", file);
     }
-    return {"Nunito", kEmojiFamily};
 }
 
 }  // namespace
 
 QFont GameFont(double pixelSize, bool heavy) {
-    static const QStringList families = LoadFamilies();
-    QFont font(families);
+    LoadFontsOnce();
+    QFont font(QStringList{"Nunito", kEmojiFamily});
     font.setPixelSize(std::max(1, qRound(pixelSize)));
     font.setWeight(heavy ? QFont::Black : QFont::Bold);
     font.setHintingPreference(QFont::PreferNoHinting);

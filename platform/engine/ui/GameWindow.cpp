@@ -60,6 +60,11 @@ void GameWindow::ConfigurePlatform() {
     qputenv("QML_NO_TOUCH_COMPRESSION", "1");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 
+    // Room for every label of a crowded match: each one that misses the atlas costs a draw call of its own.
+    qputenv("QSG_ATLAS_WIDTH", "4096");
+    qputenv("QSG_ATLAS_HEIGHT", "2048");
+    qputenv("QSG_ATLAS_SIZE_LIMIT", "512");
+
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGLES);
     format.setVersion(3, 0);

@@ -18,7 +18,7 @@ void RasterItem::Repaint() {
 }
 
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
-    if (change == ItemVisibleHasChanged && data.boolValue && stale_) update();
+    if (change == ItemVisibleHasChanged) update();
     QQuickItem::itemChange(change, data);
 }
 
@@ -28,11 +28,11 @@ void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    stale_ = stale_ || !old;
-    if (!stale_ || !isVisible()) return old;
+    if (old && !stale_ && isVisible()) return old;
     stale_ = false;
 
-    const Picture picture = Paint(GameWindow::Instance().PixelsPerUnit());
+    // A hidden item gives its place in the atlas back.
+    const Picture picture = isVisible() ? Paint(GameWindow::Instance().PixelsPerUnit()) : Picture();
     if (picture.Image.isNull()) {
         delete old;
         return nullptr;

@@ -1,11 +1,14 @@
+#include <QSignalSpy>
 #include <limits>
 
+#include "client/shell/currency/BattlePassXPProvider.h"
 #include "client/shell/currency/CoinsProvider.h"
 #include "client/shell/currency/CoinsView.h"
 #include "client/shell/currency/SO_NumberFormatSettings.h"
 #include "client/shell/currency/SpawnCurrencyController.h"
 #include "client/shell/currency/UICurrency.h"
 #include "client/shell/save/CurrencyManager.h"
+#include "client/shop/battlepass/BattlePassManager.h"
 #include "platform/engine/text/Localization.h"
 #include "tests/client/support/ClientTest.h"
 
@@ -38,6 +41,15 @@ TEST_F(CurrencyTest, AMatchAddsToWhatTheWalletHoldsAndStopsAtZero) {
     coins.AddCoins(-200);
     EXPECT_EQ(CurrencyManager::Instance().LoadCoins(), 0);
     EXPECT_TRUE(log_.Contains("Current coins value is negative: -95"));
+}
+
+TEST_F(CurrencyTest, ExperienceIsAnnouncedOnlyWhenItChangesTheLevel) {
+    auto& experience = SceneObject::Create("Experience").Add<BattlePassXPProvider>();
+    const QSignalSpy levels(&experience, &BattlePassXPProvider::OnBattlePassLevelChanged);
+    experience.GainXP(1);
+    experience.GainXP(BattlePassManager::Instance().LevelXP());
+    experience.GainXP(1);
+    EXPECT_THAT(levels, testing::ElementsAre(QVariantList{2}));
 }
 
 TEST_F(CurrencyTest, IconsFlyOneAfterAnotherToTheCounterThatIsOnScreen) {
