@@ -25,6 +25,7 @@ int KeyOf(const QKeyEvent& event) {
 }  // namespace
 
 DeviceInput::DeviceInput() {
+    connect(&App(), &Application::FrameStarted, this, &DeviceInput::PollCapturedCursor);
     connect(&App(), &Application::FrameEnded, this, &DeviceInput::EndFrame);
 }
 
@@ -99,10 +100,7 @@ bool DeviceInput::OnMouse(const QMouseEvent& event) {
         usingTouch_ = false;
     }
 
-    // Moving the cursor back to the centre is reported like any other movement.
-    const bool recentred = cursorCaptured_ && event.position().toPoint() == QRect({}, window_->size()).center();
-    if (mousePosition_ && !recentred) frame_.MouseMovement += event.position() - *mousePosition_;
-    if (mousePosition_ || recentred || !cursorCaptured_) mousePosition_ = event.position();
+    if (!cursorCaptured_) TrackMouse(event.globalPosition());
 
     // A release always gets through, since its press may have come before the capture.
     const bool left = event.button() == Qt::LeftButton;
@@ -144,17 +142,23 @@ void DeviceInput::UpdateCapture() {
     window_->setCursor(captured ? Qt::BlankCursor : Qt::ArrowCursor);
     window_->setMouseGrabEnabled(captured);
     mousePosition_.reset();
-    if (captured) CenterCursor();
 }
 
-void DeviceInput::CenterCursor() {
+void DeviceInput::TrackMouse(QPointF globalPosition) {
+    if (mousePosition_) frame_.MouseMovement += globalPosition - *mousePosition_;
+    mousePosition_ = globalPosition;
+}
+
+void DeviceInput::PollCapturedCursor() {
+    // Events would not do: the system merges the player's movements with those back to the centre.
+    if (!cursorCaptured_ || !window_) return;
+    TrackMouse(QCursor::pos());
     QCursor::setPos(window_->mapToGlobal(QRect({}, window_->size()).center()));
+    mousePosition_ = QCursor::pos();
 }
 
 void DeviceInput::EndFrame() {
     UpdateCapture();
-    if (cursorCaptured_ && (!mousePosition_ || !frame_.MouseMovement.isNull())) CenterCursor();
-
     frame_ = {};
     std::erase_if(touches_, [](const Touch& touch) { return touch.Ended; });
     for (Touch& touch : touches_) touch = {.Id = touch.Id, .Position = touch.Position};

@@ -88,7 +88,8 @@ private:
     void TrackFinger(int id, QPointF windowPosition, bool began, bool ended);
     void ReleaseEverything();
     void UpdateCapture();
-    void CenterCursor();
+    void TrackMouse(QPointF globalPosition);
+    void PollCapturedCursor();
     void EndFrame();
 
     QPointer<QQuickWindow> window_;

@@ -83,7 +83,6 @@ TEST_F(SettingsTest, ACancelledSignInCanBeRetriedAndTheDownloadedSettingsSurvive
     Tap("supportButton");
     EXPECT_EQ(FakeSystemShell::Instance().OpenedUrls.size(), 1);
 
-    SettingsSystem::SaveControlSettings({.InvertX = true});
     signIn.Choice = account;
     Tap("signInButton");
     Advance(1);

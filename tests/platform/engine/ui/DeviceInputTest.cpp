@@ -1,3 +1,4 @@
+#include <QCursor>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -45,12 +46,16 @@ TEST_F(DeviceInputTest, TheMouseIsAFingerUnlessItIsCaptured) {
     input_.SetCursorLocked(true);
     Step(2);
     ASSERT_TRUE(input_.IsCursorCaptured());
-    const QPoint center = QRect({}, window_->size()).center();
-    for (const QPoint position : {center, center + QPoint(30, -10), center, center + QPoint(20, 0)}) {
-        QTest::mouseMove(window_, position);
+    std::vector<QPointF> turns;
+    QObject::connect(&App(), &Application::UpdatesFinished, &view,
+                     [&] { turns.emplace_back(input_.Axis(InputAxis::MouseX), input_.Axis(InputAxis::MouseY)); });
+    for (const QPoint movement : {QPoint(30, -10), QPoint(20, 0), QPoint(0, 0)}) {
+        QCursor::setPos(QCursor::pos() + movement);
+        Step();
     }
-    EXPECT_FLOAT_EQ(input_.Axis(InputAxis::MouseX), 5);
-    EXPECT_FLOAT_EQ(input_.Axis(InputAxis::MouseY), 1);
+    EXPECT_THAT(turns, testing::ElementsAre(QPointF(3, 1), QPointF(2, 0), QPointF(0, 0)));
+    QObject::disconnect(&App(), nullptr, &view, nullptr);
+
     QTest::mouseClick(window_, Qt::LeftButton, {}, toggle);
     EXPECT_TRUE(view.Switched());
     EXPECT_TRUE(input_.WasMouseButtonPressed(Qt::LeftButton));
