@@ -1,43 +1,26 @@
 #pragma once
 
-#include "platform/lockstep/frame/systems/SimSystem.h"
-
-namespace zovu::simulation {
-
-using PlatformTimeAccumulatorSystem = lockstep::IdleSystem;
-using PlatformMovementSystem = lockstep::IdleSystem;
-using PlatformRotationSystem = lockstep::IdleSystem;
-using PlatformMovementResetSystem = lockstep::IdleSystem;
-using PlatformInertiaSystem = lockstep::IdleSystem;
-using PlatformFollowSystem = lockstep::IdleSystem;
-using TimeLapsedSystem = lockstep::IdleSystem;
-using ZovuPlayerSpawnSystem = lockstep::IdleSystem;
-using FallingFloorPlayerSpawnSystem = lockstep::IdleSystem;
-using PlayerInputSystem = lockstep::IdleSystem;
-using MovementSystem = lockstep::IdleSystem;
-using SprintSystem = lockstep::IdleSystem;
-using DisconnectSystem = lockstep::IdleSystem;
-using UpSystem = lockstep::IdleSystem;
-using CharacterEventsSystem = lockstep::IdleSystem;
-using EntitySpawnSystem = lockstep::IdleSystem;
-using FallingFloorCoinsSpawnSystem = lockstep::IdleSystem;
-using SoccerCoinsSpawnSystem = lockstep::IdleSystem;
-using HockeyCoinsSpawnSystem = lockstep::IdleSystem;
-using StealCoinsSpawnSystem = lockstep::IdleSystem;
-using StaminaSpawnSystem = lockstep::IdleSystem;
-using CheckIsGroundSystem = lockstep::IdleSystem;
-using RespawnPointChangeSystem = lockstep::IdleSystem;
-using RespawnSystem = lockstep::IdleSystem;
-using DeathSystem = lockstep::IdleSystem;
-using FinishSystem = lockstep::IdleSystem;
-using VisitRespawnPointsSystem = lockstep::IdleSystem;
-using RotationSystem = lockstep::IdleSystem;
-using TransformFollowSystem = lockstep::IdleSystem;
-using EntityDestroySystem = lockstep::IdleSystem;
-using FallingFloorGameModeSystem = lockstep::IdleSystem;
-using FallingFloorSystem = lockstep::IdleSystem;
-using FallingFloorTileSystem = lockstep::IdleSystem;
-using LavaSystem = lockstep::IdleSystem;
-using LavaApplySystem = lockstep::IdleSystem;
-
-}  // namespace zovu::simulation
+#include "simulation/match/fallingfloor/FallingFloorGameModeSystem.h"
+#include "simulation/match/fallingfloor/FallingFloorPlayerSpawnSystem.h"
+#include "simulation/match/fallingfloor/FallingFloorTiles.h"
+#include "simulation/match/level/EntityDestroySystem.h"
+#include "simulation/match/level/EntitySpawnSystem.h"
+#include "simulation/match/level/TimeLapsedSystem.h"
+#include "simulation/match/movement/CharacterEventsSystem.h"
+#include "simulation/match/movement/CheckIsGroundSystem.h"
+#include "simulation/match/movement/MovementSystem.h"
+#include "simulation/match/movement/PlayerInputSystem.h"
+#include "simulation/match/movement/SprintSystem.h"
+#include "simulation/match/movement/UpSystem.h"
+#include "simulation/match/pickups/CoinsSpawnSystem.h"
+#include "simulation/match/pickups/StaminaSpawnSystem.h"
+#include "simulation/match/platforms/ObstacleSystems.h"
+#include "simulation/match/platforms/PlatformSystems.h"
+#include "simulation/match/platforms/RidingSystems.h"
+#include "simulation/match/respawn/CheckpointSystems.h"
+#include "simulation/match/respawn/DeathSystem.h"
+#include "simulation/match/respawn/FinishSystem.h"
+#include "simulation/match/respawn/LavaSystems.h"
+#include "simulation/match/respawn/RespawnSystem.h"
+#include "simulation/match/spawn/DisconnectSystem.h"
+#include "simulation/match/spawn/ZovuPlayerSpawnSystem.h"

@@ -1,5 +1,6 @@
 #include "simulation/match/SystemSetup.h"
 
+#include "platform/lockstep/bots/NavPathfinder.h"
 #include "platform/lockstep/frame/systems/PlayerConnectionSystem.h"
 #include "platform/lockstep/frame/systems/SceneEntitiesSystem.h"
 #include "platform/lockstep/physics/PhysicsSystem.h"
@@ -30,7 +31,7 @@ SystemArray SystemSetup::CreateSystems(const RuntimeConfig& /*config*/, const Si
         IdleSystem,  // 8, debug commands: there are none
         SceneEntitiesSystem,
         PlayerConnectionSystem,  // 10
-        IdleSystem,  // 11, navigation agents: no agent has a target
+        NavigationSystem,
         ComponentsAddedRemovedSystem,
         TimeLapsedSystem,
         ZovuPlayerSpawnSystem,

@@ -1,4 +1,6 @@
 #include "platform/lockstep/bots/BotBlackboardInitializer.h"
+#include "platform/lockstep/bots/BotStateMachineAgent.h"
+#include "platform/lockstep/bots/NavPathfinder.h"
 #include "simulation/schema/TypeLists.h"
 #include "simulation/schema/bots/BotComponents.h"
 #include "simulation/schema/bots/PathComponents.h"
@@ -6,6 +8,7 @@
 namespace zovu::simulation {
 
 void AddBotTypes(SchemaBuilder& builder) {
+    builder.AddFrameworkComponents<NavPathfinder, BotStateMachineAgent>();
     builder.AddComponents<PathPoint, PathPointLite, PathPointsHolder, PathHolder, PathKing, BotsSpawner,
                           PathTargetHolder, MovePositionTarget, SoccerPathHolder, AiBlackboardInitializerHolder>();
 }

@@ -44,6 +44,9 @@ struct SpawnArea {
     FixedVector3 Area;  ///< its size
     FixedVector3 Position;
     FixedQuaternion Rotation;
+
+    /// Draws X, Y and Z, in that order.
+    FixedVector3 GetRandomPosition(SimFrame& frame) const;
 };
 ZOVU_FIELDS(SpawnArea, Area, Position, Rotation)
 
@@ -91,6 +94,8 @@ struct GameInitData : ConfigAsset {
     CoinsSpawnAreas CoinsSpawnAreasData;
     StaminaSpawnAreas StaminaSpawnAreasData;
     simulation::StealSettings StealSettings;
+
+    void Validate(const AssetDatabase& assets) const override;
 };
 ZOVU_FIELDS(GameInitData, GameMode, WaitAllPlayersReady, GameDuration, SprintConfig, CharacterPrototype,
             AttackPumpConfig, StunConfig, AttackDurationConfig, RagdollConfig, AirDropCharacterConfig, HfsmRoot,

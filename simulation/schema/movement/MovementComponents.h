@@ -51,6 +51,11 @@ struct PlayerPlatformController {
     FixedVector3 LastPosition;              ///< of the platform at the last contact
     FixedVector3 LastVelocity;              ///< the platform's displacement per tick at the last contact
     FixedQuaternion PlatformDeltaRotation;  ///< its rotation per tick
+
+    void ForgetPlatformMotion() {
+        LastVelocity = {};
+        PlatformDeltaRotation = {};
+    }
 };
 ZOVU_FIELDS(PlayerPlatformController, ClimbUpTicks, DisconnectedTicks, LastFrameCollided, ClimbUp,
             CollidingWithPlatform, HasDoubleJumped, HeadBlocked, Config, Entity, EntityPlatform,

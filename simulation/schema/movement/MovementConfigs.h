@@ -28,6 +28,10 @@ constexpr PlatformAxis operator|(PlatformAxis a, PlatformAxis b) {
     return PlatformAxis(int32_t(a) | int32_t(b));
 }
 
+constexpr bool HasAxis(PlatformAxis axes, PlatformAxis axis) {
+    return (axes | axis) == axes;
+}
+
 struct PlatformControllerConfig : ConfigAsset {
     bool ApplyRotationInertia = true;
     Fixed64 MoveInertiaDampingFactor = 1;      ///< decay per second
