@@ -74,7 +74,7 @@ void Capture(benchmark::State& state) {
     }
 }
 
-/// A whole frame at the quality for software OpenGL, with the picture read back, while the camera walks and turns.
+/// A whole frame at the fast quality, with the picture read back, while the camera walks and turns.
 void Frame(benchmark::State& state) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) return state.SkipWithError("It needs a display");
     int argumentCount = 1;
@@ -84,7 +84,7 @@ void Frame(benchmark::State& state) {
     const QTemporaryDir data;
     Application application({.DataFolder = data.path()});
     const Camera& camera = BuildCrowdedMap();
-    const RenderQuality quality = RenderQuality::Software();
+    const RenderQuality quality = RenderQuality::Fast();
     const auto draw = [&] {
         OffscreenRenderer::Instance().Render(camera.Capture(kScreen, quality.PixelError), quality);
     };

@@ -14,6 +14,7 @@
 #include "client/shell/save/RegisterSave.h"
 #include "client/shell/time/ServerTimeManager.h"
 #include "client/views/toasts/RegisterToasts.h"
+#include "client/skins/RegisterSkins.h"
 #include "platform/engine/render/RegisterRender.h"
 #include "platform/engine/scene/RegisterScene.h"
 #include "platform/engine/scene/content/SceneManager.h"
@@ -28,6 +29,7 @@ void RegisterFeatures() {
     RegisterAssets();
     RegisterSave();
     RegisterAudio();
+    RegisterSkins();
     RegisterLoading();
     RegisterLevelStart();
     RegisterShellUi();

@@ -8,6 +8,8 @@
 #include "client/shell/save/PrefsManager.h"
 #include "client/shell/settings/SettingsSystem.h"
 #include "client/shop/battlepass/BattlePassManager.h"
+#include "client/skins/CharacterSkinSaver.h"
+#include "client/skins/MainMenuSkinProvider.h"
 #include "client/steal/save/StealSaveManager.h"
 #include "client/views/levels/LevelSaver.h"
 #include "platform/engine/core/Log.h"
@@ -63,6 +65,12 @@ void NotifyRunningFeatures() {
     if (Ads* ads = Ads::Instance()) ads->SetIsPurchase(Ads::LoadDataPurchase());
 }
 
+void ApplyCharacter(const GameSaveData& data) {
+    const auto character = data.GetDataObject<SavedCharacterData>(CloudKeys::kCharacter);
+    CharacterSkinSaver::Save(character ? *character : CharacterSkinSaver::Load());
+    MainMenuSkinProvider::TryManualUpdateView();
+}
+
 }  // namespace
 
 bool GameDataApplier::ApplySaveData(const GameSaveData& data) {
@@ -71,6 +79,7 @@ bool GameDataApplier::ApplySaveData(const GameSaveData& data) {
         ApplyCurrency(data);
         ApplySettings(data);
         ApplyLevels(data);
+        ApplyCharacter(data);
         StealSaveManager::Instance().ImportCloudData(data.GetData(CloudKeys::kSteal));
         NotifyRunningFeatures();
         Log::Info("[GameDataApplier] Save data applied successfully");

@@ -5,6 +5,7 @@
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shell/settings/SettingsSystem.h"
+#include "client/skins/CharacterSkinSaver.h"
 #include "client/steal/save/StealSaveManager.h"
 #include "client/views/levels/LevelSaver.h"
 #include "platform/engine/core/Log.h"
@@ -61,6 +62,7 @@ std::optional<GameSaveData> GameDataCollector::CollectCurrentGameData() {
         CollectCurrency(data);
         CollectSettings(data);
         CollectLevels(data);
+        if (CharacterSkinSaver::HasSave()) data.SetDataObject(CloudKeys::kCharacter, CharacterSkinSaver::Load());
         CollectPreferences(data);
         data.SetData(CloudKeys::kSteal, StealSaveManager::Instance().ExportCloudData());
         LogEntries(data);

@@ -104,8 +104,11 @@ void AnimationPlayer::ChooseState(size_t layerIndex) {
     if (!layer.empty()) {
         Playback& current = layer.back();
         if (current.HeldBy == Hold::UntilStopped || (current.HeldBy == Hold::UntilEnd && current.Progress < 1)) return;
+        if (current.Clip && current.Clip == FindClip(chosen->Then)) return;
         if (current.Clip == FindClip(chosen->Clip)) {
+            constexpr float kFollowingFade = 0.3f;
             current.State.Rate = chosen->Rate;
+            if (current.Progress >= 1 && !chosen->Then.isEmpty()) Enter(layer, {.Clip = chosen->Then, .Fade = kFollowingFade});
             return;
         }
     }

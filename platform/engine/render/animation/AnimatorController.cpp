@@ -31,8 +31,9 @@ void ReadJson(const JsonReader& json, AnimatorController& controller) {
     ReadJson(*layers, controller.Layers);
     for (const JsonReader& layer : layers->Elements()) {
         for (const JsonReader& state : layer.Elements()) {
-            const JsonReader clip = state.Require("Clip");
-            if (!controller.Clips.contains(clip.As<QString>())) clip.Fail("the name of one of the clips");
+            for (const auto& clip : {state.Find("Clip"), state.Find("Then")}) {
+                if (clip && !controller.Clips.contains(clip->As<QString>())) clip->Fail("the name of one of the clips");
+            }
         }
     }
 }

@@ -14,11 +14,12 @@ struct AnimatorCondition {
 };
 
 struct AnimatorState {
-    QString Clip;
+    QString Clip;  // without one, the layers below show
+    QString Then;  // the clip that follows when the first has ended
     AnimatorCondition When;
     QString Rate;        // the parameter by which the clip's speed is multiplied
     float Fade = 0.15f;  // seconds
-    ZOVU_RECORD(AnimatorState, Clip, When, Rate, Fade)
+    ZOVU_RECORD(AnimatorState, Clip, Then, When, Rate, Fade)
 };
 
 /// Clips, and the rules by which parameters choose among them. See docs/models.md.

@@ -10,7 +10,7 @@ Portrait FramePortrait(const Model& model, float turn, int side) {
     constexpr float kPitch = 12;
     constexpr float kFieldOfView = 16;
     constexpr float kRoughness = 0.01f;
-    const Affine placement = Affine::From({}, Euler(0, turn, 0));
+    const Affine placement = Affine::From({}, Euler(0, model.PortraitTurn + turn, 0));
     const QQuaternion rotation = Euler(kPitch, 180, 0);
 
     // The box around the model would leave wide margins, so a rough mesh is measured as the viewer sees it.

@@ -8,11 +8,6 @@ QOpenGLExtraFunctions& Gl() {
     return *QOpenGLContext::currentContext()->extraFunctions();
 }
 
-bool IsSoftwareGl() {
-    const QByteArray name(reinterpret_cast<const char*>(Gl().glGetString(GL_RENDERER)));
-    return name.contains("llvmpipe") || name.contains("softpipe") || name.contains("SwiftShader");
-}
-
 GlBuffer::GlBuffer(GLenum target) : target_(target) {
     Gl().glGenBuffers(1, &id_);
 }

@@ -12,9 +12,6 @@ namespace zovu::engine {
 /// The functions of the current context.
 QOpenGLExtraFunctions& Gl();
 
-/// Whether the current context draws with the processor.
-bool IsSoftwareGl();
-
 struct GlAttribute {
     int Count;
     size_t Offset;

@@ -10,8 +10,8 @@ struct RenderQuality {
     float PixelError = DrawList::kFinePixelError;
     bool HasSoftShadows = true;
 
-    /// What the processor can draw in every frame of a match.
-    static RenderQuality Software() { return {.Samples = 0, .PixelError = 1, .HasSoftShadows = false}; }
+    /// What even software OpenGL can draw in every frame of a match.
+    static RenderQuality Fast() { return {.Samples = 0, .PixelError = 1, .HasSoftShadows = false}; }
 
     bool operator==(const RenderQuality&) const = default;
 };

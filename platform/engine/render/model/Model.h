@@ -46,6 +46,7 @@ struct Model {
     std::vector<std::shared_ptr<const ModelPiece>> Pieces;
     BoundingBox Bounds;  // at rest
     std::shared_ptr<const AnimatorController> Animator;
+    float PortraitTurn = 0;  // degrees by which a picture of it alone turns it further
 
     /// -1 when there is none.
     int FindJoint(const QString& name) const {

@@ -17,7 +17,7 @@ std::span<const std::string> NodeKeys() {
         std::vector<std::string> all = ShapeKeys();
         all.insert(all.end(), {"Model", "Children", "Position", "Rotation", "Scale",   "Mirror",       "Repeat",
                                "Scatter", "Name",   "Spin",     "Bob",      "Animator", "Color",       "Palette",
-                               "Glow",  "Gloss",    "Opacity",  "Shadow",   "Pattern", "PatternColor", "PatternSize", "Rig", "On"});
+                               "Glow",  "Gloss",    "Opacity",  "Shadow",   "Pattern", "PatternColor", "PatternSize", "Rig", "On", "PortraitTurn"});
         return all;
     }();
     return keys;
@@ -130,6 +130,7 @@ void ModelBuilder::AddNode(const JsonReader& node, Scope scope, NodeRole role, c
         model_.Animator = library_.ReadAnimator(*animator);
     }
     if (const auto rig = node.Find("Rig"); rig && model_.Joints.size() == 1) AdoptRig(*rig, scope.Depth);
+    if (const auto turn = node.Find("PortraitTurn"); turn && scope.Depth == 0) model_.PortraitTurn = turn->As<float>();
     ReadInheritedSurface(node, scope.Surface);
 
     const auto color = node.Find("Color");
@@ -166,6 +167,8 @@ void ModelBuilder::AddCopy(const JsonReader& node, Scope scope, const Affine& pl
     } else if (fallback && !reference && !children) {
         const auto* box = std::get_if<shape::Box>(&*fallback);
         AddPrimitive(node, scope, box ? ReadBox(box->Size, node) : *fallback, {});
+    } else if (node.Find("Pattern")) {
+        scope.PatternedGroup = node;
     }
     if (reference) AddReference(*reference, scope);
     if (children) {
@@ -215,9 +218,10 @@ void ModelBuilder::AddJoint(const JsonReader& node, Scope& scope, const Affine& 
 void ModelBuilder::AddPrimitive(const JsonReader& node, const Scope& scope, Shape form, const Affine& transform) {
     Material surface = scope.Surface;
     if (scope.Color) surface.Color = scope.Colors.Resolve(*scope.Color);
-    if (const auto pattern = node.Find("Pattern")) surface.Pattern = pattern->As<SurfacePattern>();
-    if (const auto size = node.Find("PatternSize")) surface.PatternSize = ReadPositive(*size);
-    const auto second = node.Find("PatternColor");
+    const JsonReader& patterned = scope.PatternedGroup && !node.Find("Pattern") ? *scope.PatternedGroup : node;
+    if (const auto pattern = patterned.Find("Pattern")) surface.Pattern = pattern->As<SurfacePattern>();
+    if (const auto size = patterned.Find("PatternSize")) surface.PatternSize = ReadPositive(*size);
+    const auto second = patterned.Find("PatternColor");
     surface.PatternColor =
         second ? scope.Colors.Resolve(ColorOfCopy(*second, scope.Copy)) : DefaultPatternColor(surface);
     primitivesOfJoints_[scope.Joint].push_back({std::move(form), scope.Transform * transform, surface});

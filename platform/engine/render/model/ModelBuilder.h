@@ -29,6 +29,7 @@ private:
         Affine Transform;  // into the joint's space
         Palette Colors;
         std::optional<JsonReader> Color;
+        std::optional<JsonReader> PatternedGroup;
         Material Surface;
         QString Side;  // the suffix of names within a mirrored node
         size_t Copy = 0;
