@@ -4,6 +4,7 @@
 
 #include "client/skins/AvatarSkinApplier.h"
 #include "client/skins/MainMenuSkinProvider.h"
+#include "client/skins/MenuCamera.h"
 #include "client/skins/MenuSkinApplier.h"
 #include "client/skins/SkinInRuntimeUpdateProvider.h"
 #include "client/skins/previews/CharacterImage.h"
@@ -16,6 +17,7 @@ void RegisterSkins() {
     ZOVU_REGISTER_COMPONENT(AvatarSkinApplier);
     ZOVU_REGISTER_COMPONENT(CharacterRenderItem);
     ZOVU_REGISTER_COMPONENT(MainMenuSkinProvider);
+    ZOVU_REGISTER_COMPONENT(MenuCamera);
     ZOVU_REGISTER_COMPONENT(MenuSkinApplier);
     ZOVU_REGISTER_COMPONENT(SkinInRuntimeUpdateProvider);
 

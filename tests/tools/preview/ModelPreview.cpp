@@ -30,6 +30,12 @@ QImage DrawPose(const Model& model, std::span<const JointPose> pose, float turn,
     return OffscreenRenderer::Instance().Render(list);
 }
 
+/// A clip of the animator without its other layers, or else the animator of that name.
+std::shared_ptr<const AnimatorController> ClipAlone(const QString& clip, const AnimatorController* animator) {
+    if (!animator || !animator->Clips.contains(clip)) return AnimatorLibrary::Instance().Get(clip);
+    return std::make_shared<AnimatorController>(clip, animator->Clips);
+}
+
 QString Describe(const QString& name, const Model& model) {
     size_t primitives = 0;
     for (const auto& piece : model.Pieces) primitives += piece->Primitives.size();
@@ -56,19 +62,17 @@ QStringList SelectModels(const QStringList& words) {
 
 std::vector<SheetCell> DrawModel(const QString& name, const ModelShots& shots) {
     const auto model = ModelLibrary::Instance().Get(shots.With.isEmpty() ? name : shots.With + "+" + name);
-    AnimationPlayer player;
-    player.SetController(shots.Animator.isEmpty() ? model->Animator : AnimatorLibrary::Instance().Get(shots.Animator));
+    const auto animator = shots.Animator.isEmpty() ? model->Animator : AnimatorLibrary::Instance().Get(shots.Animator);
     std::vector<JointPose> pose(model->Joints.size());
 
     std::vector<SheetCell> cells;
     for (const float turn : shots.Turns) {
         if (shots.Clips.isEmpty()) cells.push_back({DrawPose(*model, {}, turn, shots.Side), Describe(name, *model)});
         for (const QString& clip : shots.Clips) {
-            if (AnimatorLibrary::Instance().Contains(clip)) player.SetController(AnimatorLibrary::Instance().Get(clip));
+            AnimationPlayer player;
+            player.SetController(ClipAlone(clip, animator.get()));
             for (int step = 0; step < shots.Steps; ++step) {
-                if (!player.Play(clip, static_cast<float>(step) / shots.Steps, 0)) {
-                    throw std::runtime_error(fmt::format("{} has no clip {}", name, clip));
-                }
+                player.Play(clip, static_cast<float>(step) / shots.Steps, 0);
                 player.Sample(model, pose);
                 cells.push_back({DrawPose(*model, pose, turn, shots.Side), step == 0 ? name + "\n" + clip : ""});
             }

@@ -1,6 +1,7 @@
 #include "platform/engine/render/draw/Environment.h"
 
 #include "platform/engine/core/Math.h"
+#include "platform/engine/render/model/ShapeReader.h"
 #include "platform/engine/storage/Json.h"
 
 namespace zovu::engine {
@@ -29,6 +30,7 @@ Environment Environment::Read(const JsonReader& look, const Palette& palette) {
     }
     if (const auto color = look.Find("SunColor")) environment.SunColor = palette.Resolve(*color);
     if (const auto color = look.Find("Ambient")) environment.Ambient = palette.Resolve(*color);
+    if (const auto range = look.Find("ShadowRange")) environment.ShadowRange = ReadPositive(*range);
     return environment;
 }
 

@@ -23,7 +23,7 @@ struct Environment {
 
     /// Reads the Keys of a look, and ignores its others. Throws JsonError.
     static Environment Read(const JsonReader& look, const Palette& palette);
-    static std::vector<std::string> Keys() { return {"Sky", "Fog", "Sun", "SunColor", "Ambient"}; }
+    static std::vector<std::string> Keys() { return {"Sky", "Fog", "Sun", "SunColor", "Ambient", "ShadowRange"}; }
 };
 
 void ReadJson(const JsonReader& json, Environment& environment);
