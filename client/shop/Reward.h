@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/engine/storage/JsonReader.h"
 #include "platform/engine/storage/Record.h"
 
 namespace zovu::client {
@@ -18,6 +19,7 @@ struct Reward {
     QString Name;         // Of the skin, the emoji or the animation.
     RewardStatus Status = RewardStatus::NotReceived;
     ZOVU_RECORD(Reward, ID, Type, RewardValue, Name)
+    void Validate(const engine::JsonReader& json) const;
 
     /// Whether it is a skin or an emote that the player has already.
     bool IsOwned() const;

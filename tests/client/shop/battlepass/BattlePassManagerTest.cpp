@@ -1,6 +1,7 @@
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/battlepass/BattlePassManager.h"
+#include "client/skins/OwnedSkins.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/storage/Json.h"
 #include "platform/engine/storage/Ticks.h"
@@ -20,7 +21,7 @@ protected:
             "BattlePassID": "s1", "StartDate": "2027-01-01", "EndDate": "2027-06-30", "Tiers": [
             {"XpRequired": 10, "PremiumReward": {"ID": "gems", "Type": "Gems", "RewardValue": 5}},
             {"XpRequired": 100, "FreeReward": {"ID": "coins", "Type": "Coins", "RewardValue": 70}},
-            {"XpRequired": 250},
+            {"XpRequired": 250, "FreeReward": {"ID": "skin", "Type": "Skin", "Name": "Hat_Top_001"}},
             {"XpRequired": 500}]})"));
     }
 };
@@ -74,16 +75,34 @@ TEST_F(BattlePassManagerTest, ARewardIsGrantedOnceAndItsClaimIsSavedWithIt) {
     EXPECT_TRUE(pass.HasUnclaimedPremiumRewards());
 }
 
+TEST_F(BattlePassManagerTest, ASkinBoughtElsewhereIsListedAsReceived) {
+    BattlePassManager& pass = Start();
+    pass.SetXP(250);
+    pass.ClaimReward("coins");
+    OwnedSkins::PurchaseSkin("Hat_Top_001");
+    EXPECT_EQ(pass.GetFreeRewards().back().Type, RewardType::None);
+    EXPECT_FALSE(pass.HasUnclaimedRewards());
+}
+
 TEST_F(BattlePassManagerTest, TheSeasonEndsAtLocalMidnight) {
     const BattlePassManager& pass = Start();
     Time::SetDeviceClock(sys_days(2027y / June / 29) + 20h, 3h);
     EXPECT_EQ(pass.EndSeasonCountdown(), kTicksPerHour);
+    EXPECT_TRUE(pass.IsInBattlePass("Hat_Top_001"));
     Time::SetDeviceClock(sys_days(2027y / June / 29) + 22h, 3h);
     EXPECT_TRUE(pass.HasEnded());
+    EXPECT_FALSE(pass.IsInBattlePass("Hat_Top_001"));
 }
 
-TEST_F(BattlePassManagerTest, TheGamesOwnSeasonIsRunning) {
-    EXPECT_FALSE(BattlePassManager::Instance().HasEnded());
+TEST_F(BattlePassManagerTest, TheGamesOwnSeasonIsRunningAndItsPrizesCanBeOwned) {
+    BattlePassManager& pass = BattlePassManager::Instance();
+    EXPECT_FALSE(pass.HasEnded());
+    for (const Reward& reward : pass.GetPremiumRewards()) {
+        EXPECT_FALSE(reward.IsOwned());
+        pass.ClaimReward(reward.ID);
+        EXPECT_EQ(reward.IsOwned(), !reward.Name.isEmpty()) << reward.ID.toStdString();
+    }
+    EXPECT_FALSE(TryFromJson<Reward>(R"({"Type": "Skin", "Name": "Unknown"})"));
 }
 
 }  // namespace
