@@ -1,6 +1,7 @@
 #include "simulation/headless/PlayerScript.h"
 
 #include "simulation/headless/WanderScript.h"
+#include "simulation/headless/steal/StealScript.h"
 #include "simulation/schema/Globals.h"
 
 namespace zovu::simulation {
@@ -24,6 +25,7 @@ RuntimePlayer PlayerScript::JoinData(const SimFrame& /*frame*/) {
 
 std::unique_ptr<PlayerScript> MakePlayerScript(const SimFrame& frame, PlayerSlot player, SimRandom random) {
     switch (GlobalsOf(frame).GameMode) {
+        case GameMode::Steal: return std::make_unique<StealScript>(player, random);
         default: return std::make_unique<WanderScript>(player, random);
     }
 }

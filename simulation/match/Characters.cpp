@@ -15,6 +15,11 @@ EntityHandle CharacterOf(const SimFrame& frame, PlayerSlot player) {
     return {};
 }
 
+PlayerSlot PlayerOf(const SimFrame& frame, EntityHandle character) {
+    const auto* link = frame.Find<PlayerLink>(character);
+    return link ? link->Player : PlayerSlot();
+}
+
 EntityHandle ClosestOtherPlayer(const SimFrame& frame, EntityHandle character, Fixed64 range) {
     const FixedVector3& position = frame.Get<EntityTransform>(character).Position;
     EntityHandle closest;

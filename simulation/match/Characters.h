@@ -7,6 +7,9 @@ namespace zovu::simulation {
 /// The character that the player steers, or none.
 EntityHandle CharacterOf(const SimFrame& frame, PlayerSlot player);
 
+/// The player who steers the character; none for a bot or any other entity.
+PlayerSlot PlayerOf(const SimFrame& frame, EntityHandle character);
+
 /// The nearest player's character other than this one that is nearer than the range, or none. The first wins a tie.
 EntityHandle ClosestOtherPlayer(const SimFrame& frame, EntityHandle character, Fixed64 range);
 

@@ -1,21 +1,15 @@
 #pragma once
 
-#include "platform/lockstep/frame/systems/SimSystem.h"
-
-namespace zovu::simulation {
-
-using StealPlayerSpawnSystem = lockstep::IdleSystem;
-using StealItemSpawnSystem = lockstep::IdleSystem;
-using StealItemMovementSystem = lockstep::IdleSystem;
-using StealItemOwnerSystem = lockstep::IdleSystem;
-using StealItemInteractionSystem = lockstep::IdleSystem;
-using StealItemStealSystem = lockstep::IdleSystem;
-using StealLuckyBlockSystem = lockstep::IdleSystem;
-using StealBaseSystem = lockstep::IdleSystem;
-using StealBaseSlotSystem = lockstep::IdleSystem;
-using StealPlayerSystem = lockstep::IdleSystem;
-using StealRebirthSystem = lockstep::IdleSystem;
-using StealServerLuckSystem = lockstep::IdleSystem;
-using StealItemAudioSystem = lockstep::IdleSystem;
-
-}  // namespace zovu::simulation
+#include "simulation/steal/bases/StealBaseSlotSystem.h"
+#include "simulation/steal/bases/StealBaseSystem.h"
+#include "simulation/steal/items/StealItemAudioSystem.h"
+#include "simulation/steal/items/StealItemInteractionSystem.h"
+#include "simulation/steal/items/StealItemMovementSystem.h"
+#include "simulation/steal/items/StealItemOwnerSystem.h"
+#include "simulation/steal/items/StealItemSpawnSystem.h"
+#include "simulation/steal/items/StealItemStealSystem.h"
+#include "simulation/steal/items/StealLuckyBlockSystem.h"
+#include "simulation/steal/players/StealPlayerSpawnSystem.h"
+#include "simulation/steal/players/StealPlayerSystem.h"
+#include "simulation/steal/players/StealRebirthSystem.h"
+#include "simulation/steal/players/StealServerLuckSystem.h"

@@ -12,7 +12,7 @@ struct KingOfTheHillConfig : ConfigAsset {
     Fixed64 RingExistTime = 60;      ///< seconds at one position
     Fixed64 TimeToGetPoint = 1;      ///< seconds inside a ring
     Fixed64 BlockPositionTime = 20;  ///< seconds before a position takes a ring again
-    PhysicsLayerMask GroundLayers;
+    PhysicsLayerMask GroundLayers{.Bits = 0};
 };
 ZOVU_FIELDS(KingOfTheHillConfig, RingsCount, PointsToWinn, RingPrefab, RingExistTime, TimeToGetPoint, BlockPositionTime,
             GroundLayers)

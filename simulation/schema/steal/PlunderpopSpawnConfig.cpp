@@ -9,11 +9,6 @@ namespace zovu::simulation {
 
 namespace {
 
-const PlunderpopSpawnConfig& Require(const PlunderpopSpawnConfig* config) {
-    if (!config) throw std::invalid_argument("config: PlunderpopSpawnConfig cannot be null");
-    return *config;
-}
-
 const PlunderpopSpawnConfig* CatalogueOf(const SimFrame& frame) {
     return frame.FindAsset(InitDataOf(frame).StealSettings.PlunderpopSpawnConfig);
 }
@@ -31,6 +26,11 @@ const Plunderpop* PlunderpopSpawnConfig::GetMemeById(uint8_t id) const {
 Fixed64 PlunderpopSpawnConfig::GetNotificationTimer(PlunderpopRarity rarity) const {
     const auto* row = FindBy(RarityChances, &PlunderpopRarityChance::Rarity, rarity);
     return row ? row->NotificationTimer : 0;
+}
+
+const PlunderpopSpawnConfig& PlunderpopDataHelper::Require(const PlunderpopSpawnConfig* config) {
+    if (!config) throw std::invalid_argument("config: PlunderpopSpawnConfig cannot be null");
+    return *config;
 }
 
 const Plunderpop* PlunderpopDataHelper::GetItem(const PlunderpopSpawnConfig* config, uint8_t id) {

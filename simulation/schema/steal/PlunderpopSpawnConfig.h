@@ -48,6 +48,8 @@ ZOVU_FIELDS(PlunderpopSpawnConfig, SpawnInterval, PurchaseMultiplier, SellMultip
 /// Catalogue lookups that give null for an unknown item and throw `std::invalid_argument` if there is no catalogue.
 namespace PlunderpopDataHelper {
 
+const PlunderpopSpawnConfig& Require(const PlunderpopSpawnConfig* config);
+
 const Plunderpop* GetItem(const PlunderpopSpawnConfig* config, uint8_t id);
 const Plunderpop* GetItem(const PlunderpopSpawnConfig* config, std::string_view key);
 const Plunderpop* GetItem(const SimFrame& frame, uint8_t id);

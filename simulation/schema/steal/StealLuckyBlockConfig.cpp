@@ -6,6 +6,19 @@
 
 namespace zovu::simulation {
 
+const LuckyBlockItem* StealLuckyBlockData::GetRandomLuckyBlockItem(SimRandom& random) const {
+    Fixed64 total;
+    for (const LuckyBlockItem& item : LuckyBlockItems) total += item.Chance;
+
+    // Unlike the spawn draw, a tie goes to the earlier content.
+    Fixed64 rest = random.Next(Fixed64(0), total);
+    for (const LuckyBlockItem& item : LuckyBlockItems) {
+        rest -= item.Chance;
+        if (rest <= 0) return &item;
+    }
+    return nullptr;
+}
+
 const StealLuckyBlockData* StealLuckyBlockConfig::GetLuckyBlock(std::string_view key) const {
     return FindBy(LuckyBlocks, &StealLuckyBlockData::Key, key);
 }

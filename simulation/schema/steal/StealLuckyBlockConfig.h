@@ -17,6 +17,9 @@ struct StealLuckyBlockData {
     std::string Key;  ///< the block's catalogue key
     std::vector<LuckyBlockItem> LuckyBlockItems;
     Fixed64 OpenTime = 3;  ///< seconds of countdown
+
+    /// Draws one content by weight; null if there is none. A view passes a generator of its own, never the frame's.
+    const LuckyBlockItem* GetRandomLuckyBlockItem(SimRandom& random) const;
 };
 ZOVU_FIELDS(StealLuckyBlockData, Key, LuckyBlockItems, OpenTime)
 
