@@ -7,6 +7,7 @@
 #include "client/shell/currency/UICurrency.h"
 #include "client/shell/promo/PromoController.h"
 #include "client/shell/promo/PromoView.h"
+#include "client/shell/promo/UIThanksForInstalling.h"
 #include "client/shell/settings/ControlsController.h"
 #include "client/shell/settings/StatsController.h"
 #include "client/shell/settings/UIGameSettings.h"
@@ -46,6 +47,7 @@ void RegisterShellUi() {
     ZOVU_REGISTER_COMPONENT(UILanguageList);
     ZOVU_REGISTER_COMPONENT(UILoadingTutorial);
     ZOVU_REGISTER_COMPONENT(UIMenuSettings);
+    ZOVU_REGISTER_COMPONENT(UIThanksForInstalling);
     ZOVU_REGISTER_COMPONENT(WindowManager);
 }
 
