@@ -1,0 +1,29 @@
+#include "bench/AllocationCount.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+thread_local size_t allocationCount = 0;
+
+}  // namespace
+
+size_t zovu::bench::AllocationCount() {
+    return allocationCount;
+}
+
+void* operator new(size_t size) {
+    ++allocationCount;
+    void* memory = std::malloc(size == 0 ? 1 : size);
+    if (!memory) throw std::bad_alloc();
+    return memory;
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t /*size*/) noexcept {
+    std::free(memory);
+}

@@ -1,0 +1,98 @@
+#include "bench/MatchBenchmarks.h"
+
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCount.h"
+#include "platform/lockstep/session/Snapshot.h"
+#include "simulation/headless/HeadlessMatch.h"
+
+namespace zovu::simulation {
+namespace {
+
+/// Past the countdown, and before the shortest match is decided.
+constexpr int kWarmUpTicks = 6 * kTicksPerSecond;
+constexpr int kRecordedTicks = 10 * kTicksPerSecond;
+constexpr int kRollbackTicks = 8;
+
+AssetDatabase& Assets() {
+    static AssetDatabase assets(GameSchema(), DefaultContentFolder());
+    return assets;
+}
+
+/// A stretch of a six-player match that is played over and over, so that the scripts' own work is not measured.
+class Replay {
+public:
+    explicit Replay(std::string_view map)
+        : match_(Assets(), map, 1, kMaxPlayers), start_(Context()), frame_(Context()) {
+        while (match_.Frame().Number() < kWarmUpTicks) match_.Step();
+        start_.CopyFrom(match_.Frame());
+        for (int tick = 0; tick < kRecordedTicks; ++tick) inputs_.push_back(match_.Step());
+        Rewind();
+    }
+
+    Simulation& Context() { return match_.Frame().Context(); }
+    const SimFrame& Frame() const { return frame_; }
+
+    void Advance() {
+        Step(frame_, TickKind::Verified);
+        if (frame_.Number() + kRollbackTicks == start_.Number() + kRecordedTicks) Rewind();
+    }
+    void Step(SimFrame& frame, TickKind kind) {
+        Context().Step(frame, inputs_[frame.Number() - start_.Number()], kind);
+        Context().Events().Clear();
+    }
+
+private:
+    void Rewind() { frame_.CopyFrom(start_); }
+
+    HeadlessMatch match_;
+    SimFrame start_;
+    SimFrame frame_;
+    std::vector<TickInput> inputs_;
+};
+
+void Tick(benchmark::State& state, const std::string& map) {
+    Replay replay(map);
+    const size_t allocationsBefore = bench::AllocationCount();
+    for (auto _ : state) replay.Advance();
+    const auto allocations = static_cast<double>(bench::AllocationCount() - allocationsBefore);
+    state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
+}
+
+void FrameCopy(benchmark::State& state, const std::string& map) {
+    Replay replay(map);
+    SimFrame copy(replay.Context());
+    for (auto _ : state) {
+        copy.CopyFrom(replay.Frame());
+        benchmark::ClobberMemory();
+    }
+    state.counters["heap_bytes"] = static_cast<double>(copy.Heap().UsedBytes());
+    state.counters["snapshot_bytes"] = static_cast<double>(Snapshot::Write(copy).size());
+}
+
+void Rollback8(benchmark::State& state, const std::string& map) {
+    Replay replay(map);
+    SimFrame predicted(replay.Context());
+    for (auto _ : state) {
+        predicted.CopyFrom(replay.Frame());
+        for (int tick = 0; tick < kRollbackTicks; ++tick) replay.Step(predicted, TickKind::Predicted);
+
+        state.PauseTiming();
+        replay.Advance();
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+void RegisterMatchBenchmarks() {
+    const std::pair<const char*, decltype(&Tick)> kinds[] = {
+        {"Tick/", Tick}, {"FrameCopy/", FrameCopy}, {"Rollback8/", Rollback8}};
+    for (const auto& [prefix, function] : kinds) {
+        for (const std::string& map : Assets().MapNames()) {
+            benchmark::RegisterBenchmark((prefix + map).c_str(), function, map)->Unit(benchmark::kMicrosecond);
+        }
+    }
+}
+
+}  // namespace zovu::simulation
