@@ -107,11 +107,14 @@ private:
     Time nextFrame_{};
 };
 
-void PinToOneCore(pid_t process) {
+/// Where it is allowed, real-time priority keeps other programs off that core.
+void GiveOneCore(pid_t process) {
     cpu_set_t cores;
     CPU_ZERO(&cores);
     CPU_SET(sched_getcpu(), &cores);
     sched_setaffinity(process, sizeof cores, &cores);
+    const sched_param priority{.sched_priority = 1};
+    sched_setscheduler(process, SCHED_FIFO, &priority);
 }
 
 double PeakMegabytes(pid_t process) {
@@ -159,7 +162,7 @@ void HundredRooms(benchmark::State& state) {
     constexpr int kRooms = 100;
     Crowd crowd(walk::LoadGame());
     QProcess& relay = crowd.Relay.Process;
-    PinToOneCore(relay.processId());
+    GiveOneCore(relay.processId());
     crowd.Join(kRooms * kRoomSize);
 
     // Longer than the relay's memory of ticks, so that this reaches its full size.

@@ -1,16 +1,19 @@
 #include "platform/relay/server/RoomDirectory.h"
 
-#include <random>
+#include <system_error>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 namespace zovu::relay {
 
 using namespace message;
 
 std::string NewRandomId() {
-    std::random_device entropy;
-    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+    std::array<uint64_t, 2> bits;
+    if (getentropy(bits.data(), sizeof bits) != 0)
+        throw std::system_error(errno, std::generic_category(), "getentropy");
+    return fmt::format("{:016x}{:016x}", bits[0], bits[1]);
 }
 
 std::variant<Placement, RefusalCode> RoomDirectory::Enter(const Lobby& lobby, const Peer& peer,

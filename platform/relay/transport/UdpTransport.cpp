@@ -22,8 +22,10 @@ constexpr enet_uint32 kMtu = 1200;
 /// Room for the datagrams of all clients while the relay is not scheduled.
 constexpr int kListenerBufferBytes = 4 * 1024 * 1024;
 
-/// Under a flood `Poll` returns after this many events, so that ticks still close.
-constexpr size_t kMaxEventsPerPoll = 8192;
+/// ENet reads this many datagrams at a time. `Poll` does not chase a stream that keeps coming, so that ticks still
+/// close.
+constexpr enet_uint32 kFullBatch = 256;
+constexpr int kMaxBatchesPerPoll = 4;
 
 std::optional<ENetAddress> Resolve(const Endpoint& endpoint) {
     ENetAddress address{.port = endpoint.Port};
@@ -74,8 +76,9 @@ public:
 
     std::vector<TransportEvent> Poll() override {
         if (lookup_.valid() && lookup_.wait_for(Time::zero()) == std::future_status::ready) ConnectTo(lookup_.get());
-        ENetEvent event;
-        while (host_ && events_.size() < kMaxEventsPerPoll && enet_host_service(host_, &event, 0) > 0) Handle(event);
+        for (int batch = 0; host_ && batch < kMaxBatchesPerPoll; ++batch) {
+            if (ReceiveBatch() < kFullBatch) break;
+        }
         return std::exchange(events_, {});
     }
 
@@ -131,6 +134,14 @@ private:
         } else {
             events_.push_back({Kind::Closed, kDialledConnection});
         }
+    }
+
+    /// Returns the number of datagrams read.
+    enet_uint32 ReceiveBatch() {
+        const enet_uint32 before = host_->totalReceivedPackets;
+        enet_host_service(host_, nullptr, 0);
+        for (ENetEvent event; enet_host_check_events(host_, &event) > 0;) Handle(event);
+        return host_->totalReceivedPackets - before;
     }
 
     void Handle(const ENetEvent& event) {
