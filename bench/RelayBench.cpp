@@ -10,6 +10,7 @@
 #include <sched.h>
 
 #include "platform/relay/transport/UdpTransport.h"
+#include "tests/online/RealGame.h"
 #include "tests/online/RelayProcess.h"
 #include "tests/online/WalkGame.h"
 
@@ -50,7 +51,7 @@ private:
     std::deque<std::pair<Time, QNetworkDatagram>> held_;
 };
 
-/// Peers that change their input on every tick and render 60 frames a second.
+/// Peers that render 60 frames a second. Unless their game steers them, their input changes on every tick.
 class Crowd {
     int argumentCount_ = 1;
     char* arguments_[1] = {program_invocation_name};
@@ -146,11 +147,11 @@ void Bandwidth(benchmark::State& state) {
 }
 BENCHMARK(Bandwidth)->Name("Relay/Bandwidth")->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The sixth player, from entering the room to playing.
+/// The sixth player of the map with the largest frame, from entering the room to playing.
 void LateJoin(benchmark::State& state) {
-    Crowd crowd(walk::LoadGame(), 100ms);
+    Crowd crowd(LoadRealGame("Plunderpop"), 100ms);
     crowd.Join(kRoomSize - 1);
-    crowd.Run(5s);
+    crowd.Run(40s);
 
     for (auto _ : state) crowd.Join(1);
     const ScriptedPeer& joiner = crowd.Peers.back();

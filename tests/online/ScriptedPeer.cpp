@@ -52,7 +52,7 @@ void ScriptedPeer::OnJoinedRoom() {
     callbacks.OnGameStarted = [this](lockstep::SimGame& game) {
         StartedAt = Client->Now();
         if (OnStarted) OnStarted();
-        if (game.LocalPlayer()) Content.OnStarted(game, Name);
+        if (game.LocalPlayer()) Content.OnStarted(*this);
     };
     Runner = std::make_unique<lockstep::SimRunner>(
         *Content.Assets, Content.Config, std::make_unique<OnlineTickSource>(Client, Session), Events, callbacks);

@@ -6,12 +6,14 @@
 
 namespace zovu::relay {
 
+class ScriptedPeer;
+
 /// The game that scripted peers play.
 struct PeerGame {
     std::shared_ptr<lockstep::AssetDatabase> Assets;
     lockstep::RuntimeConfig Config;
     /// Sends the join data, and whatever else gives the player a character.
-    std::function<void(lockstep::SimGame&, const std::string& name)> OnStarted;
+    std::function<void(ScriptedPeer&)> OnStarted;
 };
 
 /// A player without a screen. Like the game's menus it finds a room, starts the session there, keeps its frame when

@@ -74,12 +74,11 @@ SimSchema BuildSchema() {
 PeerGame LoadGame() {
     static const SimSchema schema = BuildSchema();
     const auto assets = std::make_shared<AssetDatabase>(schema, "no-content");
-    return {.Assets = assets,
-            .Config = {.Map = RefTo(assets->AddMap("Plain", "{}"))},
-            .OnStarted = [](SimGame& game, const std::string& name) {
-                // Too much for one datagram, like the join data of a player who has much.
-                game.SendPlayerData(JoinData{name, std::string(1500 + name.size(), 'x')});
-            }};
+    return {
+        .Assets = assets, .Config = {.Map = RefTo(assets->AddMap("Plain", "{}"))}, .OnStarted = [](ScriptedPeer& peer) {
+            // Too much for one datagram, like the join data of a player who has much.
+            peer.Game().SendPlayerData(JoinData{peer.Name, std::string(1500 + peer.Name.size(), 'x')});
+        }};
 }
 
 const Walker* FindWalker(const SimFrame& frame, PlayerSlot player) {

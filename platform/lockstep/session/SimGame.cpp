@@ -23,6 +23,11 @@ bool SimGame::Queue(std::deque<Bytes>& queue, Bytes record, size_t maxBytes) {
     return true;
 }
 
+void SimGame::SendRecordsOf(PlayerTick tick) {
+    if (!tick.PlayerData.empty()) Queue(outgoingPlayerData_, std::move(tick.PlayerData), kMaxPlayerDataBytes);
+    if (!tick.Command.empty()) Queue(outgoingCommands_, std::move(tick.Command), kMaxCommandBytes);
+}
+
 void SimGame::Restart(const RuntimeConfig& config) {
     simulation_.Reconfigure(config);
     verified_.CopyFrom(SimFrame(simulation_));

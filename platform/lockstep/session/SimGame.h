@@ -36,6 +36,9 @@ public:
         return Queue(outgoingPlayerData_, simulation_.Schema().EncodePlayerData(data), kMaxPlayerDataBytes);
     }
 
+    /// The same for the encoded records of a tick that a script has made up.
+    void SendRecordsOf(PlayerTick tick);
+
     // For the source of ticks
 
     /// Goes back to frame 0 under the config that the peers agreed on. Throws `ContentError` for another map.
