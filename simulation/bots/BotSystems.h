@@ -1,11 +1,5 @@
 #pragma once
 
-#include "platform/lockstep/frame/systems/SimSystem.h"
-
-namespace zovu::simulation {
-
-using AISystem = lockstep::IdleSystem;
-using BotsSpawnSystem = lockstep::IdleSystem;
-using BotsReplaceSystem = lockstep::IdleSystem;
-
-}  // namespace zovu::simulation
+#include "simulation/bots/AISystem.h"
+#include "simulation/bots/BotsReplaceSystem.h"
+#include "simulation/bots/BotsSpawnSystem.h"

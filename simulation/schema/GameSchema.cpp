@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform/lockstep/bots/BotBlackboardInitializer.h"
-#include "platform/lockstep/bots/BotStateMachine.h"
 #include "simulation/match/SystemSetup.h"
 #include "simulation/schema/Globals.h"
 #include "simulation/schema/TypeLists.h"
@@ -15,7 +13,6 @@ namespace {
 
 SimSchema BuildSchema() {
     SchemaBuilder builder;
-    builder.AddAssets<BotStateMachine, BotBlackboardInitializer>();
 
     AddMatchTypes(builder);
     AddMovementTypes(builder);

@@ -1,5 +1,6 @@
 #include "tests/simulation/support/TestMatch.h"
 
+#include "platform/lockstep/frame/EntityOrigin.h"
 #include "platform/lockstep/frame/assets/SceneMap.h"
 #include "simulation/match/Characters.h"
 #include "simulation/schema/match/MatchCommands.h"
@@ -41,7 +42,11 @@ TestMatch::TestMatch(std::string_view map, int seed)
 }
 
 EntityHandle TestMatch::Node(std::string_view path) const {
-    return {static_cast<uint32_t>(frame_.Map().Nodes[frame_.Map().FindNodes(path).at(0)].Entity), 1};
+    const int node = frame_.Map().FindNodes(path).at(0);
+    for (auto [entity, origin] : frame_.Each<EntityOrigin>()) {
+        if (origin.MapNode == node) return entity;
+    }
+    return {};
 }
 
 void TestMatch::Connect(PlayerSlot player, const RuntimePlayer& data) {

@@ -22,11 +22,15 @@
 namespace zovu::lockstep {
 
 /// The run-time description of a type that may be a field. A record that declares `static constexpr bool kIsUnion`
-/// is a union; a type with a function `ReadContent(const ContentValue&, T&)` beside it reads its own content.
+/// is a union; a type with a function `ReadContent(const ContentValue&, T&)` beside it reads its own content, and
+/// needs no list of fields if it lives in assets only.
 template <class T>
 const TypeInfo& TypeOf();
 
 namespace detail {
+
+template <class T>
+concept ReadsOwnContent = requires(const ContentValue& content, T& value) { ReadContent(content, value); };
 
 inline TypeInfo Describe(TypeTag<bool>) {
     return {.Kind = TypeKind::Bool};
@@ -140,6 +144,10 @@ TypeInfo Describe(TypeTag<T>) {
         return {.Kind = std::is_signed_v<T> ? TypeKind::Signed : TypeKind::Unsigned};
     } else if constexpr (std::is_enum_v<T>) {
         return DescribeEnum<T>(describe_enumerators<T>{});
+    } else if constexpr (!has_describe_members<T>::value) {
+        static_assert(ReadsOwnContent<T> && !std::is_trivially_copyable_v<T>,
+                      "List the type's fields with ZOVU_FIELDS");
+        return {};
     } else {
         return DescribeRecord<T>(describe_members < T, mod_public | mod_inherited > {});
     }
@@ -152,7 +160,7 @@ TypeInfo MakeTypeInfo() {
     if constexpr (std::is_trivially_copyable_v<T>) {
         type.Construct = [](void* storage) { new (storage) T{}; };
     }
-    if constexpr (requires(const ContentValue& content, T& value) { ReadContent(content, value); }) {
+    if constexpr (ReadsOwnContent<T>) {
         type.ReadContent = [](const ContentValue& content, void* value) {
             ReadContent(content, *static_cast<T*>(value));
         };
