@@ -21,7 +21,6 @@ namespace {
 
 using StealSlotItemHelper::EntryOf;
 
-constexpr int64_t kStartingCash = 500;
 constexpr Fixed64 kItemReach = 2;
 constexpr Fixed64 kFightRange = 25;
 
@@ -47,6 +46,41 @@ const RebirthLevelData* NextLevelOf(const SimFrame& frame, uint8_t rebirthCount)
 template <class Items>
 const auto& AnyOf(const Items& items, SimRandom& random) {
     return items[random.Next(0, static_cast<int>(items.size()))];
+}
+
+void PutInNextSlot(RuntimePlayer& data, const std::string& key) {
+    data.Slots.push_back({static_cast<uint8_t>(data.Slots.size()), key});
+}
+
+void StartAfresh(RuntimePlayer& data) {
+    data.Steal_IsFirstGame = true;
+    data.Cash = 500;
+    PutInNextSlot(data, "TortosiniWatermelini");
+}
+
+/// With spares of the memes that the rebirth needs, and a lucky block whose countdown is running.
+void StartNearRebirth(const SimFrame& frame, SimRandom& random, RuntimePlayer& data) {
+    data.RebirthCount = static_cast<uint8_t>(random.Next(0, 3));
+    data.IsPurchasedAdditionalSlot = random.Next(0, 2) == 0;
+    if (const auto& blocks = StealConfigOrDefaults(frame, &StealSettings::LuckyBlockConfig).LuckyBlocks; !blocks.empty()) {
+        PutInNextSlot(data, blocks.front().Key);
+        data.LuckyBlocksData = {{0, ClockOf(frame) - 1}};
+    }
+    const RebirthLevelData* next = NextLevelOf(frame, data.RebirthCount);
+    if (!next) return;
+    data.Cash = next->requirements.cashRequirement * 4 / 5;
+    for (const std::string& key : next->requirements.memeRequirements) {
+        for (int copy = 0; copy < 3; ++copy) PutInNextSlot(data, key);
+    }
+}
+
+/// At the top of the ladder, with the bought slot as well.
+void StartWithFullBase(const SimFrame& frame, SimRandom& random, RuntimePlayer& data) {
+    while (NextLevelOf(frame, data.RebirthCount)) ++data.RebirthCount;
+    data.IsPurchasedAdditionalSlot = true;
+    const StealSettings& settings = InitDataOf(frame).StealSettings;
+    const int slotCount = frame.Asset(settings.StealRebirthConfig).GetUnlockedButtons(data.RebirthCount) + 1;
+    for (int slot = 0; slot < slotCount; ++slot) PutInNextSlot(data, AnyOf(frame.Asset(settings.PlunderpopSpawnConfig).Memes, random).Key);
 }
 
 }  // namespace
@@ -90,35 +124,15 @@ struct StealScript::Turn {
 };
 
 RuntimePlayer StealScript::JoinData(const SimFrame& frame) {
-    RuntimePlayer save = PlayerScript::JoinData(frame);
-    save.Cash = kStartingCash;
-    save.Steal_IsFirstGame = player_.Index() % 2 == 0;
-    if (save.Steal_IsFirstGame) {
-        save.Slots = {{0, "TortosiniWatermelini"}};
-    } else {
-        FillSave(frame, save);
+    RuntimePlayer data = PlayerScript::JoinData(frame);
+    switch (save_) {
+        case StealSave::FirstGame: StartAfresh(data); break;
+        case StealSave::NearRebirth: StartNearRebirth(frame, random_, data); break;
+        case StealSave::FullBase: StartWithFullBase(frame, random_, data); break;
     }
-    wallet_ = StealWallet(reportedCash_ = save.Cash);
-    return save;
-}
-
-/// Most of the way to the next rebirth, with a lucky block whose countdown is running.
-void StealScript::FillSave(const SimFrame& frame, RuntimePlayer& save) {
-    save.RebirthCount = static_cast<uint8_t>(random_.Next(0, 3));
-    save.IsPurchasedAdditionalSlot = random_.Next(0, 2) == 0;
-    const auto put = [&save](const std::string& key) {
-        save.Slots.push_back({static_cast<uint8_t>(save.Slots.size()), key});
-    };
-
-    const auto& blocks = StealConfigOrDefaults(frame, &StealSettings::LuckyBlockConfig).LuckyBlocks;
-    if (!blocks.empty()) {
-        put(blocks.front().Key);
-        save.LuckyBlocksData = {{0, ClockOf(frame) - 1}};
-    }
-    if (const RebirthLevelData* next = NextLevelOf(frame, save.RebirthCount)) {
-        save.Cash = next->requirements.cashRequirement * 4 / 5;
-        for (int copy = 0; copy < 3; ++copy) std::ranges::for_each(next->requirements.memeRequirements, put);
-    }
+    reportedCash_ = data.Cash;
+    wallet_ = StealWallet(data.Cash);
+    return data;
 }
 
 void StealScript::Play(const SimFrame& frame, EntityHandle character, PlayerHands& hands) {
@@ -279,9 +293,9 @@ void StealScript::PlanHomeRound(const Turn& turn) {
     for (int index = count / 2 * 2 - 1; index > 0; index -= 2) claim(index);
 }
 
-/// These are paid for with gems, which only a player with a save has.
+/// These are paid for with gems, of which a new player has none.
 void StealScript::Shop(const Turn& turn) {
-    if (turn.Frame.PlayerData<RuntimePlayer>(player_)->Steal_IsFirstGame) return;
+    if (save_ == StealSave::FirstGame) return;
     const auto& blocks = StealConfigOrDefaults(turn.Frame, &StealSettings::LuckyBlockConfig).LuckyBlocks;
     if (turn.HasRoom() && !blocks.empty()) {
         turn.Hands.Send(CommandBuyLuckyBlock{.PlayerRef = player_, .LuckyBlockKey = AnyOf(blocks, random_).Key});

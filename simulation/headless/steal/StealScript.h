@@ -8,11 +8,13 @@
 
 namespace zovu::simulation {
 
+/// What a scripted player brings into the match.
+enum class StealSave { FirstGame, NearRebirth, FullBase };
+
 /// Plays Steal on the ground floor, within its means: it trades up, claims, locks, raids, fights, shops and is reborn.
-/// The players in the odd slots bring a saved base.
 class StealScript final : public PlayerScript {
 public:
-    using PlayerScript::PlayerScript;
+    StealScript(PlayerSlot player, SimRandom random, StealSave save) : PlayerScript(player, random), save_(save) {}
 
     RuntimePlayer JoinData(const SimFrame& frame) override;
     void Play(const SimFrame& frame, EntityHandle character, PlayerHands& hands) override;
@@ -30,8 +32,6 @@ private:
         int TicksLeft = 15 * kTicksPerSecond;  ///< before it is given up
     };
 
-    void FillSave(const SimFrame& frame, RuntimePlayer& save);
-
     void RunErrand(const Turn& turn);
     void Plan(const Turn& turn);
     // Each of these returns whether it found something to do.
@@ -43,6 +43,7 @@ private:
     void PlanHomeRound(const Turn& turn);
     void Shop(const Turn& turn);
 
+    StealSave save_;
     StealWallet wallet_;
     int64_t reportedCash_ = 0;
     std::deque<Errand> errands_;

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "platform/lockstep/frame/FindBy.h"
+#include "platform/lockstep/physics/mover/CharacterMover.h"
 #include "simulation/schema/match/GameInitData.h"
+#include "simulation/schema/steal/StealItemComponents.h"
 
 namespace zovu::simulation {
 
@@ -13,7 +15,26 @@ const PlunderpopSpawnConfig* CatalogueOf(const SimFrame& frame) {
     return frame.FindAsset(InitDataOf(frame).StealSettings.PlunderpopSpawnConfig);
 }
 
+template <class... Components>
+bool HasAll(const EntityTemplate* source) {
+    return source && (source->Prototype.FindComponent(PoolOf<Components>()) && ...);
+}
+
 }  // namespace
+
+void PlunderpopSpawnConfig::Validate(const AssetDatabase& assets) const {
+    if (SpawnInterval <= 0) throw ContentError("SpawnInterval: expected a number above 0");
+    for (const Plunderpop& entry : Memes) {
+        const auto fail = [&entry](std::string_view expected) {
+            throw ContentError(fmt::format("Memes: {}: EntityPrototype: expected a template with {}", entry.Key, expected));
+        };
+        const EntityTemplate* source = assets.Find(entry.EntityPrototype);
+        if (!HasAll<CharacterMover, StealItemOwnerComponent, StealItemStealComponent>(source)) {
+            fail("CharacterMover, StealItemOwnerComponent and StealItemStealComponent");
+        }
+        if (entry.ItemType == StealSlotItemType::LuckyBlock && !HasAll<StealLuckyBlockComponent>(source)) fail("StealLuckyBlockComponent");
+    }
+}
 
 const Plunderpop* PlunderpopSpawnConfig::GetMeme(std::string_view key) const {
     return FindBy(Memes, &Plunderpop::Key, key);

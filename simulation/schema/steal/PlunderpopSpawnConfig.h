@@ -41,6 +41,8 @@ struct PlunderpopSpawnConfig : ConfigAsset {
     const Plunderpop* GetMeme(std::string_view key) const;
     const Plunderpop* GetMemeById(uint8_t id) const;
     Fixed64 GetNotificationTimer(PlunderpopRarity rarity) const;
+
+    void Validate(const AssetDatabase& assets) const override;
 };
 ZOVU_FIELDS(PlunderpopSpawnConfig, SpawnInterval, PurchaseMultiplier, SellMultiplier, LegendarySpawn, MythicSpawn,
             RarityChances, Memes)

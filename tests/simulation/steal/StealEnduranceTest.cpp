@@ -1,7 +1,9 @@
 #include <set>
 
 #include "platform/lockstep/session/Snapshot.h"
+#include "simulation/headless/HeadlessMatch.h"
 #include "simulation/match/Characters.h"
+#include "simulation/schema/combat/CombatEvents.h"
 #include "tests/simulation/steal/StealMatch.h"
 
 namespace zovu::simulation {
@@ -119,6 +121,19 @@ TEST(StealEnduranceTest, AStormOfCommandsBreaksNoRule) {
                 IsSupersetOf({EventOnPlunderpopPurchased::kId, EventOnPlunderpopSold::kId,
                               EventOnPlunderpopStealSuccess::kId, EventOnPlunderpopStealFailed::kId,
                               EventOnStealPlayerRebirth::kId, EventOnStealBaseForceBlockingDeactivateSuccess::kId}));
+}
+
+TEST(StealEnduranceTest, ScriptedPlayersUseTheWholeModeWithinTenMinutes) {
+    std::set<int> missing{EventOnPlunderpopPurchased::kId, EventOnPlunderpopCoinsClaimRequested::kId, EventOnPlunderpopSold::kId,
+                          EventOnPlunderpopStealSuccess::kId, EventOnStealBaseBlockingActivated::kId, EventToggleRagdoll::kId,
+                          EventOnLuckyBlockOpened::kId, EventOnStealPlayerRebirth::kId};
+    HeadlessMatch match(TestAssets(), "Plunderpop", 1, kMaxPlayers);
+    while (!missing.empty() && match.Frame().Number() < 600 * kTicksPerSecond) {
+        match.Step();
+        for (size_t index = 0; index < match.Events().Count(); ++index) missing.erase(match.Events()[index].Id);
+    }
+    EXPECT_THAT(missing, IsEmpty());
+    EXPECT_THAT(FindBrokenStealRules(match.Frame()), IsEmpty());
 }
 
 TEST(StealEnduranceTest, PlayersComingAndGoingLeaveNothingBehind) {

@@ -64,6 +64,13 @@ TEST(StealSpawnTest, DrawsFollowTheWeightsAndLuckRaisesOnlyTheHighestRarities) {
     EXPECT_EQ(PlunderpopDataHelper::GetRandomStealItemByRarity(match.Frame(), &catalogue, Epic), nullptr);
 }
 
+TEST(StealSpawnTest, AnEntryWhoseTemplateIsNoItemIsRefusedWhenItLoads) {
+    for (const char* entry : {R"({"Key": "Odd"})", R"({"Key": "Odd", "EntityPrototype": "Player"})", R"({"Key": "Odd", "ItemType": "LuckyBlock", "EntityPrototype": "Meme"})"}) {
+        const std::string map = fmt::format(R"({{"Assets": {{"Bad": {{"Base": "StealCatalogue", "Memes": [{}]}}}}}})", entry);
+        EXPECT_THAT([&map] { TestMatch match(map); }, ThrowsMessage<ContentError>(HasSubstr("Odd: EntityPrototype")));
+    }
+}
+
 TEST(StealSpawnTest, LuckPilesUpAndEndsAllAtOnce) {
     StealMatch match;
     match.Join(kAnn);
