@@ -5,6 +5,8 @@
 #include "bench/AllocationCount.h"
 #include "platform/lockstep/session/Snapshot.h"
 #include "simulation/headless/HeadlessMatch.h"
+#include "simulation/headless/steal/StealScript.h"
+#include "simulation/schema/match/GameInitData.h"
 
 namespace zovu::simulation {
 namespace {
@@ -24,6 +26,7 @@ class Replay {
 public:
     explicit Replay(std::string_view map)
         : match_(Assets(), map, 1, kMaxPlayers), start_(Context()), frame_(Context()) {
+        if (InitDataOf(match_.Frame()).GameMode == GameMode::Steal) FillBases();
         while (match_.Frame().Number() < kWarmUpTicks) match_.Step();
         start_.CopyFrom(match_.Frame());
         for (int tick = 0; tick < kRecordedTicks; ++tick) inputs_.push_back(match_.Step());
@@ -43,6 +46,13 @@ public:
     }
 
 private:
+    /// The heaviest that Steal gets.
+    void FillBases() {
+        for (const PlayerSlot player : kPlayerSlots) {
+            match_.Join(player, std::make_unique<StealScript>(player, SimRandom::FromSeed(player.Index()),
+                                                              StealSave::FullBase));
+        }
+    }
     void Rewind() { frame_.CopyFrom(start_); }
 
     HeadlessMatch match_;

@@ -25,7 +25,9 @@ RuntimePlayer PlayerScript::JoinData(const SimFrame& /*frame*/) {
 
 std::unique_ptr<PlayerScript> MakePlayerScript(const SimFrame& frame, PlayerSlot player, SimRandom random) {
     switch (GlobalsOf(frame).GameMode) {
-        case GameMode::Steal: return std::make_unique<StealScript>(player, random, player.Index() % 2 == 0 ? StealSave::FirstGame : StealSave::NearRebirth);
+        case GameMode::Steal:
+            return std::make_unique<StealScript>(
+                player, random, player.Index() % 2 == 0 ? StealSave::FirstGame : StealSave::NearRebirth);
         default: return std::make_unique<WanderScript>(player, random);
     }
 }

@@ -62,7 +62,8 @@ void StartAfresh(RuntimePlayer& data) {
 void StartNearRebirth(const SimFrame& frame, SimRandom& random, RuntimePlayer& data) {
     data.RebirthCount = static_cast<uint8_t>(random.Next(0, 3));
     data.IsPurchasedAdditionalSlot = random.Next(0, 2) == 0;
-    if (const auto& blocks = StealConfigOrDefaults(frame, &StealSettings::LuckyBlockConfig).LuckyBlocks; !blocks.empty()) {
+    if (const auto& blocks = StealConfigOrDefaults(frame, &StealSettings::LuckyBlockConfig).LuckyBlocks;
+        !blocks.empty()) {
         PutInNextSlot(data, blocks.front().Key);
         data.LuckyBlocksData = {{0, ClockOf(frame) - 1}};
     }
@@ -80,7 +81,8 @@ void StartWithFullBase(const SimFrame& frame, SimRandom& random, RuntimePlayer& 
     data.IsPurchasedAdditionalSlot = true;
     const StealSettings& settings = InitDataOf(frame).StealSettings;
     const int slotCount = frame.Asset(settings.StealRebirthConfig).GetUnlockedButtons(data.RebirthCount) + 1;
-    for (int slot = 0; slot < slotCount; ++slot) PutInNextSlot(data, AnyOf(frame.Asset(settings.PlunderpopSpawnConfig).Memes, random).Key);
+    for (int slot = 0; slot < slotCount; ++slot)
+        PutInNextSlot(data, AnyOf(frame.Asset(settings.PlunderpopSpawnConfig).Memes, random).Key);
 }
 
 }  // namespace

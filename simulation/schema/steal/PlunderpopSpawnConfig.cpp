@@ -26,13 +26,15 @@ void PlunderpopSpawnConfig::Validate(const AssetDatabase& assets) const {
     if (SpawnInterval <= 0) throw ContentError("SpawnInterval: expected a number above 0");
     for (const Plunderpop& entry : Memes) {
         const auto fail = [&entry](std::string_view expected) {
-            throw ContentError(fmt::format("Memes: {}: EntityPrototype: expected a template with {}", entry.Key, expected));
+            throw ContentError(
+                fmt::format("Memes: {}: EntityPrototype: expected a template with {}", entry.Key, expected));
         };
         const EntityTemplate* source = assets.Find(entry.EntityPrototype);
         if (!HasAll<CharacterMover, StealItemOwnerComponent, StealItemStealComponent>(source)) {
             fail("CharacterMover, StealItemOwnerComponent and StealItemStealComponent");
         }
-        if (entry.ItemType == StealSlotItemType::LuckyBlock && !HasAll<StealLuckyBlockComponent>(source)) fail("StealLuckyBlockComponent");
+        if (entry.ItemType == StealSlotItemType::LuckyBlock && !HasAll<StealLuckyBlockComponent>(source))
+            fail("StealLuckyBlockComponent");
     }
 }
 

@@ -124,9 +124,14 @@ TEST(StealEnduranceTest, AStormOfCommandsBreaksNoRule) {
 }
 
 TEST(StealEnduranceTest, ScriptedPlayersUseTheWholeModeWithinTenMinutes) {
-    std::set<int> missing{EventOnPlunderpopPurchased::kId, EventOnPlunderpopCoinsClaimRequested::kId, EventOnPlunderpopSold::kId,
-                          EventOnPlunderpopStealSuccess::kId, EventOnStealBaseBlockingActivated::kId, EventToggleRagdoll::kId,
-                          EventOnLuckyBlockOpened::kId, EventOnStealPlayerRebirth::kId};
+    std::set<int> missing{EventOnPlunderpopPurchased::kId,
+                          EventOnPlunderpopCoinsClaimRequested::kId,
+                          EventOnPlunderpopSold::kId,
+                          EventOnPlunderpopStealSuccess::kId,
+                          EventOnStealBaseBlockingActivated::kId,
+                          EventToggleRagdoll::kId,
+                          EventOnLuckyBlockOpened::kId,
+                          EventOnStealPlayerRebirth::kId};
     HeadlessMatch match(TestAssets(), "Plunderpop", 1, kMaxPlayers);
     while (!missing.empty() && match.Frame().Number() < 600 * kTicksPerSecond) {
         match.Step();

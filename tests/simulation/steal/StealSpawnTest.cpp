@@ -65,8 +65,10 @@ TEST(StealSpawnTest, DrawsFollowTheWeightsAndLuckRaisesOnlyTheHighestRarities) {
 }
 
 TEST(StealSpawnTest, AnEntryWhoseTemplateIsNoItemIsRefusedWhenItLoads) {
-    for (const char* entry : {R"({"Key": "Odd"})", R"({"Key": "Odd", "EntityPrototype": "Player"})", R"({"Key": "Odd", "ItemType": "LuckyBlock", "EntityPrototype": "Meme"})"}) {
-        const std::string map = fmt::format(R"({{"Assets": {{"Bad": {{"Base": "StealCatalogue", "Memes": [{}]}}}}}})", entry);
+    for (const char* entry : {R"({"Key": "Odd"})", R"({"Key": "Odd", "EntityPrototype": "Player"})",
+                              R"({"Key": "Odd", "ItemType": "LuckyBlock", "EntityPrototype": "Meme"})"}) {
+        const std::string map =
+            fmt::format(R"({{"Assets": {{"Bad": {{"Base": "StealCatalogue", "Memes": [{}]}}}}}})", entry);
         EXPECT_THAT([&map] { TestMatch match(map); }, ThrowsMessage<ContentError>(HasSubstr("Odd: EntityPrototype")));
     }
 }
