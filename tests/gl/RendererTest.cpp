@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/engine/core/Log.h"
 #include "platform/engine/render/components/Camera.h"
 #include "platform/engine/render/components/DecalProjector.h"
 #include "platform/engine/render/components/LineRenderer.h"
 #include "platform/engine/render/components/ModelRenderer.h"
 #include "platform/engine/render/gl/OffscreenRenderer.h"
 #include "platform/engine/render/gl/QualityGovernor.h"
+#include "platform/engine/render/model/Material.h"
 #include "platform/engine/render/quick/ModelStills.h"
 #include "platform/engine/storage/Json.h"
 
@@ -113,8 +115,8 @@ TEST_P(ModelStillsTest, AStillFillsItsPictureOnATransparentBackgroundAndIsKept) 
 
     ASSERT_GE(still.width(), 100);
     EXPECT_EQ(still.pixelColor(0, 0).alpha(), 0);
-    EXPECT_THAT(still.pixelColor(still.width() / 2, still.height() / 10), testing::Property(&QColor::red, testing::Gt(200)));
-    EXPECT_EQ(still.pixelColor(still.width() / 2, still.height() * 9 / 10).alpha(), 255);
+    EXPECT_THAT(still.pixelColor(still.width() / 2, still.height() / 5), testing::Property(&QColor::red, testing::Gt(200)));
+    EXPECT_EQ(still.pixelColor(still.width() / 2, still.height() * 5 / 6).alpha(), 255);
     EXPECT_EQ(ModelStills::Instance().Get(request).cacheKey(), still.cacheKey());
 }
 

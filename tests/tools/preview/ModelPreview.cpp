@@ -82,6 +82,7 @@ std::vector<SheetCell> DrawModel(const QString& name, const ModelShots& shots) {
 }
 
 std::vector<SheetCell> DrawEffect(const QString& name, int side, int steps) {
+    const Environment kNight{.Zenith = {0.1f, 0.1f, 0.3f}, .Horizon = {0.3f, 0.35f, 0.6f}, .Nadir = {0.2f, 0.3f, 0.4f}};
     constexpr float kStepSeconds = 1.0f / 60;
     ParticleCloud cloud(EffectLibrary::Instance().Get(name), 1);
     cloud.Play();
@@ -92,7 +93,7 @@ std::vector<SheetCell> DrawEffect(const QString& name, int side, int steps) {
         for (; seconds < cloud.LongestLife() * step / (steps + 1); seconds += kStepSeconds) {
             cloud.Advance(kStepSeconds, {});
         }
-        DrawList list({{0, 3.5f, -7}, Euler(15, 0, 0), 60, 0.2f, 50, QSizeF(side, side)}, Environment::Studio(), 0);
+        DrawList list({{0, 3.5f, -7}, Euler(15, 0, 0), 60, 0.2f, 50, QSizeF(side, side)}, kNight, 0);
         cloud.AddTo(list, {}, kOne);
         cells.push_back({OffscreenRenderer::Instance().Render(list), QString("%1 %2 s").arg(name).arg(seconds, 0, 'f', 2)});
     }

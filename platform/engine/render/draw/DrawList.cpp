@@ -78,14 +78,20 @@ void DrawList::AddSprite(Sprite shape, QVector3D center, QVector3D right, QVecto
 
 void DrawList::AddRibbon(std::span<const RibbonPoint> points) {
     // Every stretch shows the middle row of a disc, which has smooth edges.
-    const auto corner = [&](size_t i, float side) {
-        const RibbonPoint& point = points[i];
-        const QVector3D along = points[std::min(i + 1, points.size() - 1)].Position - points[i ? i - 1 : 0].Position;
-        const QVector3D across = QVector3D::normal(along, point.Position - viewpoint_.Position);
+    const auto corner = [](const RibbonPoint& point, QVector3D across, float side) {
         return SpriteCorner{point.Position + across * side * point.Width / 2, {side, 0}, 0, point.Color};
     };
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        AddQuad({corner(i, -1), corner(i, 1), corner(i + 1, 1), corner(i + 1, -1)});
+    QVector3D before;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const QVector3D along = points[std::min(i + 1, points.size() - 1)].Position - points[i ? i - 1 : 0].Position;
+        QVector3D across = QVector3D::normal(along, points[i].Position - viewpoint_.Position);
+        // Where the line doubles back on screen, the ribbon would twist.
+        if (QVector3D::dotProduct(across, before) < 0) across = -across;
+        if (i > 0) {
+            AddQuad({corner(points[i - 1], before, -1), corner(points[i - 1], before, 1), corner(points[i], across, 1),
+                     corner(points[i], across, -1)});
+        }
+        before = across;
     }
 }
 

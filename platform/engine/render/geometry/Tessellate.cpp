@@ -11,8 +11,9 @@ namespace zovu::engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kCosineOfSmoothBend = 0.64f;  // 50 degrees
 
-/// A point of a lathe's profile, or of a prism's outline, with its outward normal.
+/// A point of a profile, with its outward normal.
 struct ProfilePoint {
     QVector2D Position;
     QVector2D Normal;
@@ -50,7 +51,6 @@ void AddArc(Profile& profile, QVector2D center, float radius, float from, float 
 
 /// Adds the corner between two edges: smooth when it is shallow, otherwise rounded or sharp.
 void AddCorner(Profile& profile, QVector2D before, QVector2D at, QVector2D after, float round, float tolerance) {
-    constexpr float kCosineOfSmoothBend = 0.64f;
     const QVector2D normalIn = RightOf(at - before);
     const QVector2D normalOut = RightOf(after - at);
     if (QVector2D::dotProduct(normalIn, normalOut) > kCosineOfSmoothBend && round == 0) {
@@ -270,46 +270,61 @@ Surface Build(const shape::Tube& tube, float tolerance) {
     return Sweep(path, tolerance);
 }
 
-/// The outline with every edge moved inwards by `distance`.
-std::vector<QVector2D> Inset(const std::vector<QVector2D>& outline, float distance) {
+/// A point of a prism's outline, and the way in which it moves when the outline grows by a metre.
+struct RimPoint {
+    QVector2D Position;
+    QVector2D Normal;
+    QVector2D Growth;
+};
+
+/// The corners of an anticlockwise outline that has shrunk by `radius`. Sharp ones are repeated for each side.
+std::vector<RimPoint> RimOfCore(const std::vector<QVector2D>& outline, float radius) {
     constexpr float kLeastSpread = 0.15f;  // bounds the mitre of a sharp tip
-    std::vector<QVector2D> inset;
+    std::vector<RimPoint> rim;
     for (size_t i = 0, count = outline.size(); i < count; ++i) {
+        const QVector2D along = outline[(i + 1) % count] - outline[i];
         const QVector2D normalIn = RightOf(outline[i] - outline[(i + count - 1) % count]);
-        const QVector2D normalOut = RightOf(outline[(i + 1) % count] - outline[i]);
-        const float spread = std::max(1 + QVector2D::dotProduct(normalIn, normalOut), kLeastSpread);
-        inset.push_back(outline[i] - (normalIn + normalOut) * distance / spread);
+        const QVector2D normalOut = RightOf(along);
+        const QVector2D middle = (normalIn + normalOut).normalized();
+        const float cosine = QVector2D::dotProduct(normalIn, normalOut);
+        const QVector2D mitre = (normalIn + normalOut) / std::max(1 + cosine, kLeastSpread);
+        const QVector2D core = outline[i] - mitre * radius;
+
+        if (cosine > kCosineOfSmoothBend) {
+            rim.push_back({core, middle, mitre});
+        } else if (QVector2D::dotProduct(normalIn, along) > 0) {
+            rim.insert(rim.end(), {{core, normalIn, mitre}, {core, normalOut, mitre}});  // a notch stays sharp
+        } else {
+            for (const QVector2D normal : {normalIn, middle, normalOut}) rim.push_back({core, normal, normal});
+        }
     }
-    return inset;
+    return rim;
 }
 
 /// A rounded prism is a smaller core with the radius added all round it.
 Surface Build(const shape::Prism& prism, float tolerance) {
     const float radius = prism.Round > tolerance ? std::min(prism.Round, prism.Depth / 2) : 0;
-    std::vector<QVector2D> core = prism.Outline;
-    if (SignedArea(core) < 0) std::ranges::reverse(core);
-    core = Inset(core, radius);
+    std::vector<QVector2D> outline = prism.Outline;
+    if (SignedArea(outline) < 0) std::ranges::reverse(outline);
+    const std::vector<RimPoint> rim = RimOfCore(outline, radius);
 
     const int steps = radius > 0 ? SegmentsOfQuarter(radius, tolerance) : 1;
-    Profile rim;
-    for (size_t i = 0, count = core.size(); i < count; ++i) {
-        AddCorner(rim, core[(i + count - 1) % count], core[i], core[(i + 1) % count], 0, tolerance);
-        if (rim.size() >= 2 && rim[rim.size() - 2].Position == core[i] && radius > 0) {
-            rim.insert(rim.end() - 1, {core[i], (rim[rim.size() - 2].Normal + rim.back().Normal).normalized()});
-        }
-    }
     Profile edge;
     AddArc(edge, {0, radius - prism.Depth / 2}, radius, radius > 0 ? -kPi / 2 : 0, 0, steps);
     AddArc(edge, {0, prism.Depth / 2 - radius}, radius, 0, radius > 0 ? kPi / 2 : 0, steps);
 
     Surface surface;
     for (const auto& [offset, tilt] : edge) {
-        for (const auto& [position, normal] : rim) {
-            surface.Add(QVector3D(position + normal * offset.x(), offset.y()), QVector3D(normal * tilt.x(), tilt.y()));
+        for (const auto& [position, normal, growth] : rim) {
+            surface.Add(QVector3D(position + growth * offset.x(), offset.y()), QVector3D(normal * tilt.x(), tilt.y()));
         }
     }
     surface.JoinRings(static_cast<int>(edge.size()), static_cast<int>(rim.size()));
 
+    std::vector<QVector2D> core;
+    for (const RimPoint& point : rim) {
+        if (core.empty() || core.back() != point.Position) core.push_back(point.Position);
+    }
     const auto triangles = Triangulate(core);
     for (const float side : {-1.0f, 1.0f}) {
         const auto first = static_cast<uint32_t>(surface.Points.size());

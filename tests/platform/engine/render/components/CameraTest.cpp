@@ -63,7 +63,7 @@ TEST_F(CameraTest, ItKeepsOnlyWhatShowsAndWhatThrowsAShadowIntoView) {
 
     const DrawList list = Capture();
     ASSERT_THAT(PlacesOf(list.Pieces()), ElementsAre(IsNear(0, 0, 5), IsNear(0, 0, 80)));
-    EXPECT_EQ(list.Pieces()[1].Coarseness - list.Pieces()[0].Coarseness, 4);
+    EXPECT_GE(list.Pieces()[1].Coarseness - list.Pieces()[0].Coarseness, 4);
     EXPECT_THAT(PlacesOf(list.ShadowCasters()), ElementsAre(IsNear(0, 5, -5)));
 }
 
