@@ -1,5 +1,7 @@
 #include "simulation/headless/PlayerScript.h"
 
+#include "simulation/headless/CourseScript.h"
+#include "simulation/headless/FallingFloorScript.h"
 #include "simulation/headless/WanderScript.h"
 #include "simulation/headless/steal/StealScript.h"
 #include "simulation/schema/Globals.h"
@@ -28,6 +30,9 @@ std::unique_ptr<PlayerScript> MakePlayerScript(const SimFrame& frame, PlayerSlot
         case GameMode::Steal:
             return std::make_unique<StealScript>(
                 player, random, player.Index() % 2 == 0 ? StealSave::FirstGame : StealSave::NearRebirth);
+        case GameMode::Zovu:
+        case GameMode::Wobblerun: return std::make_unique<CourseScript>(frame, player, random);
+        case GameMode::FallingFloor: return std::make_unique<FallingFloorScript>(player, random);
         default: return std::make_unique<WanderScript>(player, random);
     }
 }

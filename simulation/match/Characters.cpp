@@ -5,6 +5,7 @@
 #include "simulation/schema/match/CharacterComponents.h"
 #include "simulation/schema/match/MatchEvents.h"
 #include "simulation/schema/match/MatchSignals.h"
+#include "simulation/schema/steal/StealPlayerComponents.h"
 
 namespace zovu::simulation {
 
@@ -35,6 +36,11 @@ EntityHandle ClosestOtherPlayer(const SimFrame& frame, EntityHandle character, F
 bool IsDead(const SimFrame& frame, EntityHandle entity) {
     const auto* death = frame.Find<DeathState>(entity);
     return death && death->IsDead;
+}
+
+bool IsCarryingStolenItem(const SimFrame& frame, EntityHandle character) {
+    const auto* thief = frame.Find<StealPlayerComponent>(character);
+    return thief && thief->StolenItemRef;
 }
 
 void Kill(SimFrame& frame, EntityHandle entity) {

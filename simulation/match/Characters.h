@@ -15,6 +15,8 @@ EntityHandle ClosestOtherPlayer(const SimFrame& frame, EntityHandle character, F
 
 bool IsDead(const SimFrame& frame, EntityHandle entity);
 
+bool IsCarryingStolenItem(const SimFrame& frame, EntityHandle character);
+
 /// Marks the entity as dead and announces it. Does nothing to one that is dead already, or cannot die.
 void Kill(SimFrame& frame, EntityHandle entity);
 

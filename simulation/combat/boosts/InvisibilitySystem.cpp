@@ -1,6 +1,7 @@
 #include "simulation/combat/boosts/InvisibilitySystem.h"
 
 #include "simulation/combat/weapons/Weapons.h"
+#include "simulation/match/Characters.h"
 #include "simulation/schema/combat/CombatEvents.h"
 #include "simulation/schema/combat/ReactionComponents.h"
 

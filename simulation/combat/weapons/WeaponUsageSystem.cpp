@@ -2,6 +2,7 @@
 
 #include "platform/lockstep/physics/mover/CharacterMover.h"
 #include "simulation/combat/weapons/Weapons.h"
+#include "simulation/match/Characters.h"
 #include "simulation/schema/combat/CombatCommands.h"
 #include "simulation/schema/combat/CombatEvents.h"
 #include "simulation/schema/combat/ReactionComponents.h"

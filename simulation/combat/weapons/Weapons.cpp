@@ -2,7 +2,6 @@
 
 #include "simulation/schema/combat/CombatEvents.h"
 #include "simulation/schema/combat/WeaponComponents.h"
-#include "simulation/schema/steal/StealPlayerComponents.h"
 
 namespace zovu::simulation {
 
@@ -17,11 +16,6 @@ void StartCooldown(SimFrame& frame, EntityHandle weapon, const WeaponCapabilityC
 
 void EndUse(SimFrame& frame, EntityHandle character) {
     if (auto* equipped = frame.Find<EquippedWeapon>(character)) equipped->IsInUse = false;
-}
-
-bool IsCarryingStolenItem(const SimFrame& frame, EntityHandle character) {
-    const auto* thief = frame.Find<StealPlayerComponent>(character);
-    return thief && thief->StolenItemRef;
 }
 
 void ReturnLimitedWeapon(SimFrame& frame, EntityHandle character, Fixed64 weaponId) {

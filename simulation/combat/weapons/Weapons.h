@@ -28,8 +28,6 @@ void StartCooldown(SimFrame& frame, EntityHandle weapon, const WeaponCapabilityC
 /// Lets the character use a weapon again.
 void EndUse(SimFrame& frame, EntityHandle character);
 
-bool IsCarryingStolenItem(const SimFrame& frame, EntityHandle character);
-
 /// Takes one off the character's count of a limited weapon, if it keeps counts, and announces the new count.
 void ReturnLimitedWeapon(SimFrame& frame, EntityHandle character, Fixed64 weaponId);
 

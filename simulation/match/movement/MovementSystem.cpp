@@ -2,7 +2,7 @@
 
 #include "platform/lockstep/physics/DynamicBody.h"
 #include "simulation/match/Characters.h"
-#include "simulation/match/movement/CarriedItem.h"
+#include "simulation/schema/Globals.h"
 #include "simulation/schema/combat/AttackComponents.h"
 #include "simulation/schema/combat/ReactionComponents.h"
 #include "simulation/schema/combat/ReactionConfigs.h"
@@ -13,6 +13,7 @@
 #include "simulation/schema/movement/MovementConfigs.h"
 #include "simulation/schema/movement/MovementEvents.h"
 #include "simulation/schema/steal/StealConfigs.h"
+#include "simulation/schema/steal/StealPlayerComponents.h"
 
 namespace zovu::simulation {
 namespace {
@@ -49,9 +50,9 @@ Fixed64 SpeedOfState(const SimFrame& frame, const CharacterMover& mover, Movemen
 }
 
 Fixed64 ChooseMaxSpeed(const SimFrame& frame, EntityHandle entity, const CharacterMover& mover, MovementState state) {
-    if (CarriesStolenItem(frame, entity)) {
-        return frame.Asset(frame.Get<StealPlayerInteractionComponent>(entity).Config).StealMaxSpeed;
-    }
+    const auto* thief = frame.Find<StealPlayerInteractionComponent>(entity);
+    if (thief && IsCarryingStolenItem(frame, entity)) return frame.Asset(thief->Config).StealMaxSpeed;
+
     const auto* boost = frame.Find<IsRunBoost>(entity);
     return SpeedOfState(frame, mover, state) * (boost ? boost->RunMultiplier : 1);
 }

@@ -1,6 +1,7 @@
 #include "simulation/match/movement/SprintSystem.h"
 
-#include "simulation/match/movement/CarriedItem.h"
+#include "simulation/match/Characters.h"
+#include "simulation/schema/Globals.h"
 #include "simulation/schema/match/GameInitData.h"
 #include "simulation/schema/movement/MovementConfigs.h"
 #include "simulation/schema/movement/MovementEvents.h"
@@ -13,7 +14,7 @@ void SprintSystem::UpdateEntity(SimFrame& frame, EntityHandle entity, SprintCont
 
     const bool drains = input.Sprint && sprint.CanSprint && sprint.Stamina > 0;
     const bool regenerates = !input.Sprint;
-    if ((drains || regenerates) && CarriesStolenItem(frame, entity)) return;
+    if ((drains || regenerates) && IsCarryingStolenItem(frame, entity)) return;
 
     if (drains) {
         sprint.Stamina = Max(sprint.Stamina - config.StaminaDrainRate * frame.DeltaTime(), 0);

@@ -1,0 +1,46 @@
+#include <gmock/gmock.h>
+
+#include "platform/lockstep/frame/assets/SceneMap.h"
+#include "simulation/headless/HeadlessMatch.h"
+#include "simulation/match/Characters.h"
+#include "simulation/schema/match/CharacterComponents.h"
+#include "simulation/schema/match/RespawnComponents.h"
+#include "tests/simulation/support/TestMatch.h"
+
+namespace zovu::simulation {
+namespace {
+
+constexpr int kTicksPerMinute = 60 * kTicksPerSecond;
+
+class Course : public testing::TestWithParam<const char*> {};
+
+TEST_P(Course, IsFinishedOnOrdinaryInputByWayOfEveryCheckpoint) {
+    HeadlessMatch match(TestAssets(), GetParam(), /*seed=*/1, /*playerCount=*/1);
+    const SimFrame& frame = match.Frame();
+    while (!frame.First<Finished>() && frame.Number() < 6 * kTicksPerMinute) match.Step();
+
+    // The client knows a checkpoint by its node's position, to the last bit.
+    std::vector<FixedVector3> checkpoints;
+    for (const int node : frame.Map().FindNodes("Stage*/Checkpoint"))
+        checkpoints.push_back(frame.Map().Nodes[node].Pose.Position);
+    const EntityHandle character = CharacterOf(frame, PlayerSlot(0));
+    const auto visited = frame.Resolve(frame.Get<VisitedRespawnPointsStorage>(character).visitedRespawns);
+
+    EXPECT_TRUE(frame.Has<Finished>(character)) << "it reached " << visited.Count() << " checkpoints";
+    EXPECT_TRUE(std::ranges::equal(visited, checkpoints));
+}
+
+TEST_P(Course, HasGroundUnderAllSixStarters) {
+    TestMatch match(GetParam());
+    for (const PlayerSlot player : kPlayerSlots) match.Join(player);
+    match.Step(kTicksPerSecond / 2);
+    for (auto [entity, link, transform] : match.Frame().Each<PlayerLink, EntityTransform>()) {
+        EXPECT_LT(Abs(transform.Position.Y), 0.05_fx) << "player " << link.Player.Index();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Course, testing::Values("CourseIntro", "CourseCandy", "CourseLava", "Gauntlet"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace zovu::simulation
