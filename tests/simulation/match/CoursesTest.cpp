@@ -17,13 +17,15 @@ class Course : public testing::TestWithParam<const char*> {};
 TEST_P(Course, IsFinishedOnOrdinaryInputByWayOfEveryCheckpoint) {
     HeadlessMatch match(TestAssets(), GetParam(), /*seed=*/1, /*playerCount=*/1);
     const SimFrame& frame = match.Frame();
-    while (!frame.First<Finished>() && frame.Number() < 6 * kTicksPerMinute) match.Step();
+    match.Step();
+    match.Step();
+    const EntityHandle character = CharacterOf(frame, PlayerSlot(0));
+    while (!frame.Has<Finished>(character) && frame.Number() < 6 * kTicksPerMinute) match.Step();
 
     // The client knows a checkpoint by its node's position, to the last bit.
     std::vector<FixedVector3> checkpoints;
     for (const int node : frame.Map().FindNodes("Stage*/Checkpoint"))
         checkpoints.push_back(frame.Map().Nodes[node].Pose.Position);
-    const EntityHandle character = CharacterOf(frame, PlayerSlot(0));
     const auto visited = frame.Resolve(frame.Get<VisitedRespawnPointsStorage>(character).visitedRespawns);
 
     EXPECT_TRUE(frame.Has<Finished>(character)) << "it reached " << visited.Count() << " checkpoints";

@@ -97,14 +97,19 @@ bool ContentValue::NamesNode() const {
 std::vector<int> ContentValue::MatchingNodes() const {
     if (!NamesNode()) Fail("\"@\" and the name of a node");
     if (!scope_.Map) Fail("no node outside a map");
-    std::vector<int> nodes = scope_.Map->FindNodes(source_->get_ref<const std::string&>().substr(1), scope_.Node);
+    const std::string& text = source_->get_ref<const std::string&>();
+    const bool wantsNext = text.starts_with("@>");
+    const std::vector<int> nodes = scope_.Map->FindNodes(text.substr(wantsNext ? 2 : 1), scope_.Node);
     if (nodes.empty()) Fail("the name of a node");
-    return nodes;
+    if (!wantsNext) return nodes;
+
+    const auto next = std::ranges::upper_bound(nodes, scope_.Node);
+    return next == nodes.end() ? std::vector<int>() : std::vector{*next};
 }
 
 const MapNode& ContentValue::Node() const {
     const std::vector<int> nodes = MatchingNodes();
-    if (nodes.size() > 1) Fail("a name that only one node has");
+    if (nodes.size() != 1) Fail("a name that only one node has");
     return scope_.Map->Nodes[nodes.front()];
 }
 
