@@ -34,15 +34,15 @@ DrawList::DrawList(const Viewpoint& viewpoint, const Environment& environment, d
       environment_(environment),
       seconds_(seconds),
       frustum_(viewpoint),
-      errorPerMetre_(pixelError / viewpoint.PixelsPerMetre()),
-      smallestPerMetre_(kSmallestRadiusInPixels / viewpoint.PixelsPerMetre()),
+      pixelError_(pixelError),
+      metresPerPixel_(1 / viewpoint.PixelsPerMetre()),
       shadowSpace_(ShadowSpaceAround(viewpoint, environment)) {}
 
 bool DrawList::Sees(const BoundingBox& box) const {
     if (box.IsEmpty() || !frustum_.Touches(box)) return false;
     const float distance = box.DistanceTo(viewpoint_.Position);
     const bool isInFog = environment_.HasSky && distance > environment_.FogEnd;
-    return !isInFog && box.Radius() > smallestPerMetre_ * distance;
+    return !isInFog && box.Radius() > kSmallestRadiusInPixels * metresPerPixel_ * distance;
 }
 
 void DrawList::AddModel(const Model& model, const Affine& transform, std::span<const Affine> joints,
@@ -55,10 +55,8 @@ void DrawList::AddModel(const Model& model, const Affine& transform, std::span<c
         }
         if (!Sees(bounds)) continue;
 
-        // Inside a large piece the camera is still some way from most of its surfaces.
-        constexpr float kNearestInRadii = 0.15f;
         const float distance = bounds.DistanceTo(viewpoint_.Position);
-        const float tolerance = errorPerMetre_ * std::max(distance, bounds.Radius() * kNearestInRadii);
+        const float tolerance = ToleranceFor(bounds.Radius(), distance);
         pieces_.push_back({piece, instance, CoarsenessFor(tolerance, instance.Transform), distance, style.TakesDecals});
     }
 }
@@ -93,6 +91,16 @@ void DrawList::AddRibbon(std::span<const RibbonPoint> points) {
         }
         before = across;
     }
+}
+
+float DrawList::ToleranceFor(float radius, float distance) const {
+    // Inside a large piece the camera is still some way from most of its surfaces.
+    constexpr float kNearestInRadii = 0.25f;
+    const float allowed = pixelError_ * metresPerPixel_ * std::max(distance, radius * kNearestInRadii);
+
+    // A small piece, such as a face, would lose its features to an error of more than a pixel.
+    constexpr float kHarmlessInRadii = 0.02f;
+    return std::min(allowed, std::max(radius * kHarmlessInRadii, metresPerPixel_ * distance));
 }
 
 void DrawList::AddShadowCaster(PieceDraw draw, const BoundingBox& bounds) {

@@ -24,7 +24,8 @@ public:
     static constexpr float kFinePixelError = 0.3f;
 
     /// `pixelError` is how far, in pixels, a mesh may stray from its shapes.
-    DrawList(const Viewpoint& viewpoint, const Environment& environment, double seconds, float pixelError = kFinePixelError);
+    DrawList(const Viewpoint& viewpoint, const Environment& environment, double seconds,
+             float pixelError = kFinePixelError);
 
     /// Whether something within the box may be in view, and large enough to see.
     bool Sees(const BoundingBox& box) const;
@@ -50,6 +51,7 @@ public:
     const Affine& ShadowSpace() const { return shadowSpace_; }
 
 private:
+    float ToleranceFor(float radius, float distance) const;
     void AddShadowCaster(PieceDraw draw, const BoundingBox& bounds);
     void AddQuad(const std::array<SpriteCorner, 4>& corners);
 
@@ -57,8 +59,8 @@ private:
     Environment environment_;
     double seconds_;
     Frustum frustum_;
-    float errorPerMetre_;
-    float smallestPerMetre_;
+    float pixelError_;
+    float metresPerPixel_;  // one metre ahead
     Affine shadowSpace_;
     std::vector<PieceDraw> pieces_;
     std::vector<PieceDraw> shadowCasters_;

@@ -11,7 +11,7 @@ struct RenderQuality {
     bool HasSoftShadows = true;
 
     /// What even software OpenGL can draw in every frame of a match.
-    static RenderQuality Fast() { return {.Samples = 0, .PixelError = 1, .HasSoftShadows = false}; }
+    static RenderQuality Fast() { return {.Samples = 0, .PixelError = 1.8f, .HasSoftShadows = false}; }
 
     bool operator==(const RenderQuality&) const = default;
 };
