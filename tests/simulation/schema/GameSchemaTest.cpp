@@ -115,7 +115,7 @@ TEST(GameSchemaTest, EventIdsAreDenseAndKeepTheirFlags) {
     EXPECT_EQ(FrameEvents::GetEventType(109).Name, "EventOnCollectiblePickupError");
     EXPECT_THROW(FrameEvents::GetEventType(110), std::out_of_range);
     EXPECT_THROW(FrameEvents::GetEventType(-1), std::out_of_range);
-    for (const auto [id, parent] : {std::pair(69, -1), {70, 69}, {74, 69}, {75, -1}}) {
+    for (const auto& [id, parent] : {std::pair(69, -1), {70, 69}, {74, 69}, {75, -1}}) {
         EXPECT_EQ(FrameEvents::GetParentEventID(id), parent) << id;
     }
     EXPECT_EQ(EventHash(84, FrameEvents::GetEventType(84), nullptr), 503);

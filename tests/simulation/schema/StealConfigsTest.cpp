@@ -23,7 +23,7 @@ TEST(StealConfigsTest, TheLadderAddsUpAndEndsAbruptly) {
 }
 
 TEST(StealConfigsTest, LuckDoublesUpToItsCap) {
-    for (const auto [cap, level, multiplier] :
+    for (const auto& [cap, level, multiplier] :
          {std::array{4, -3, 1}, {4, 1, 2}, {4, 3, 4}, {255, 5, 32}, {255, 900, 255}, {0, 0, 0}}) {
         StealServerConfig config;
         config.MaxMultiplier = static_cast<uint8_t>(cap);

@@ -36,7 +36,7 @@ TEST(StealBasesTest, SavedItemsReturnToTheSlotsThatTheOwnerHas) {
 }
 
 TEST(StealBasesTest, TheStairsLeadUpOnlyToFloorsThatAreUnlocked) {
-    for (const auto [rebirths, floors] : {std::pair(0, 1), {1, 2}, {9, 3}}) {
+    for (const auto& [rebirths, floors] : {std::pair(0, 1), {1, 2}, {9, 3}}) {
         StealMatch match;
         match.Join(kAnn, SaveWith(0, rebirths));
         const auto climbTo = [&match](int floor) {
