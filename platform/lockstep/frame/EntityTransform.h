@@ -20,5 +20,6 @@ struct EntityTransform {
     bool operator==(const EntityTransform&) const = default;
 };
 ZOVU_FIELDS(EntityTransform, Position, Rotation)
+ZOVU_AUTHORABLE(EntityTransform, Position, Rotation)
 
 }  // namespace zovu::lockstep

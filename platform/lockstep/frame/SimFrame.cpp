@@ -23,7 +23,7 @@ void SimFrame::CopyFrom(const SimFrame& other) {
 EntityHandle SimFrame::Create(ConfigRef<EntityTemplate> source) {
     const EntityPrototype& prototype = Asset(source).Prototype;
     const EntityHandle entity = Create();
-    Add<EntityTransform>(entity);
+    if (!prototype.FindComponent(PoolOf<EntityTransform>())) Add<EntityTransform>(entity);
     Add(entity, EntityOrigin{source});
     prototype.AddToEntity(*this, {entity, {&entity, 1}});
     return entity;

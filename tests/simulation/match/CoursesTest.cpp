@@ -3,6 +3,7 @@
 #include "platform/lockstep/frame/assets/SceneMap.h"
 #include "simulation/headless/HeadlessMatch.h"
 #include "simulation/match/Characters.h"
+#include "simulation/schema/combat/CombatEvents.h"
 #include "simulation/schema/match/CharacterComponents.h"
 #include "simulation/schema/match/RespawnComponents.h"
 #include "tests/simulation/support/TestMatch.h"
@@ -39,6 +40,17 @@ TEST_P(Course, HasGroundUnderAllSixStarters) {
     for (auto [entity, link, transform] : match.Frame().Each<PlayerLink, EntityTransform>()) {
         EXPECT_LT(Abs(transform.Position.Y), 0.05_fx) << "player " << link.Player.Index();
     }
+}
+
+TEST(CourseLava, AMagmaBallKillsWhoStandsInItsWay) {
+    TestMatch match("CourseLava");
+    const EntityHandle character = match.Join(PlayerSlot(0));
+    const SceneMap& map = match.Frame().Map();
+    match.Frame().Get<EntityTransform>(character).Position =
+        map.Nodes[map.FindNodes("Stage08/Waypoint0").at(0)].Pose.TransformPoint({0, 1, 5});
+
+    EXPECT_TRUE(match.StepUntil([&] { return IsDead(match.Frame(), character); }, kTicksPerMinute / 2));
+    EXPECT_EQ(match.Count<EventToggleRagdoll>(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Course, testing::Values("CourseIntro", "CourseCandy", "CourseLava", "Gauntlet"),

@@ -14,6 +14,7 @@ SceneEntity ReadEntity(AssetLoader& loader, const ContentValue& node) {
     Json components =
         entity.Template ? loader.FieldsOf(node["Template"]).value("Components", Json::object()) : Json::object();
     if (node.Has("Components")) components.merge_patch(node["Components"].Source());
+    if (components.is_object()) components.erase("EntityTransform");  // the node says where it stands
     AddNodeCollider(node, components);
     ContentValue(components, node.Path() + ".Components", node.Scope()).ReadInto(entity.Prototype);
     return entity;

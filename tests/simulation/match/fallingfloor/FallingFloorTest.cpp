@@ -63,6 +63,8 @@ TEST(FallingFloor, SixPlayersPlayTheMapUntilOneIsLeft) {
     const SimFrame& frame = match.Frame();
     const GameController& controller = GlobalsOf(frame).GameController;
     while (controller.State != GameState::Ended && frame.Number() < 180 * kTicksPerSecond) match.Step();
+    // The floor may still give way under the winner.
+    for (int tick = 0; tick < 5 * kTicksPerSecond; ++tick) match.Step();
 
     EXPECT_EQ(controller.State, GameState::Ended);
     EXPECT_GT(controller.GameTimer, 30);

@@ -12,7 +12,8 @@ using testing::Le;
 
 TEST(EntitySpawnSystem, FillsUpBesideItselfAndReplacesWhatIsDestroyed) {
     Playground match(R"({"Name": "Spawner", "Position": [10, 7, 20], "Components": {"EntitySpawner": {
-        "EntityPrototypes": [{"Components": {"RespawnPosition": {}}}], "MaxSpawnAmount": 2.5, "SpawnRadius": 2,
+        "EntityPrototypes": [{"Components": {"EntityTransform": {"Position": [0, 3, 0]}, "RespawnPosition": {}}}],
+        "MaxSpawnAmount": 2.5, "SpawnRadius": 2,
         "SpawnIntervalMin": 0.1, "SpawnIntervalMax": 0.2}}})");
     SimFrame& frame = match.Frame();
     const auto spawned = frame.Resolve(frame.Get<EntitySpawner>(match.Node("Spawner")).Spawned);
@@ -25,6 +26,7 @@ TEST(EntitySpawnSystem, FillsUpBesideItselfAndReplacesWhatIsDestroyed) {
     for (const EntityHandle entity : spawned) {
         const FixedVector3& position = frame.Get<EntityTransform>(entity).Position;
         EXPECT_THAT(position.X, AllOf(Ge(10), Le(12)));
+        EXPECT_EQ(position.Y, 3);
         EXPECT_THAT(position.Z, AllOf(Ge(20), Le(22)));
         EXPECT_EQ(frame.Get<RespawnPosition>(entity).position, position);
     }
