@@ -1,7 +1,9 @@
 #include "simulation/headless/PlayerScript.h"
 
+#include "simulation/headless/ContenderScript.h"
 #include "simulation/headless/CourseScript.h"
 #include "simulation/headless/FallingFloorScript.h"
+#include "simulation/headless/StrikerScript.h"
 #include "simulation/headless/WanderScript.h"
 #include "simulation/headless/steal/StealScript.h"
 #include "simulation/schema/Globals.h"
@@ -27,6 +29,9 @@ RuntimePlayer PlayerScript::JoinData(const SimFrame& /*frame*/) {
 
 std::unique_ptr<PlayerScript> MakePlayerScript(const SimFrame& frame, PlayerSlot player, SimRandom random) {
     switch (GlobalsOf(frame).GameMode) {
+        case GameMode::Soccer:
+        case GameMode::Hockey: return std::make_unique<StrikerScript>(player, random);
+        case GameMode::KingOfTheHill: return std::make_unique<ContenderScript>(player, random);
         case GameMode::Steal:
             return std::make_unique<StealScript>(
                 player, random, player.Index() % 2 == 0 ? StealSave::FirstGame : StealSave::NearRebirth);

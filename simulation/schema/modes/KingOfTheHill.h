@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/lockstep/frame/SimFrame.h"
 #include "platform/lockstep/physics/PhysicsSettings.h"
 #include "simulation/schema/Lockstep.h"
 
@@ -23,6 +24,11 @@ struct KingOfTheHillConfigHolder {
 };
 ZOVU_FIELDS(KingOfTheHillConfigHolder, Config)
 ZOVU_AUTHORABLE(KingOfTheHillConfigHolder, Config)
+
+/// Throws `SimError` for a map that has no holder.
+inline const KingOfTheHillConfig& KingOfTheHillConfigOf(const SimFrame& frame) {
+    return frame.Asset(frame.Get<KingOfTheHillConfigHolder>(frame.First<KingOfTheHillConfigHolder>()).Config);
+}
 
 struct KingRing {
     EntityHandle OccupiedPosition;
