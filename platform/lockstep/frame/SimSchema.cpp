@@ -15,9 +15,9 @@ const Entry* FindByName(const std::vector<Entry>& entries, std::string_view name
     return entry == entries.end() ? nullptr : &*entry;
 }
 
-SimSchema::Message Decode(const MessageType& type, ByteSpan bytes, size_t maxBytes) {
+SimSchema::Message Decode(const MessageType& type, ByteSpan bytes, size_t maxBytes,
+                          const std::shared_ptr<void>& value) {
     if (bytes.size() > maxBytes) throw DecodeError(fmt::format("{} is too long", type.Type->Name));
-    const std::shared_ptr<void> value = type.Create();
     ByteReader reader(bytes);
     ReadValue(reader, *type.Type, value.get());
     reader.ExpectEnd();
@@ -58,14 +58,20 @@ Bytes SimSchema::EncodePlayerData(int messageIndex, const void* data) const {
     return bytes;
 }
 
-SimSchema::Message SimSchema::DecodeCommand(ByteSpan bytes) const {
+SimSchema::CommandStorage SimSchema::MakeCommandStorage() const {
+    CommandStorage storage;
+    for (const MessageType& type : Commands) storage.push_back(type.Create());
+    return storage;
+}
+
+SimSchema::Message SimSchema::DecodeCommand(ByteSpan bytes, const CommandStorage& storage) const {
     const auto id = ByteReader(bytes).Read<uint8_t>();
     if (id >= Commands.size()) throw DecodeError(fmt::format("There is no command {}", id));
-    return Decode(Commands[id], bytes.subspan(sizeof id), kMaxCommandBytes - sizeof id);
+    return Decode(Commands[id], bytes.subspan(sizeof id), kMaxCommandBytes - sizeof id, storage[id]);
 }
 
 SimSchema::Message SimSchema::DecodePlayerData(ByteSpan bytes) const {
-    return Decode(PlayerData, bytes, kMaxPlayerDataBytes);
+    return Decode(PlayerData, bytes, kMaxPlayerDataBytes, PlayerData.Create());
 }
 
 }  // namespace zovu::lockstep

@@ -96,8 +96,12 @@ struct SimSchema {
         int Index = -1;
         std::shared_ptr<const void> Value;
     };
-    /// These throw `DecodeError`.
-    Message DecodeCommand(ByteSpan bytes) const;
+    /// One record of each command type, to decode into without allocating.
+    using CommandStorage = std::vector<std::shared_ptr<void>>;
+    CommandStorage MakeCommandStorage() const;
+
+    /// These throw `DecodeError`. A command lasts until its storage is used again.
+    Message DecodeCommand(ByteSpan bytes, const CommandStorage& storage) const;
     Message DecodePlayerData(ByteSpan bytes) const;
 };
 

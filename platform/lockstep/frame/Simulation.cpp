@@ -22,7 +22,9 @@ Simulation::Simulation(AssetDatabase& assets, const RuntimeConfig& config, SimLo
       settings_(SettingsOf(assets, config)),
       log_(std::move(log)),
       systems_(Schema().CreateSystems(config_, settings_)),
-      extensions_(TypeIndex<Simulation>::Count()) {}
+      extensions_(TypeIndex<Simulation>::Count()) {
+    for (SimSchema::CommandStorage& storage : commands_) storage = Schema().MakeCommandStorage();
+}
 
 void Simulation::Reconfigure(const RuntimeConfig& config) {
     if (config.Map != config_.Map) throw ContentError("The match is played on another map");
@@ -73,7 +75,7 @@ void Simulation::Receive(SimFrame& frame, PlayerSlot player, const PlayerTick& t
             state.Data = Schema().DecodePlayerData(tick.PlayerData);
             state.HasNewData = true;
         }
-        if (!tick.Command.empty()) state.Command = Schema().DecodeCommand(tick.Command);
+        if (!tick.Command.empty()) state.Command = Schema().DecodeCommand(tick.Command, commands_[player.Index()]);
     } catch (const DecodeError& error) {
         frame.Log().Error("Refused a record from player {}: {}", player, error.what());
     }

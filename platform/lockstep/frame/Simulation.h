@@ -59,6 +59,7 @@ private:
     SimLogSink log_;
     SystemList systems_;
     EventQueue events_;
+    std::array<SimSchema::CommandStorage, kMaxPlayers> commands_;
     uint64_t stepCount_ = 0;
     std::vector<std::shared_ptr<void>> extensions_;
 };
