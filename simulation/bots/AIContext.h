@@ -4,6 +4,7 @@
 #include "platform/lockstep/frame/EntityTransform.h"
 #include "platform/lockstep/frame/SimFrame.h"
 #include "platform/lockstep/physics/mover/CharacterMover.h"
+#include "simulation/schema/karts/KartComponents.h"
 #include "simulation/schema/movement/InputHolder.h"
 #include "simulation/schema/movement/MovementComponents.h"
 
@@ -38,7 +39,10 @@ struct AIContext : BotContext {
     Fixed64& Number(const BotBlackboardKey& key) const { return BlackboardComponent.Number(Frame, key); }
     const FixedVector3& Position() const { return Transform3D.Position; }
     const FixedVector3& PositionOf(EntityHandle entity) const { return Frame.Get<EntityTransform>(entity).Position; }
-    bool IsGrounded() const { return CharacterController3D && CharacterController3D->Grounded; }
+    bool IsGrounded() const {
+        if (const auto* kart = Frame.Find<VehicleState>(Bot)) return kart->IsGrounded;
+        return CharacterController3D && CharacterController3D->Grounded;
+    }
     bool HasAirJump() const { return PlatformController && !PlatformController->HasDoubleJumped; }
 };
 

@@ -2,6 +2,7 @@
 
 #include "simulation/headless/ContenderScript.h"
 #include "simulation/headless/CourseScript.h"
+#include "simulation/headless/DriverScript.h"
 #include "simulation/headless/FallingFloorScript.h"
 #include "simulation/headless/StrikerScript.h"
 #include "simulation/headless/WanderScript.h"
@@ -38,6 +39,7 @@ std::unique_ptr<PlayerScript> MakePlayerScript(const SimFrame& frame, PlayerSlot
         case GameMode::Zovu:
         case GameMode::Wobblerun: return std::make_unique<CourseScript>(frame, player, random);
         case GameMode::FallingFloor: return std::make_unique<FallingFloorScript>(player, random);
+        case GameMode::Racing: return std::make_unique<DriverScript>(player, random);
         default: return std::make_unique<WanderScript>(player, random);
     }
 }

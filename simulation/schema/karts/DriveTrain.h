@@ -7,6 +7,7 @@ namespace zovu::simulation {
 struct AccelerationConfig;
 struct EngineConfig;
 struct GearBoxConfig;
+struct VehicleData;
 
 enum class DifferentialModel : int32_t { Fixed, Standard, LimitedSlip };
 ZOVU_ENUM(DifferentialModel, Fixed, Standard, LimitedSlip)
@@ -37,6 +38,11 @@ struct AdvancedDriveTrain {
     ConfigRef<simulation::GearBoxConfig> GearBoxConfig;
     simulation::Differential Differential;
     simulation::GearShifter GearShifter;
+
+    /// Reads the revs off the driven wheels, and shifts.
+    void Update(const SimFrame& frame, const VehicleData& vehicle);
+    /// For all driven wheels together, at full throttle.
+    Fixed64 EvaluateTorque(const SimFrame& frame, Fixed64 wheelVelocity, Fixed64 turboScale) const;
 };
 ZOVU_FIELDS(AdvancedDriveTrain, Gear, RPM, Reverse, EngineConfig, GearBoxConfig, Differential, GearShifter)
 
@@ -61,6 +67,10 @@ struct DriveTrain {
     void Select(DriveTrainCase member) {
         if (Case != member) *this = {.Case = member};
     }
+
+    void Update(const SimFrame& frame, const VehicleData& vehicle);
+    /// 1 without an engine, so that the throttle is the torque.
+    Fixed64 EvaluateTorque(const SimFrame& frame, Fixed64 wheelVelocity, Fixed64 turboScale) const;
 };
 ZOVU_FIELDS(DriveTrain, Case, Advanced, Arcade)
 

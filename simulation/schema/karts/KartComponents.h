@@ -43,13 +43,15 @@ struct AxleState {
 ZOVU_FIELDS(AxleState, AxleConfig, SuspensionConfig, TireConfig, WheelConfig, SteerAngle, WheelL, WheelR)
 
 struct VehicleState {
+    static constexpr size_t kMaxAxles = 4;
+
     uint8_t AxleCount = 0;    ///< how many of `Axles` are in use
     bool IsGrounded = false;  ///< with at least one wheel
     ConfigRef<VehicleConfig> Config;
     Fixed64 TimeFalling;  ///< seconds with no wheel on the ground
     Fixed64 TimeFlipped;  ///< seconds upside down
     simulation::DriveTrain DriveTrain;
-    std::array<AxleState, 4> Axles{};
+    std::array<AxleState, kMaxAxles> Axles{};
 };
 ZOVU_FIELDS(VehicleState, AxleCount, IsGrounded, Config, TimeFalling, TimeFlipped, DriveTrain, Axles)
 ZOVU_AUTHORABLE(VehicleState, Config, DriveTrain, AxleCount, Axles, TimeFlipped, TimeFalling)

@@ -3,12 +3,13 @@
 #include "simulation/schema/karts/KartComponents.h"
 #include "simulation/schema/karts/KartConfigs.h"
 #include "simulation/schema/karts/KartEvents.h"
+#include "simulation/schema/karts/TireConfigs.h"
 
 namespace zovu::simulation {
 
 void AddKartTypes(SchemaBuilder& builder) {
     builder.AddAssets<VehicleConfig, AxleConfig, SuspensionConfig, WheelConfig, EngineConfig, GearBoxConfig,
-                      AccelerationConfig>();
+                      AccelerationConfig, ArcadeModel, SmoothModel>();
     builder.AddComponents<VehicleState, RacingDirection>();
     builder.AddEvents<EventVehicleDataUpdate, EventOnVehicleCreated>();
 }

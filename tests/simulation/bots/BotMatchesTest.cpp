@@ -38,6 +38,10 @@ bool WonOnPoints(const SimFrame& frame) {
     return false;
 }
 
+bool ReachedTheFinish(const SimFrame& frame) {
+    return frame.Has<BotStateMachineAgent>(frame.First<Finished>());
+}
+
 struct BotMap {
     const char* Name;
     bool (*HaveBotsSucceeded)(const SimFrame&);
@@ -46,6 +50,7 @@ struct BotMap {
 constexpr BotMap kMaps[] = {
     {"Football", ScoredAGoal},
     {"Hockey", ScoredAGoal},
+    {"KartRace", ReachedTheFinish},
     {"KingOfTheHill", WonOnPoints},
 };
 
