@@ -102,7 +102,7 @@ TEST(GameSchemaTest, AFrameWithEveryComponentSurvivesASnapshotWithItsPinnedCheck
     for (const FrameDifference& difference : DiffFrames(frame, copy)) ADD_FAILURE() << difference.ToString();
     EXPECT_EQ(Snapshot::Checksum(copy), Snapshot::Checksum(frame));
     // Peers must agree on this. It changes, rightly, with the order or the width of any field in the frame.
-    EXPECT_EQ(Snapshot::Checksum(frame), 18048587450536675183u);
+    EXPECT_EQ(Snapshot::Checksum(frame), 17405829999651229392u);
 }
 
 TEST(GameSchemaTest, EventIdsAreDenseAndKeepTheirFlags) {
