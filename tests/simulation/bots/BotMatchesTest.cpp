@@ -39,7 +39,16 @@ bool WonOnPoints(const SimFrame& frame) {
 }
 
 bool ReachedTheFinish(const SimFrame& frame) {
-    return frame.Has<BotStateMachineAgent>(frame.First<Finished>());
+    const auto finished = frame.Each<BotStateMachineAgent, Finished>();
+    return finished.begin() != finished.end();
+}
+
+bool OutlastedTheIdler(const SimFrame& frame) {
+    if (!IsDead(frame, CharacterOf(frame, kIdler))) return false;
+    for (auto [bot, agent] : frame.Each<BotStateMachineAgent>()) {
+        if (!IsDead(frame, bot)) return true;
+    }
+    return false;
 }
 
 struct BotMap {
@@ -48,10 +57,9 @@ struct BotMap {
 };
 
 constexpr BotMap kMaps[] = {
-    {"Football", ScoredAGoal},
-    {"Hockey", ScoredAGoal},
-    {"KartRace", ReachedTheFinish},
-    {"KingOfTheHill", WonOnPoints},
+    {"CourseCandy", ReachedTheFinish},   {"CourseLava", ReachedTheFinish}, {"Gauntlet", ReachedTheFinish},
+    {"FallingFloor", OutlastedTheIdler}, {"Football", ScoredAGoal},        {"Hockey", ScoredAGoal},
+    {"KartRace", ReachedTheFinish},      {"KingOfTheHill", WonOnPoints},
 };
 
 class IdleScript final : public PlayerScript {
