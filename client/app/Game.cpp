@@ -1,6 +1,7 @@
 #include "client/app/Game.h"
 
 #include "client/ads/Ads.h"
+#include "client/session/RegisterMatch.h"
 #include "client/shell/RegisterShellUi.h"
 #include "client/shell/analytics/AnalyticsStartup.h"
 #include "client/shell/assets/RegisterAssets.h"
@@ -13,8 +14,8 @@
 #include "client/shell/notifications/NotificationsManager.h"
 #include "client/shell/save/RegisterSave.h"
 #include "client/shell/time/ServerTimeManager.h"
-#include "client/views/toasts/RegisterToasts.h"
 #include "client/skins/RegisterSkins.h"
+#include "client/views/toasts/RegisterToasts.h"
 #include "platform/engine/render/RegisterRender.h"
 #include "platform/engine/scene/RegisterScene.h"
 #include "platform/engine/scene/content/SceneManager.h"
@@ -34,6 +35,7 @@ void RegisterFeatures() {
     RegisterLevelStart();
     RegisterShellUi();
     RegisterToasts();
+    RegisterMatch();
 }
 
 void StartGame() {

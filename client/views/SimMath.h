@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QQuaternion>
+#include <cmath>
+
 #include <QVector3D>
 
 #include "platform/lockstep/math/FixedQuaternion.h"
 
-// From the simulation's numbers to the scene's.
+// Between the simulation's numbers and the scene's.
 namespace zovu::client {
 
 inline QVector3D ToVector(const lockstep::FixedVector3& vector) {
@@ -15,6 +17,14 @@ inline QVector3D ToVector(const lockstep::FixedVector3& vector) {
 inline QQuaternion ToRotation(const lockstep::FixedQuaternion& rotation) {
     return QQuaternion(rotation.W.ToFloat(), rotation.X.ToFloat(), rotation.Y.ToFloat(), rotation.Z.ToFloat())
         .normalized();
+}
+
+inline lockstep::Fixed64 ToFixed(float value) {
+    return lockstep::Fixed64::FromRaw(std::llround(static_cast<double>(value) * lockstep::Fixed64(1).Raw));
+}
+
+inline lockstep::FixedVector3 ToFixed(const QVector3D& vector) {
+    return {ToFixed(vector.x()), ToFixed(vector.y()), ToFixed(vector.z())};
 }
 
 }  // namespace zovu::client

@@ -32,6 +32,12 @@ void WindowManager::UnregisterWindow() {
     HideCursor();
 }
 
+bool WindowManager::WasShortcutPressed(Qt::Key key) {
+    if (!DeviceInput::Instance().WasKeyPressed(key)) return false;
+    const WindowManager* windows = Instance();
+    return !windows || !windows->HasOpenWindows();
+}
+
 void WindowManager::ShowCursor() {
     DeviceInput::Instance().SetCursorLocked(false);
 }

@@ -12,6 +12,9 @@ public:
     void UnregisterWindow();
     bool HasOpenWindows() const { return windowCount_ > 0; }
 
+    /// Whether the key of a HUD button went down in this frame, with no window over the button.
+    static bool WasShortcutPressed(Qt::Key key);
+
     static void ShowCursor();
     static void HideCursor();
 

@@ -21,6 +21,13 @@ void DistanceOptimizeController::ChangeVisibility(bool visible) {
     if (!visible) fade_.OnComplete([this] { SetShown(false); });
 }
 
+void DistanceOptimizeController::ChangeVisibilityAtOnce(bool visible) {
+    isVisible_ = visible;
+    fade_.Stop();
+    SetAlpha(visible ? 1 : 0);
+    SetShown(visible);
+}
+
 }  // namespace zovu::client
 
 #include "moc_DistanceOptimizeController.cpp"

@@ -23,6 +23,7 @@ public:
 
     /// Starts the fade, whatever is going on.
     void ChangeVisibility(bool visible);
+    void ChangeVisibilityAtOnce(bool visible);
 
 private:
     OptimizeConfig config_;

@@ -10,6 +10,10 @@ struct OptimizeConfig {
     float MaxDistanceToBeVisible = 30;
     float FadeDuration = 0.5f;
     ZOVU_RECORD(OptimizeConfig, MinDistanceToBeVisible, MaxDistanceToBeVisible, FadeDuration)
+
+    bool Covers(float distance) const {
+        return MinDistanceToBeVisible <= distance && distance <= MaxDistanceToBeVisible;
+    }
 };
 
 }  // namespace zovu::client

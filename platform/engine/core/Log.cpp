@@ -6,6 +6,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/engine/core/ErrorWatch.h"
+
 namespace zovu::engine {
 namespace {
 
@@ -14,6 +16,7 @@ constexpr std::array kLevelNames{"debug", "info ", "warn ", "error"};
 // The render thread logs too.
 std::mutex logMutex;
 LogCapture* activeCapture = nullptr;
+std::vector<std::vector<std::string>*> watchedErrors;
 
 }  // namespace
 
@@ -21,6 +24,9 @@ void Log::Write(LogLevel level, fmt::string_view format, fmt::format_args args) 
     static const bool kShowDebug = qEnvironmentVariableIsSet("ZOVU_DEBUG");
 
     const std::scoped_lock lock(logMutex);
+    if (level == LogLevel::Error) {
+        for (auto* errors : watchedErrors) errors->push_back(fmt::vformat(format, args));
+    }
     if (activeCapture) {
         activeCapture->lines_.push_back({level, fmt::vformat(format, args)});
     } else if (level != LogLevel::Debug || kShowDebug) {
@@ -57,6 +63,21 @@ bool LogCapture::Contains(std::string_view text) const {
 void LogCapture::Clear() {
     const std::scoped_lock lock(logMutex);
     lines_.clear();
+}
+
+ErrorWatch::ErrorWatch() {
+    const std::scoped_lock lock(logMutex);
+    watchedErrors.push_back(&errors_);
+}
+
+ErrorWatch::~ErrorWatch() {
+    const std::scoped_lock lock(logMutex);
+    std::erase(watchedErrors, &errors_);
+}
+
+std::vector<std::string> ErrorWatch::Take() {
+    const std::scoped_lock lock(logMutex);
+    return std::exchange(errors_, {});
 }
 
 }  // namespace zovu::engine

@@ -95,6 +95,8 @@ GameWindow::GameWindow() {
     connect(&window, &QWindow::heightChanged, this, &GameWindow::FitLayers);
     connect(&window, &QWindow::screenChanged, this, &GameWindow::FitLayers);
     connect(&App(), &Application::FrameEnded, this, [this] {
+        if (const bool touch = DeviceInput::Instance().IsUsingTouch(); std::exchange(usesTouch_, touch) != touch)
+            emit UsesTouchChanged();
         WorldView::PlaceAll();
         parts_->Qml.LoadPending();
         parts_->Clock.Advance(Time::RealDelta());

@@ -24,6 +24,8 @@ class GameWindow : public QObject, public Singleton<GameWindow> {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* TopLayer READ TopLayer CONSTANT)
     Q_PROPERTY(QColor InkColor READ InkColor CONSTANT)
+    /// Whether the last press came from a touch screen.
+    Q_PROPERTY(bool UsesTouch MEMBER usesTouch_ NOTIFY UsesTouchChanged)
 
 public:
     /// Chooses the graphics API and the render loop. Call it before the QGuiApplication is made.
@@ -62,6 +64,7 @@ public:
 
 signals:
     void ResolutionChanged();
+    void UsesTouchChanged();
 
     /// Any button, card or switch was tapped, even a disabled one.
     void ControlTapped(bool enabled);
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<Parts> parts_;
     double pixelsPerUnit_ = 1;
     bool drawing_ = false;
+    bool usesTouch_ = false;
 };
 
 }  // namespace zovu::engine

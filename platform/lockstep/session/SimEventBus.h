@@ -22,6 +22,8 @@ using EventSubscription = std::shared_ptr<void>;
 /// event.
 class SimEventBus {
 public:
+    using Handler = std::function<void(const EventRecord&, SimGame&)>;
+
     /// The listener takes `(const Event&)`, or `(const Event&, SimGame&)` to reach the game that raised it.
     template <class Event, class Listener>
     [[nodiscard]] EventSubscription Subscribe(Listener listener, EventDelivery delivery = EventDelivery::Earliest) {
@@ -35,16 +37,16 @@ public:
                    });
     }
 
+    /// The same for a listener that is handed the record.
+    [[nodiscard]] EventSubscription Add(int id, EventDelivery delivery, Handler handler);
+
     void Dispatch(const EventRecord& record, SimGame& game);
 
 private:
-    using Handler = std::function<void(const EventRecord&, SimGame&)>;
     struct Listener {
         EventDelivery Delivery;
         Handler Handle;
     };
-
-    EventSubscription Add(int id, EventDelivery delivery, Handler handler);
 
     std::vector<std::vector<std::weak_ptr<Listener>>> listenersById_;
 };

@@ -99,6 +99,7 @@ void SimGame::Step(SimFrame& frame, const TickInput& input, TickKind kind) {
     EventQueue& events = simulation_.Events();
     const size_t earlierEvents = events.Count();
     simulation_.Step(frame, input, kind);
+    if (OnTickSimulated) OnTickSimulated(frame);
 
     for (PredictedEvent& event : predictedEvents_) event.IsMatched = false;
     for (size_t i = earlierEvents; i < events.Count(); ++i) MarkIfPredictedBefore(events[i]);

@@ -39,6 +39,9 @@ public:
     /// The same for the encoded records of a tick that a script has made up.
     void SendRecordsOf(PlayerTick tick);
 
+    /// Sees each frame, verified or predicted, right after its tick. A view learns from it what a rollback changed.
+    std::function<void(const SimFrame&)> OnTickSimulated;
+
     // For the source of ticks
 
     /// Goes back to frame 0 under the config that the peers agreed on. Throws `ContentError` for another map.

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include <QFlags>
+#include <optional>
 
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/collision/Volume.h"
@@ -10,8 +9,8 @@
 
 namespace zovu::engine {
 
-enum class Layer { Scenery = 1, Character = 2, Interactable = 4, Zone = 8 };
-BOOST_DESCRIBE_ENUM(Layer, Scenery, Character, Interactable, Zone)
+enum class Layer { Scenery = 1, Character = 2, Interactable = 4, Zone = 8, Prop = 16 };
+BOOST_DESCRIBE_ENUM(Layer, Scenery, Character, Interactable, Zone, Prop)
 Q_DECLARE_FLAGS(LayerMask, Layer)
 Q_DECLARE_OPERATORS_FOR_FLAGS(LayerMask)
 

@@ -13,7 +13,9 @@ struct PrefabCache {
     QStringList BeingRead;
 };
 
-QString PrefabPath(const QString& name) { return "prefabs/" + name + ".json"; }
+QString PrefabPath(const QString& name) {
+    return "prefabs/" + name + ".json";
+}
 
 const ObjectTemplate& ReadPrefabReference(const JsonReader& json) {
     const auto name = json.As<QString>();
@@ -31,7 +33,7 @@ void ReadComponents(const JsonReader& json, std::vector<ObjectTemplate::NamedCom
 }
 
 ObjectTemplate ReadObject(const JsonReader& json) {
-    static const std::string kFields[]{"Prefab", "Name",  "Active",     "Position",
+    static const std::string kFields[]{"Prefab",   "Name",  "Active",     "Position",
                                        "Rotation", "Scale", "Components", "Children"};
     json.RejectUnknownFields(kFields);
 
@@ -71,6 +73,10 @@ ObjectTemplate ObjectTemplate::OfScene(const QString& name) {
     ObjectTemplate scene = ReadObject(ParseContent("scenes/" + name + ".json"));
     scene.Name = name;
     return scene;
+}
+
+ObjectTemplate ObjectTemplate::Read(const JsonReader& json) {
+    return json.IsString() ? ReadPrefabReference(json) : ReadObject(json);
 }
 
 void ObjectTemplate::Build(SceneObject& object) const {

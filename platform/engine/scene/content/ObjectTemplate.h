@@ -16,6 +16,8 @@ struct ObjectTemplate {
     /// Both throw JsonError. A prefab is read once in an application.
     static const ObjectTemplate& OfPrefab(const QString& name);
     static ObjectTemplate OfScene(const QString& name);
+    /// For an object that other content describes in place, or by the name of a prefab alone.
+    static ObjectTemplate Read(const JsonReader& json);
 
     /// Gives a new, empty object this shape. All of its tree is there before the first OnCreate.
     void Build(SceneObject& object) const;

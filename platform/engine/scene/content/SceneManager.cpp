@@ -17,9 +17,13 @@ void SceneManager::Unload(const QString& name) {
     if (SceneObject* scene = App().GetWorld().FindScene(name)) scene->Destroy();
 }
 
-bool SceneManager::IsLoaded(const QString& name) const { return App().GetWorld().FindScene(name) != nullptr; }
+bool SceneManager::IsLoaded(const QString& name) const {
+    return App().GetWorld().FindScene(name) != nullptr;
+}
 
-QString SceneManager::ActiveSceneName() const { return App().GetWorld().ActiveScene().Name(); }
+QString SceneManager::ActiveSceneName() const {
+    return App().GetWorld().ActiveScene().Name();
+}
 
 Task<> SceneManager::RunLoad(QString name, LoadSceneMode mode, std::shared_ptr<SceneLoad> load) {
     co_await Wait::Signal(&App(), &Application::FrameStarted);
@@ -34,7 +38,8 @@ Task<> SceneManager::RunLoad(QString name, LoadSceneMode mode, std::shared_ptr<S
     }
 
     load->Progress = SceneLoad::kReady;
-    while (!load->AllowActivation) co_await Wait::Signal(&App(), &Application::FrameStarted);
+    while (!load->AllowActivation && !load->IsCancelled) co_await Wait::Signal(&App(), &Application::FrameStarted);
+    if (load->IsCancelled) co_return;
 
     World& world = App().GetWorld();
     if (mode == LoadSceneMode::Single) world.DeleteScenes();

@@ -22,6 +22,8 @@ struct SceneLoad {
     /// Clear it right after the start to hold the scene back at kReady.
     bool AllowActivation = true;
 
+    /// Set it before the activation, and the scene never comes.
+    bool IsCancelled = false;
     float Progress = 0;
     bool IsDone = false;
 

@@ -1,0 +1,58 @@
+#include "client/session/camera/PlayerFollowCamera.h"
+
+#include "platform/engine/core/Time.h"
+#include "platform/engine/scene/collision/Colliders.h"
+
+namespace zovu::client {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFocusHeight = 0.9f;   // above the target
+constexpr float kRadius = 0.3f;        // keeps the near plane out of a wall
+constexpr float kMaxHeightLag = 1.2f;  // metres
+constexpr float kHeightRate = 9;       // per second
+constexpr float kDistanceRate = 7;
+
+float Approach(float current, float wanted, float rate) {
+    return Lerp(wanted, current, std::exp(-rate * Time::Delta()));
+}
+
+}  // namespace
+
+void PlayerFollowCamera::OnLateUpdate() {
+    if (!target_) return;
+    FollowTarget();
+
+    // A wall pushes it in at once; it eases back out.
+    const QQuaternion rotation = target_->Rotation();
+    const QVector3D back = rotation * -kForward;
+    shownDistance_ = FreeDistance(focus_, back, Approach(shownDistance_, Distance, kDistanceRate));
+    Object().SetPosition(focus_ + back * shownDistance_);
+    Object().SetRotation(rotation);
+}
+
+void PlayerFollowCamera::FollowTarget() {
+    const QVector3D body = target_->Position();
+    height_ = std::clamp(Approach(height_, body.y(), kHeightRate), body.y() - kMaxHeightLag, body.y() + kMaxHeightLag);
+
+    // The focus is reached from inside the body, so it never ends up beyond a ceiling or under a floor.
+    const float rise = height_ + kFocusHeight - body.y();
+    const QVector3D direction = rise < 0 ? -kUp : kUp;
+    focus_ = body + direction * FreeDistance(body, direction, std::abs(rise));
+}
+
+float PlayerFollowCamera::FreeDistance(const QVector3D& from, const QVector3D& direction, float wanted) const {
+    if (!collides_) return wanted;
+    constexpr float kGap = 0.01f;  // the next cast must not start inside what this one hit
+    // A cast ignores what it starts in, so a thin ray backs the ball up right beside a wall.
+    for (const float radius : {0.0f, kRadius}) {
+        if (const auto hit = Colliders::SphereCast({from, direction}, radius, wanted, Layer::Scenery)) {
+            wanted = std::max(hit->Distance - kGap, 0.0f);
+        }
+    }
+    return wanted;
+}
+
+}  // namespace zovu::client

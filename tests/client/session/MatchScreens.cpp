@@ -1,0 +1,28 @@
+#include <gmock/gmock.h>
+
+#include "tests/client/support/MatchTest.h"
+
+namespace zovu::client {
+namespace {
+
+class MatchScreens : public MatchTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MatchScreens, PlaysWithoutAnError) {
+    const QString map = GetParam();
+    EnterOnline(map);
+    for (int opponent = 0; opponent < 3; ++opponent) AddOpponent();
+    Screenshot("intro-" + map);
+
+    AwaitRunning();
+    HoldKey(Qt::Key_W);
+    Screenshot("play-" + map);
+    EXPECT_THAT(log_.Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, MatchScreens,
+                         testing::Values("CourseIntro", "CourseCandy", "CourseLava", "Gauntlet", "FallingFloor",
+                                         "Football", "Hockey", "KartRace", "KingOfTheHill", "Plunderpop"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace zovu::client
