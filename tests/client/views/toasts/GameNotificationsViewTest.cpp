@@ -16,7 +16,7 @@ protected:
 
 TEST_F(GameNotificationsViewTest, ToastsSoundShowTheirParametersAndLeaveInOrder) {
     AudioSystem::Initialize();
-    steal_.ShowNotificationByKey("Info_ItemSold", {{"NAME", Term::Literal("<b>Cat")}});
+    steal_.ShowNotificationByKey("Info_ItemSold", {{"MemeName", Term::Literal("<b>Cat")}});
     steal_.ShowNotificationByKey("Info_NoSuchKey");
     view_.ShowNotification({});
     EXPECT_TRUE(AudioSystem::IsPlaying(SoundType::CashSoundEffect));
@@ -24,9 +24,9 @@ TEST_F(GameNotificationsViewTest, ToastsSoundShowTheirParametersAndLeaveInOrder)
 
     Advance(0.2);
     steal_.ShowNotificationByKey("Info_ItemSold");
-    EXPECT_EQ(TextOf("GameNotificationsView"), "You sold <b>Cat You sold {NAME}");
+    EXPECT_EQ(TextOf("GameNotificationsView"), "You sold <b>Cat You sold {MemeName}");
     Advance(GameNotificationsView::kSeconds - 0.1);
-    EXPECT_EQ(TextOf("GameNotificationsView"), "You sold {NAME}");
+    EXPECT_EQ(TextOf("GameNotificationsView"), "You sold {MemeName}");
     EXPECT_LT(PropertyOf("toast0", "opacity").toDouble(), 0.5);
     Advance(0.2);
     EXPECT_FALSE(IsShown("toast0"));
