@@ -15,6 +15,7 @@
 #include "client/shell/save/RegisterSave.h"
 #include "client/shell/time/ServerTimeManager.h"
 #include "client/skins/RegisterSkins.h"
+#include "client/views/karts/RegisterKarts.h"
 #include "client/views/toasts/RegisterToasts.h"
 #include "platform/engine/render/RegisterRender.h"
 #include "platform/engine/scene/RegisterScene.h"
@@ -36,6 +37,7 @@ void RegisterFeatures() {
     RegisterShellUi();
     RegisterToasts();
     RegisterMatch();
+    RegisterKarts();
 }
 
 void StartGame() {

@@ -25,6 +25,7 @@ void CameraRotation::TakeCamera() {
     lookTarget_ = Object().Find("CameraTarget");
     if (!lookTarget_) throw std::logic_error("the view has no child \"CameraTarget\"");
     camera_->SetTarget(lookTarget_);
+    camera_->ToggleDefaultLayerCollision(settings_.ChaseRate <= 0);
     SetYRotation(EulerAngles(Object().Rotation()).y());
 }
 
@@ -35,6 +36,7 @@ void CameraRotation::OnLateUpdate() {
         Zoom();
     }
     TurnWithTheStick();
+    Chase();
     yaw_ = DeltaAngle(0, yaw_);
     pitch_ = std::clamp(pitch_, settings_.BottomClamp, settings_.TopClamp);
     lookTarget_->SetRotation(Euler(pitch_, yaw_, 0));
@@ -54,6 +56,11 @@ void CameraRotation::TurnWithTheStick() {
         turns ? stick.x() * settings_.CameraHorizontalMovementSpeed * animation_->SpeedMultiplier() : 0;
     turnSpeed_ = Lerp(turnSpeed_, wanted, Time::Delta() * settings_.CameraLerpSpeed);
     yaw_ += turnSpeed_ * Time::Delta() * kTurnStepsPerSecond;
+}
+
+void CameraRotation::Chase() {
+    const float heading = EulerAngles(Object().Rotation()).y();
+    yaw_ += DeltaAngle(yaw_, heading) * (1 - std::exp(-settings_.ChaseRate * Time::Delta()));
 }
 
 void CameraRotation::Zoom() {

@@ -19,11 +19,13 @@ public:
         /// How far the view turns by itself in a sixtieth of a second, while the stick is pushed ahead and aside.
         float CameraHorizontalMovementSpeed = 0.8f;
         float CameraLerpSpeed = 5;
+        /// For a kart: how briskly, per second, the view swings in behind it. Such a view passes through barriers.
+        float ChaseRate = 0;
         float MinZoomDistance = 1.5f;
         float MaxZoomDistance = 10;
         float ZoomSpeed = 2;
         ZOVU_RECORD(Settings, TopClamp, BottomClamp, StartPitch, CameraHorizontalMovementSpeed, CameraLerpSpeed,
-                    MinZoomDistance, MaxZoomDistance, ZoomSpeed)
+                    ChaseRate, MinZoomDistance, MaxZoomDistance, ZoomSpeed)
     };
 
     explicit CameraRotation(const Settings& settings) : settings_(settings), pitch_(settings.StartPitch) {}
@@ -40,6 +42,7 @@ private:
 
     void Look();
     void TurnWithTheStick();
+    void Chase();
     void Zoom();
 
     Settings settings_;

@@ -14,7 +14,8 @@ namespace zovu::client {
 class OnScreenInputState;
 class WeaponSprintInput;
 
-/// Answers the session's poll for the local player's controls. Directions are relative to the camera.
+/// Answers the session's poll for the local player's controls. Directions are relative to the camera, or in a
+/// race to the kart.
 class LocalInput : public engine::Component, public LocalControls, public engine::SceneSingleton<LocalInput> {
     Q_OBJECT
 

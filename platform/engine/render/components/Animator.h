@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "platform/engine/render/animation/AnimationPlayer.h"
 #include "platform/engine/scene/Component.h"
 
@@ -35,6 +37,9 @@ public:
     QString CurrentClip() const { return player_.CurrentClip(); }
     float Progress() const { return player_.Progress(); }
 
+    /// Moves a joint further, after whatever the clips do to it. For motion that code works out.
+    void SetOverlay(const QString& joint, const JointPose& pose) { overlays_[joint] = pose; }
+
     /// Multiplies time.
     float Speed = 1;
 
@@ -49,6 +54,7 @@ private:
     void OnUpdate() override;
 
     AnimationPlayer player_;
+    std::map<QString, JointPose> overlays_;
     bool isPoseStale_ = true;
 };
 

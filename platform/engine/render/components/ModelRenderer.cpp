@@ -15,6 +15,15 @@ BoundingBox RoomToMove(const Model& model) {
     return {model.Bounds.Center() - reach, model.Bounds.Center() + reach};
 }
 
+void ApplyOverlays(const Model& model, const std::map<QString, JointPose>& overlays, std::span<JointPose> poses) {
+    for (const auto& [name, overlay] : overlays) {
+        const int joint = model.FindJoint(name);
+        if (joint < 0) continue;
+        JointPose& pose = poses[joint];
+        pose = {pose.Position + overlay.Position, pose.Rotation * overlay.Rotation, pose.Scale * overlay.Scale};
+    }
+}
+
 }  // namespace
 
 ModelRenderer::ModelRenderer(const Settings& settings)
@@ -109,6 +118,7 @@ std::span<const Affine> ModelRenderer::PlacedJoints() {
     if (hasNewPose) {
         pose_.resize(model_->Joints.size());
         animator_->player_.Sample(model_, pose_);
+        ApplyOverlays(*model_, animator_->overlays_, pose_);
     }
     const bool hasMoved = placedAt_ != Time::Now() && std::ranges::any_of(model_->Joints, &ModelJoint::IsRestless);
     if (hasNewPose || hasMoved || joints_.empty()) {
