@@ -1,6 +1,7 @@
 #include "simulation/headless/HeadlessMatch.h"
 
 #include "platform/lockstep/frame/assets/SceneMap.h"
+#include "platform/lockstep/physics/PhysicsQueries.h"
 
 namespace zovu::simulation {
 
@@ -18,6 +19,8 @@ void HeadlessMatch::Join(PlayerSlot player, std::unique_ptr<PlayerScript> script
 }
 
 const TickInput& HeadlessMatch::Step() {
+    // What the scripts' rays see must not depend on which frame was stepped last.
+    RefreshColliders(frame_);
     for (int index = 0; index < kMaxPlayers; ++index) {
         input_.Players[index] = players_[index] ? players_[index]->NextTick(frame_) : PlayerTick{};
     }
