@@ -1,7 +1,10 @@
 #include "client/app/Game.h"
 
+#include <QGuiApplication>
+
 #include "client/ads/Ads.h"
 #include "client/session/RegisterMatch.h"
+#include "client/session/connect/RegisterConnect.h"
 #include "client/shell/RegisterShellUi.h"
 #include "client/shell/analytics/AnalyticsStartup.h"
 #include "client/shell/assets/RegisterAssets.h"
@@ -17,9 +20,12 @@
 #include "client/skins/RegisterSkins.h"
 #include "client/views/karts/RegisterKarts.h"
 #include "client/views/toasts/RegisterToasts.h"
+#include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/render/RegisterRender.h"
 #include "platform/engine/scene/RegisterScene.h"
 #include "platform/engine/scene/content/SceneManager.h"
+#include "platform/engine/ui/GameWindow.h"
+#include "platform/services/local/LocalServices.h"
 
 namespace zovu::client {
 
@@ -36,6 +42,7 @@ void RegisterFeatures() {
     RegisterLevelStart();
     RegisterShellUi();
     RegisterToasts();
+    RegisterConnect();
     RegisterMatch();
     RegisterKarts();
 }
@@ -52,6 +59,21 @@ void StartGame() {
                      &ServerTimeManager::Synchronize);
 
     SceneManager::Instance().Load("AwaitInit");
+}
+
+int RunGame(int argc, char** argv, const std::function<void()>& prepare) {
+    GameWindow::ConfigurePlatform();
+    const QGuiApplication qt(argc, argv);
+    Application application;
+    GameWindow& window = GameWindow::Instance();
+
+    application.Provide<AudioMixer>(AudioOutput::Speakers);
+    services::ProvideLocalServices(services::LoadLocalSettings());
+
+    RegisterFeatures();
+    if (prepare) prepare();
+    StartGame();
+    return window.Run();
 }
 
 }  // namespace zovu::client

@@ -25,6 +25,11 @@ void ConnectionManager::OnCreate() {
     connect(&SimSession::Instance(), &SimSession::OnFailed, this, &ConnectionManager::Disconnect);
     connect(&Object().Scene().Require<UIGameSettings>(), &UIGameSettings::OnDisconnectRequested, this,
             &ConnectionManager::Disconnect);
+    if (!SimSession::Instance().IsOnline()) return;
+
+    // The keep-alive, which runs from the start of an online session to its end, bridges a pause.
+    connect(&App(), &Application::PauseChanged, this,
+            [](bool paused) { Log::Info("[ConnectionManager] Game {}", paused ? "collapsed" : "expanded"); });
 }
 
 }  // namespace zovu::client

@@ -38,10 +38,13 @@ AssetDatabase& SimSession::Assets() {
     return *assets_;
 }
 
+RuntimeConfig SimSession::NewConfig(const QString& mapName) {
+    return {.Seed = Random::Range(0, std::numeric_limits<int>::max()),
+            .Map = RefTo(Assets().LoadMap(mapName.toStdString()))};
+}
+
 void SimSession::StartOffline(const QString& mapName) {
-    const RuntimeConfig config{.Seed = Random::Range(0, std::numeric_limits<int>::max()),
-                               .Map = RefTo(Assets().LoadMap(mapName.toStdString()))};
-    Start(config, std::make_unique<OfflineTickSource>());
+    Start(NewConfig(mapName), std::make_unique<OfflineTickSource>());
 }
 
 void SimSession::StartOnline(const RuntimeConfig& config, std::unique_ptr<TickSource> source,

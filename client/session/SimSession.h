@@ -43,6 +43,9 @@ public:
     lockstep::AssetDatabase& Assets();
     lockstep::SimEventBus& Events() { return events_; }
 
+    /// With a fresh seed. Throws `ContentError` for a map that does not load.
+    lockstep::RuntimeConfig NewConfig(const QString& mapName);
+
     /// For a match scene that was loaded by itself. Throws `ContentError` for a map that does not load.
     void StartOffline(const QString& mapName);
     /// Loads the map's scene on top of the menu, and makes it the active one. Throws as `StartOffline` does.

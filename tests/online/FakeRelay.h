@@ -10,6 +10,7 @@ class FakeRelay {
 public:
     explicit FakeRelay(NetworkConditions conditions = {}, uint64_t seed = 1, RelaySettings settings = {});
 
+    void RunFrame();
     void Run(Time duration);
     /// Returns whether the condition came true within the limit.
     bool RunUntil(const std::function<bool()>& condition, Time limit = std::chrono::seconds(30));
@@ -19,9 +20,6 @@ public:
     std::vector<std::string> Log;
     /// Called in turn, 60 times a second.
     std::vector<std::function<void()>> FrameLoops;
-
-private:
-    void RunFrame();
 };
 
 }  // namespace zovu::relay

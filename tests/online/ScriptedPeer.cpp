@@ -37,7 +37,7 @@ void ScriptedPeer::Update() {
 
 void ScriptedPeer::OnConnectedToMaster() {
     if (room_.empty()) {
-        Client->JoinRandomOrCreateRoom({}, {.Access = {.MaxPlayers = 6}, .PlayerTtl = 2min, .EmptyRoomTtl = 2min});
+        Client->JoinRandomOrCreateRoom({}, Room);
     } else {
         Client->RejoinRoom(room_);
     }

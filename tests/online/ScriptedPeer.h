@@ -35,6 +35,9 @@ public:
 
     std::string Name;
     PeerGame Content;
+    /// For a room that it creates.
+    EnterRoomParams Room{
+        .Access = {.MaxPlayers = 6}, .PlayerTtl = std::chrono::minutes(2), .EmptyRoomTtl = std::chrono::minutes(2)};
     OnlineSession Session;
     lockstep::InputPoll PollInput = [] { return lockstep::PackedInput{}; };
     std::function<void()> OnStarted;

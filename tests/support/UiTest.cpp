@@ -9,7 +9,7 @@
 #include "platform/engine/text/Localization.h"
 #include "platform/engine/ui/GameWindow.h"
 #include "platform/engine/ui/QmlLibrary.h"
-#include "platform/engine/ui/items/Label.h"
+#include "tests/support/ScreenText.h"
 
 namespace zovu::engine {
 namespace {
@@ -26,13 +26,6 @@ QQuickWindow& ShownWindow() {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     return window;
-}
-
-void CollectTexts(const QQuickItem& item, QStringList& texts) {
-    if (!item.isVisible()) return;
-    if (const auto* label = qobject_cast<const Label*>(&item)) texts.push_back(label->ShownText());
-    if (item.inherits("QQuickTextInput")) texts.push_back(item.property("displayText").toString());
-    for (const QQuickItem* child : item.childItems()) CollectTexts(*child, texts);
 }
 
 bool IsWanted(const char* variable, const QString& value) {
@@ -61,10 +54,7 @@ QPointF UiTest::CenterOf(const QString& name) {
 }
 
 QString UiTest::TextOf(const QString& name) {
-    QStringList texts;
-    CollectTexts(Item(name), texts);
-    texts.removeAll(QString());
-    return texts.join(u' ');
+    return TextIn(Item(name));
 }
 
 void UiTest::Tap(const QString& name) {
@@ -122,12 +112,7 @@ void UiTest::PressKey(Qt::Key key) {
 
 void UiTest::Type(const QString& name, const QString& text) {
     Tap(name);
-    QTest::keyClick(&ShownWindow(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&ShownWindow(), Qt::Key_Backspace);
-    for (const char32_t character : text.toStdU32String()) {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&character, 1));
-        QCoreApplication::sendEvent(&ShownWindow(), &key);
-    }
+    ReplaceText(ShownWindow(), text);
     Step();
 }
 

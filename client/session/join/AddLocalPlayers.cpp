@@ -2,7 +2,7 @@
 
 #include "client/session/SimSession.h"
 #include "client/session/ZovuSim.h"
-#include "client/skins/CharacterSkinSaver.h"
+#include "client/session/connect/link/RoomProtocol.h"
 #include "client/steal/save/StealSaveManager.h"
 #include "platform/engine/core/Log.h"
 #include "platform/relay/client/RealtimeClient.h"
@@ -17,7 +17,7 @@ namespace {
 
 void FillIdentity(RuntimePlayer& data, const relay::PlayerInfo& player) {
     data.PlayerName = player.Nickname;
-    const auto* body = relay::FindProperty<std::string>(player.CustomProperties, CharacterSkinSaver::kSaveKey);
+    const auto* body = relay::FindProperty<std::string>(player.CustomProperties, kSavedCharacterProperty);
     if (body) data.BodyId = *body;
 }
 

@@ -2,6 +2,10 @@
 
 #include "tests/support/UiTest.h"
 
+namespace zovu::relay {
+class FakeNetwork;
+}
+
 namespace zovu::client {
 
 /// An application with every feature registered, fake services and no scene loaded: for the tests of one store,
@@ -11,6 +15,9 @@ protected:
     ClientTest();
 
     void RestartApplication() override;
+
+    /// The game dials from device 0 of this network, which must outlive the application.
+    static void UseNetwork(relay::FakeNetwork& network);
 
 private:
     void PrepareApplication();

@@ -49,9 +49,9 @@ protected:
     /// Turns the camera to the point and holds W until the character is within half a metre of it on the ground plan.
     [[nodiscard]] bool WalkTo(const QVector3D& point, double maxSeconds = 10);
 
-private:
     void BootIfNeeded();
 
+private:
     ScriptedTickSource* source_ = nullptr;
 };
 

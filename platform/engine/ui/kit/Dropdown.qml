@@ -9,6 +9,8 @@ Pressable {
     // Strings or terms.
     property var options: []
     property int currentIndex: 0
+    // The options before this one are greyed out.
+    property int firstEnabledIndex: 0
     property bool open: false
 
     signal picked(int index)
@@ -70,6 +72,8 @@ Pressable {
                         objectName: "option" + index
                         width: ListView.view.width
                         height: 54
+                        enabled: index >= dropdown.firstEnabledIndex
+                        opacity: enabled ? 1 : 0.35
                         onClicked: {
                             dropdown.picked(index)
                             dropdown.open = false

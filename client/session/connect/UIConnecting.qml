@@ -1,0 +1,7 @@
+import QtQuick
+
+WaitingWindow {
+    title: term("Connect.Connecting")
+    text: term("Connect.Searching")
+    onCancelled: view.OnDisconnectClicked()
+}

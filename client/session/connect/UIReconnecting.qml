@@ -1,0 +1,7 @@
+import QtQuick
+
+WaitingWindow {
+    title: term("Connect.Reconnecting")
+    text: term("Connect.Returning")
+    onCancelled: view.OnDisconnectClicked()
+}
