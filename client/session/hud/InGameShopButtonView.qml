@@ -1,16 +1,11 @@
 import QtQuick
 import Zovu.Ui
 
-IconButton {
+SideButton {
     objectName: "shopButton"
-    x: Theme.margin
-    y: 180
     color: Theme.purple
-    icon: "crystal"
+    icon: "basket"
+    caption: term("StealShop.Title")
+    key: "R"
     onClicked: view.OnOpenRequested()
-
-    KeyHint {
-        anchors { horizontalCenter: parent.right; verticalCenter: parent.bottom; verticalCenterOffset: -8 }
-        text: "R"
-    }
 }

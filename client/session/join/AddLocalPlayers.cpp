@@ -7,6 +7,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/relay/client/RealtimeClient.h"
 #include "simulation/schema/RuntimePlayer.h"
+#include "simulation/schema/match/GameInitData.h"
 #include "simulation/schema/steal/StealCommands.h"
 
 namespace zovu::client {
@@ -24,6 +25,8 @@ void FillIdentity(RuntimePlayer& data, const relay::PlayerInfo& player) {
 void FillStealProgress(RuntimePlayer& data) {
     StealSaveManager& save = StealSaveManager::Instance();
     data.RebirthCount = save.GetRebirthCount();
+    if (ZovuSim::InitData().GameMode == GameMode::Steal)
+        data.MemesCollectionsMultiplier = save.GetMemesCollectionsMultiplier();
 
     save.RemoveStolenMemes();
     for (const PurchasedSlotItemData& item : save.GetAllPurchasedItems()) {

@@ -18,8 +18,10 @@ class UICurrency : public engine::View {
     ZOVU_PROPERTY(int, Coins)
     ZOVU_PROPERTY(int, Gems)
 
-private:
+protected:
     void OnCreate() override;
+
+private:
     void OnEnable() override { ShowBalances(); }
     void OnStart() override { ShowBalances(); }
     void ShowBalances();

@@ -2,6 +2,7 @@
 
 #include "client/shell/save/PrefsManager.h"
 #include "client/shell/time/ServerTimeManager.h"
+#include "client/steal/collections/PlunderpopsCollectionManager.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Saturate.h"
 #include "platform/engine/storage/Json.h"
@@ -77,6 +78,10 @@ void StealSaveManager::SetRebirthCount(std::uint8_t count) {
 
 void StealSaveManager::IncrementRebirthCount() {
     SetRebirthCount(static_cast<std::uint8_t>(GetRebirthCount() + 1));
+}
+
+std::uint8_t StealSaveManager::GetMemesCollectionsMultiplier() const {
+    return PlunderpopsCollectionManager::Instance().GetMemesCollectionsMultiplier();
 }
 
 bool StealSaveManager::GetAdditionalSlotPurchased() const {

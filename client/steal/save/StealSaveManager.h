@@ -27,6 +27,9 @@ public:
     /// Wraps from 255 to 0.
     void IncrementRebirthCount();
 
+    /// Only within a Steal match, whose map has the collections.
+    std::uint8_t GetMemesCollectionsMultiplier() const;
+
     bool GetAdditionalSlotPurchased() const;
     void SetAdditionalSlotPurchased(bool isPurchased);
 

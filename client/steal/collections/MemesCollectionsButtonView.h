@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/engine/ui/View.h"
+
+namespace zovu::client {
+
+/// The album's button, which the key C presses too. It shares its object with the window's controller.
+class MemesCollectionsButtonView : public engine::View {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void OpenMemesCollectionsWindow();
+
+private:
+    void OnUpdate() override;
+};
+
+}  // namespace zovu::client

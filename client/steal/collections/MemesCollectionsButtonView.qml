@@ -1,0 +1,12 @@
+import QtQuick
+import Zovu.Ui
+import "../../session/hud"
+
+SideButton {
+    objectName: "collectionsButton"
+    place: 2
+    icon: "album"
+    caption: term("Collections.Button")
+    key: "C"
+    onClicked: view.OpenMemesCollectionsWindow()
+}
