@@ -18,11 +18,7 @@
 #include "client/shell/save/RegisterSave.h"
 #include "client/shell/time/ServerTimeManager.h"
 #include "client/skins/RegisterSkins.h"
-<<<<<<< Updated upstream
 #include "client/views/karts/RegisterKarts.h"
-    =======
-#include "client/steal/RegisterStealWindows.h"
-    >>>>>>> Stashed changes
 #include "client/views/toasts/RegisterToasts.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/render/RegisterRender.h"
@@ -31,57 +27,53 @@
 #include "platform/engine/ui/GameWindow.h"
 #include "platform/services/local/LocalServices.h"
 
-    namespace zovu::client {
+namespace zovu::client {
 
-    using namespace engine;
+using namespace engine;
 
-    void RegisterFeatures() {
-        RegisterScene();
-        RegisterRender();
-        RegisterAssets();
-        RegisterSave();
-        RegisterAudio();
-        RegisterSkins();
-        RegisterLoading();
-        RegisterLevelStart();
-        RegisterShellUi();
-        RegisterToasts();
-        RegisterConnect();
-        RegisterMatch();
-<<<<<<< Updated upstream
-        RegisterKarts();
-=======
-        RegisterStealWindows();
->>>>>>> Stashed changes
-    }
+void RegisterFeatures() {
+    RegisterScene();
+    RegisterRender();
+    RegisterAssets();
+    RegisterSave();
+    RegisterAudio();
+    RegisterSkins();
+    RegisterLoading();
+    RegisterLevelStart();
+    RegisterShellUi();
+    RegisterToasts();
+    RegisterConnect();
+    RegisterMatch();
+    RegisterKarts();
+}
 
-    void StartGame() {
-        AppMetricaActivator::Activate();
-        TenjinInitializer::Initialize();
-        AudioSystem::Initialize();
-        AudioController::Initialize();
-        ButtonSoundPlayer::Instance();
-        NotificationsManager::Instance();
-        Ads::FindOrCreate();
-        QObject::connect(&SceneManager::Instance(), &SceneManager::SceneLoaded, &ServerTimeManager::Instance(),
-                         &ServerTimeManager::Synchronize);
+void StartGame() {
+    AppMetricaActivator::Activate();
+    TenjinInitializer::Initialize();
+    AudioSystem::Initialize();
+    AudioController::Initialize();
+    ButtonSoundPlayer::Instance();
+    NotificationsManager::Instance();
+    Ads::FindOrCreate();
+    QObject::connect(&SceneManager::Instance(), &SceneManager::SceneLoaded, &ServerTimeManager::Instance(),
+                     &ServerTimeManager::Synchronize);
 
-        SceneManager::Instance().Load("AwaitInit");
-    }
+    SceneManager::Instance().Load("AwaitInit");
+}
 
-    int RunGame(int argc, char** argv, const std::function<void()>& prepare) {
-        GameWindow::ConfigurePlatform();
-        const QGuiApplication qt(argc, argv);
-        Application application;
-        GameWindow& window = GameWindow::Instance();
+int RunGame(int argc, char** argv, const std::function<void()>& prepare) {
+    GameWindow::ConfigurePlatform();
+    const QGuiApplication qt(argc, argv);
+    Application application;
+    GameWindow& window = GameWindow::Instance();
 
-        application.Provide<AudioMixer>(AudioOutput::Speakers);
-        services::ProvideLocalServices(services::LoadLocalSettings());
+    application.Provide<AudioMixer>(AudioOutput::Speakers);
+    services::ProvideLocalServices(services::LoadLocalSettings());
 
-        RegisterFeatures();
-        if (prepare) prepare();
-        StartGame();
-        return window.Run();
-    }
+    RegisterFeatures();
+    if (prepare) prepare();
+    StartGame();
+    return window.Run();
+}
 
 }  // namespace zovu::client
