@@ -18,6 +18,7 @@
 #include "client/shell/save/RegisterSave.h"
 #include "client/shell/time/ServerTimeManager.h"
 #include "client/skins/RegisterSkins.h"
+#include "client/steal/RegisterStealWorld.h"
 #include "client/views/karts/RegisterKarts.h"
 #include "client/views/toasts/RegisterToasts.h"
 #include "platform/engine/audio/AudioMixer.h"
@@ -45,6 +46,7 @@ void RegisterFeatures() {
     RegisterConnect();
     RegisterMatch();
     RegisterKarts();
+    RegisterStealWorld();
 }
 
 void StartGame() {

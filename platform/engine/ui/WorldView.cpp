@@ -6,6 +6,7 @@
 #include "platform/engine/core/Time.h"
 #include "platform/engine/render/components/Camera.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/scene/collision/Colliders.h"
 
 namespace zovu::engine {
 
@@ -18,6 +19,20 @@ constexpr int kFramesPerSort = 20;
 
 /// How far a view at full size may reach from its anchor point, in layout units.
 constexpr float kReach = 220;
+constexpr double kCoverCheckSeconds = 0.06;
+
+class Projection final : public QQuickTransform {
+public:
+    explicit Projection(QQuickItem& item) : QQuickTransform(&item) { appendToItem(&item); }
+
+    void Set(const QTransform& transform) {
+        if (std::exchange(transform_, transform) != transform) update();
+    }
+    void applyTo(QMatrix4x4* matrix) const override { *matrix *= QMatrix4x4(transform_); }
+
+private:
+    QTransform transform_;
+};
 
 }  // namespace
 
@@ -43,19 +58,54 @@ void WorldView::PlaceAll() {
 
 bool WorldView::Place(const Viewpoint& viewpoint, int& loadsLeft) {
     if (Alpha() <= 0) return false;
-    const QVector3D point = viewpoint.WorldToScreen(Object().Position() + Anchor.Offset);
+    const QVector3D anchorPoint = Object().Position() + Anchor.Offset;
+    const QVector3D point = viewpoint.WorldToScreen(anchorPoint);
     depth_ = point.z();
     if (depth_ < viewpoint.Near) return false;
 
     const float scale = std::clamp(Anchor.ReferenceDistance / depth_, Anchor.MinScale, Anchor.MaxScale) * Scale();
     const double reach = kReach * scale;
     const QRectF sight = QRectF({}, viewpoint.Size).adjusted(-reach, -reach, reach, reach);
-    if (!sight.contains(point.toPointF()) || (!Frame() && loadsLeft-- <= 0)) return false;
+    if (!sight.contains(point.toPointF()) || IsCovered(viewpoint, anchorPoint)) return false;
+    const bool isPainted = Anchor.PaintedUnitsPerMetre > 0;
+    const std::optional<QTransform> painted = isPainted ? PaintedTransform(viewpoint, anchorPoint) : std::nullopt;
+    if ((isPainted && !painted) || (!Frame() && loadsLeft-- <= 0)) return false;
 
     Present(true);
-    Frame()->setPosition(point.toPointF());
-    Frame()->setScale(scale);
+    if (painted) {
+        if (!projection_) projection_ = new Projection(*Frame());
+        static_cast<Projection*>(projection_)->Set(*painted);
+    } else {
+        Frame()->setPosition(point.toPointF());
+        Frame()->setScale(scale);
+    }
     return true;
+}
+
+bool WorldView::IsCovered(const Viewpoint& viewpoint, const QVector3D& anchorPoint) {
+    if (!Anchor.HiddenBehind || Time::RealNow() < nextCoverCheck_) return isCovered_;
+    // Nearer views look sooner, which also keeps them all from looking in the same frame.
+    nextCoverCheck_ = Time::RealNow() + kCoverCheckSeconds * (1 + depth_ / Anchor.ReferenceDistance);
+    const QVector3D way = anchorPoint - viewpoint.Position;
+    isCovered_ =
+        Colliders::Raycast({viewpoint.Position, way.normalized()}, way.length(), Anchor.HiddenBehind).has_value();
+    return isCovered_;
+}
+
+std::optional<QTransform> WorldView::PaintedTransform(const Viewpoint& viewpoint, const QVector3D& anchorPoint) const {
+    if (QVector3D::dotProduct(viewpoint.Position - anchorPoint, Object().Forward()) <= 0) return std::nullopt;
+    QPolygonF inView(QRectF(-kReach, -kReach / 4, 2 * kReach, kReach / 2));
+    inView.removeLast();
+    QPolygonF onScreen;
+    for (const QPointF& corner : inView) {
+        // Whoever faces the object has its +X on the left.
+        const QVector3D offset = Object().Rotation() * -QVector3D(corner) / Anchor.PaintedUnitsPerMetre;
+        const QVector3D point = viewpoint.WorldToScreen(anchorPoint + offset);
+        if (point.z() < viewpoint.Near) return std::nullopt;
+        onScreen << point.toPointF();
+    }
+    QTransform transform;
+    return QTransform::quadToQuad(inView, onScreen, transform) ? std::optional(transform) : std::nullopt;
 }
 
 }  // namespace zovu::engine

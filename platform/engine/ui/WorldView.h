@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QTransform>
+#include <optional>
+
+#include "platform/engine/scene/collision/Collider.h"
 #include "platform/engine/ui/View.h"
+
+class QQuickTransform;
 
 namespace zovu::engine {
 
@@ -20,6 +26,10 @@ public:
         float ReferenceDistance = 10;
         float MinScale = 0.35f;
         float MaxScale = 1.3f;
+        /// Colliders on these layers hide the view while they stand between the camera and the anchor point.
+        LayerMask HiddenBehind;
+        /// Above 0 the view does not face the camera: it is painted, at this size, on its object's +Z side.
+        float PaintedUnitsPerMetre = 0;
     };
 
     WorldView() : View(UiLayer::World) {}
@@ -32,8 +42,14 @@ public:
 private:
     /// Gives whether the view is in sight. `loadsLeft` bounds how many files are loaded in one frame.
     bool Place(const Viewpoint& viewpoint, int& loadsLeft);
+    bool IsCovered(const Viewpoint& viewpoint, const QVector3D& anchorPoint);
+    /// From the view's units to the screen. Nothing from behind, or from so close that a corner is behind the camera.
+    std::optional<QTransform> PaintedTransform(const Viewpoint& viewpoint, const QVector3D& anchorPoint) const;
 
     float depth_ = 0;
+    bool isCovered_ = false;
+    double nextCoverCheck_ = 0;
+    QQuickTransform* projection_ = nullptr;  // owned by the frame
 };
 
 }  // namespace zovu::engine

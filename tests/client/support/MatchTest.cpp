@@ -36,10 +36,11 @@ public:
 
     std::vector<ScriptedPlayer> Opponents;
     int Latency = 0;
+    bool IsLocalPlayerGone = false;
 
 private:
     void VerifyOldest(SimGame& game) {
-        TickInput input{{unverified_.front()}};
+        TickInput input{{IsLocalPlayerGone ? PlayerTick() : unverified_.front()}};
         unverified_.erase(unverified_.begin());
         for (size_t i = 0; i < Opponents.size(); ++i) input.Players.at(i + 1) = Opponents[i].NextTick(game.Verified());
         game.Verify(input);
@@ -143,6 +144,10 @@ PlayerView& MatchTest::AddIdleOpponent(const QVector3D& position, const std::str
 
 void MatchTest::SetLatency(int ticks) {
     source_->Latency = ticks;
+}
+
+void MatchTest::DropLocalPlayer() {
+    source_->IsLocalPlayerGone = true;
 }
 
 PlayerView& MatchTest::Player() {

@@ -40,6 +40,8 @@ protected:
     PlayerView& AddIdleOpponent(const QVector3D& position, const std::string& name = "Idle");
     /// Online only: from now on the local player's ticks are verified so many ticks late, so others are mispredicted.
     void SetLatency(int ticks);
+    /// Online only: the verified ticks go on without the local player, as if the relay had given it up.
+    void DropLocalPlayer();
 
     PlayerView& Player();
     /// The verified frame. What a test writes to it holds from the next tick on.
