@@ -3,6 +3,7 @@
 #include "client/session/SimEvents.h"
 #include "client/session/SimSession.h"
 #include "client/session/camera/CameraTimelineController.h"
+#include "platform/engine/async/Wait.h"
 #include "platform/engine/text/Term.h"
 #include "simulation/schema/Globals.h"
 #include "simulation/schema/match/MatchEvents.h"
@@ -14,17 +15,21 @@ using namespace simulation;
 
 void StartCountdownView::OnCreate() {
     Subscribe<EventOnStartingTimerTick>(this, [this](const auto& event) { ShowTick(event.CurrentValue); });
-    Subscribe<EventOnGameStarted>(this, [this] { FadeWaiting(0); });
     if (const auto* intro = CameraTimelineController::Instance()) {
-        connect(intro, &CameraTimelineController::OnAnimationOver, this, &StartCountdownView::ShowWaiting);
+        connect(intro, &CameraTimelineController::OnAnimationOver, this, [this] { ShowWaiting(); });
     }
 }
 
-void StartCountdownView::ShowWaiting() {
-    // No tick is to come in a match that starts at once, or that was joined late.
-    const SimFrame* frame = ZovuSim::Verified();
-    const bool isWaiting = frame && GlobalsOf(*frame).GameController.State == GameState::Start;
-    if (isWaiting && !isCountdown_ && SimSession::Instance().IsOnline()) FadeWaiting(1);
+Routine StartCountdownView::ShowWaiting() {
+    // No event is to come in a match that starts without a countdown, or that was joined late.
+    const auto isOver = [] {
+        const SimFrame* frame = ZovuSim::Verified();
+        return !frame || GlobalsOf(*frame).GameController.State != GameState::Start;
+    };
+    if (isOver() || isCountdown_ || !SimSession::Instance().IsOnline()) co_return;
+    FadeWaiting(1);
+    co_await Wait::Until(isOver);
+    FadeWaiting(0);
 }
 
 void StartCountdownView::FadeWaiting(float alpha) {

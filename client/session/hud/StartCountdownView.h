@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/async/Task.h"
 #include "platform/engine/async/Tween.h"
 #include "platform/engine/ui/Properties.h"
 #include "platform/engine/ui/View.h"
@@ -18,7 +19,7 @@ class StartCountdownView : public engine::View {
 private:
     void OnCreate() override;
 
-    void ShowWaiting();
+    engine::Routine ShowWaiting();
     void FadeWaiting(float alpha);
     void ShowTick(int secondsLeft);
 

@@ -43,7 +43,6 @@ WindowFrame {
 
         Section {
             width: parent.width
-            enabled: view.IsMaster
             title: term("Room.Name", {NAME: view.RoomName})
 
             FormRow {
@@ -52,6 +51,7 @@ WindowFrame {
 
                 Dropdown {
                     objectName: "mapDropdown"
+                    enabled: view.IsMaster
                     width: 330
                     options: view.MapOptions
                     currentIndex: view.MapIndex
@@ -65,6 +65,7 @@ WindowFrame {
 
                 Dropdown {
                     objectName: "countDropdown"
+                    enabled: view.IsMaster
                     width: 130
                     options: ["1", "2", "3", "4", "5", "6"]
                     firstEnabledIndex: view.PlayerCount - 1
@@ -78,6 +79,7 @@ WindowFrame {
 
                 Toggle {
                     objectName: "hideToggle"
+                    enabled: view.IsMaster
                     checked: view.HidesOnStart
                     onToggled: on => view.OnHideRoomOnStartChanged(on)
                 }

@@ -3,6 +3,7 @@
 #include "client/session/connect/UIMain.h"
 #include "client/session/connect/link/ReconnectInformation.h"
 #include "client/session/connect/room/UIGame.h"
+#include "client/session/hud/StartCountdownView.h"
 #include "client/skins/AvatarSkinApplier.h"
 #include "client/views/levels/LevelSelection.h"
 #include "platform/engine/core/Time.h"
@@ -56,6 +57,7 @@ TEST_F(OnlineMatchTest, PlayLeadsIntoStealOnTopOfTheMenuAndBack) {
     EXPECT_EQ(seen->PlayerName, "Ann");
     EXPECT_EQ(seen->BodyId, AvatarSkinApplier::GetJsonData().toStdString());
     EXPECT_THAT(TextOf("UIGame/players").toStdString(), HasSubstr("Ann"));
+    EXPECT_EQ(FindComponent<StartCountdownView>()->WaitingAlpha(), 0);
     EXPECT_EQ(UIGame::Instance()->Players().Count(), 2);
 
     LeaveMatch();
@@ -164,6 +166,35 @@ TEST_F(OnlineMatchTest, WhoeverLeftComesBackAsANewcomerIfTheRoomIsStillThere) {
     AwaitShown("UIConnect");
     EXPECT_FALSE(IsShown("reconnectButton"));
     EXPECT_EQ(UIMain::Client(), nullptr);
+}
+
+TEST_F(OnlineMatchTest, APlaceThatStaysTakenIsAskedForElevenTimes) {
+    Boot();
+    ReconnectInformation::Refresh(*AddPeer(kMap).Client, std::chrono::minutes(1));
+    Reboot();
+    Tap("reconnectButton");
+    AwaitShown("UIDialog");
+    EXPECT_THAT(TextOf("UIDialog").toStdString(), HasSubstr("Joining Room Failed"));
+    EXPECT_THAT(log_.Lines(LogLevel::Info), Contains(HasSubstr("Trying to rejoin room")).Times(11));
+}
+
+TEST_F(OnlineMatchTest, RoundsOfMenuAndMatchLeaveNothingBehind) {
+    const auto playAndCount = [this] {
+        Connect(kMap);
+        AwaitShown("UIGame");
+        Advance(0.5);
+        const std::weak_ptr<lockstep::SimRunner> runner = SimSession::Instance().Runner();
+        LeaveMatch();
+        Step(2);
+        EXPECT_TRUE(runner.expired());
+        return App().GetWorld().ActiveScene().GetAllInChildren<Component>().size() + App().GetWorld().Scenes().size();
+    };
+    const size_t first = playAndCount();
+    for (int round = 2; round <= 20; ++round) {
+        const std::weak_ptr<relay::RealtimeClient> lastClient = UIMain::Client();
+        EXPECT_EQ(playAndCount(), first);
+        EXPECT_TRUE(lastClient.expired());
+    }
 }
 
 TEST_F(OnlineMatchTest, AConnectionThatEndsWhileTheMapLoadsLeadsBackToTheMenu) {

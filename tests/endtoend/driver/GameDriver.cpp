@@ -1,0 +1,160 @@
+#include "tests/endtoend/driver/GameDriver.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <unistd.h>
+
+#include "client/session/SimSession.h"
+#include "client/session/camera/CameraRotation.h"
+#include "client/session/character/PlayerViewProvider.h"
+#include "client/shell/loading/SceneLoaderManager.h"
+#include "platform/engine/async/Wait.h"
+#include "platform/engine/storage/Preferences.h"
+#include "platform/engine/ui/GameWindow.h"
+#include "platform/relay/client/RealtimeClient.h"
+#include "simulation/schema/Globals.h"
+#include "simulation/schema/RuntimePlayer.h"
+#include "tests/support/ScreenText.h"
+
+namespace zovu::client {
+
+using namespace engine;
+
+namespace {
+
+using Arguments = const QVariantList&;
+
+QQuickWindow& Window() {
+    return GameWindow::Instance().Native();
+}
+
+QQuickItem* Find(const QVariant& name) {
+    const SceneLoaderManager* loader = SceneLoaderManager::Instance();
+    const bool isCovered = !loader || loader->IsLoading();
+    return isCovered ? nullptr : GameWindow::Instance().FindItem(name.toString());
+}
+
+/// Returns false while the item is not on screen, is disabled, or is still moving in from outside.
+bool Click(const QVariant& name) {
+    QQuickItem* item = Find(name);
+    if (!item || !item->property("enabled").toBool()) return false;
+    const QPoint center = item->mapToScene(item->boundingRect().center()).toPoint();
+    if (!QRect({}, Window().size()).contains(center)) return false;
+    QTest::mouseClick(&Window(), Qt::LeftButton, {}, center);
+    return true;
+}
+
+PlayerView* LocalView() {
+    const PlayerViewProvider* hub = PlayerViewProvider::Instance();
+    return hub && ZovuSim::Game() ? hub->GetPlayerView() : nullptr;
+}
+
+QVariantMap PlayerPositions() {
+    QVariantMap positions;
+    const lockstep::SimFrame* frame = ZovuSim::Verified();
+    for (const PlayerView* view : FindComponents<PlayerView>()) {
+        const auto* data =
+            frame && view->PlayerRef() ? frame->PlayerData<simulation::RuntimePlayer>(view->PlayerRef()) : nullptr;
+        if (!data) continue;
+        const QVector3D at = view->Object().Position();
+        positions[QString::fromStdString(data->PlayerName)] = QVariantList{at.x(), at.y(), at.z()};
+    }
+    return positions;
+}
+
+}  // namespace
+
+GameDriver::GameDriver() : input_(STDIN_FILENO, QSocketNotifier::Read) {
+    AddScreenCommands();
+    AddMatchCommands();
+    AddDeviceCommands();
+    connect(&input_, &QSocketNotifier::activated, this, &GameDriver::ReadInput);
+}
+
+void GameDriver::AddScreenCommands() {
+    commands_["isShown"] = [](Arguments name) { return Find(name.at(0)) != nullptr; };
+    commands_["text"] = [](Arguments name) { return Find(name.at(0)) ? TextIn(*Find(name.at(0))) : QString(); };
+    commands_["tap"] = [](Arguments name) { return Click(name.at(0)); };
+    commands_["type"] = [](Arguments text) {
+        ReplaceText(Window(), text.at(0).toString());
+        return true;
+    };
+    commands_["key"] = [](Arguments keyAndIsDown) {
+        QTest::keyEvent(keyAndIsDown.at(1).toBool() ? QTest::Press : QTest::Release, &Window(),
+                        static_cast<Qt::Key>(keyAndIsDown.at(0).toInt()));
+        return true;
+    };
+    commands_["screenshot"] = [](Arguments path) { return Window().grabWindow().save(path.at(0).toString()); };
+}
+
+void GameDriver::AddMatchCommands() {
+    commands_["isPlaying"] = [](Arguments) {
+        return LocalView() &&
+               simulation::GlobalsOf(*ZovuSim::Verified()).GameController.State == simulation::GameState::Running;
+    };
+    commands_["tick"] = [](Arguments) { return ZovuSim::Game() ? ZovuSim::Verified()->Number() : 0; };
+    commands_["actor"] = [](Arguments) {
+        const relay::RealtimeClient* client = SimSession::Instance().Client();
+        return client ? client->LocalPlayer().ActorNumber : 0;
+    };
+    commands_["players"] = [](Arguments) { return PlayerPositions(); };
+    commands_["walk"] = [this](Arguments groundPoint) {
+        walk_.Stop();
+        walk_ = WalkTo({groundPoint.at(0).toFloat(), 0, groundPoint.at(1).toFloat()});
+        return true;
+    };
+    commands_["isWalking"] = [this](Arguments) { return walk_.IsRunning(); };
+}
+
+void GameDriver::AddDeviceCommands() {
+    commands_["savedText"] = [](Arguments key) { return App().Get<Preferences>().GetString(key.at(0).toString()); };
+    commands_["savedInt"] = [](Arguments key) { return App().Get<Preferences>().GetInt(key.at(0).toString()); };
+    commands_["errors"] = [this](Arguments) {
+        QStringList lines;
+        for (const std::string& line : errors_.Take()) lines.push_back(QString::fromStdString(line));
+        return lines;
+    };
+}
+
+void GameDriver::ReadInput() {
+    char buffer[4096];
+    const ssize_t size = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (size <= 0) {
+        input_.setEnabled(false);
+        return App().Quit();
+    }
+
+    unread_.append(buffer, size);
+    for (qsizetype end = unread_.indexOf('\n'); end >= 0; end = unread_.indexOf('\n')) {
+        const QByteArray line = unread_.left(end);
+        unread_.remove(0, end + 1);
+        Answer(QJsonDocument::fromJson(line).array().toVariantList());
+    }
+}
+
+void GameDriver::Answer(QVariantList request) {
+    const auto command = request.isEmpty() ? commands_.end() : commands_.find(request.takeFirst().toString());
+    const QVariantList reply = command == commands_.end() ? QVariantList{{}, "there is no such command"}
+                                                          : QVariantList(1, command->second(request));
+    std::puts(QJsonDocument::fromVariant(reply).toJson(QJsonDocument::Compact).constData());
+    std::fflush(stdout);
+}
+
+Task<> GameDriver::WalkTo(QVector3D point) {
+    constexpr float kNearEnough = 0.75f;
+
+    QTest::keyPress(&Window(), Qt::Key_W);
+    while (const PlayerView* view = LocalView()) {
+        const QVector3D way = (point - view->Object().Position()) * QVector3D(1, 0, 1);
+        if (way.length() < kNearEnough) break;
+        view->Object().Require<CameraRotation>().SetYRotation(EulerAngles(LookRotation(way)).y());
+        co_await Wait::NextFrame();
+    }
+    QTest::keyRelease(&Window(), Qt::Key_W);
+}
+
+}  // namespace zovu::client
