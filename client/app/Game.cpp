@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "client/ads/Ads.h"
+#include "client/ads/RewardedAdStatus.h"
 #include "client/session/RegisterMatch.h"
 #include "client/session/connect/RegisterConnect.h"
 #include "client/shell/RegisterShellUi.h"
@@ -19,6 +20,7 @@
 #include "client/shell/time/ServerTimeManager.h"
 #include "client/skins/RegisterSkins.h"
 #include "client/steal/RegisterStealWorld.h"
+#include "client/views/courses/RegisterCourses.h"
 #include "client/views/karts/RegisterKarts.h"
 #include "client/views/toasts/RegisterToasts.h"
 #include "platform/engine/audio/AudioMixer.h"
@@ -38,11 +40,13 @@ void RegisterFeatures() {
     RegisterAssets();
     RegisterSave();
     RegisterAudio();
+    RewardedAdStatus::Register();
     RegisterSkins();
     RegisterLoading();
     RegisterLevelStart();
     RegisterShellUi();
     RegisterToasts();
+    RegisterCourses();
     RegisterConnect();
     RegisterMatch();
     RegisterKarts();

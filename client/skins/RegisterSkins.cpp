@@ -7,6 +7,14 @@
 #include "client/skins/MenuCamera.h"
 #include "client/skins/MenuSkinApplier.h"
 #include "client/skins/SkinInRuntimeUpdateProvider.h"
+#include "client/skins/claim/ApplySkinInGameController.h"
+#include "client/skins/claim/ApplySkinInGameView.h"
+#include "client/skins/claim/SkinApplyView.h"
+#include "client/skins/offers/FreeSkinManager.h"
+#include "client/skins/offers/RandomFreeSkinSelector.h"
+#include "client/skins/offers/UIFreeSkinButton.h"
+#include "client/skins/offers/UIFreeSkinModal.h"
+#include "client/skins/offers/UIFreeSkinSuccessModal.h"
 #include "client/skins/previews/CharacterImage.h"
 #include "client/skins/previews/CharacterRenderItem.h"
 #include "platform/engine/scene/content/ComponentRegistry.h"
@@ -20,6 +28,15 @@ void RegisterSkins() {
     ZOVU_REGISTER_COMPONENT(MenuCamera);
     ZOVU_REGISTER_COMPONENT(MenuSkinApplier);
     ZOVU_REGISTER_COMPONENT(SkinInRuntimeUpdateProvider);
+
+    ZOVU_REGISTER_COMPONENT(ApplySkinInGameController);
+    ZOVU_REGISTER_COMPONENT(ApplySkinInGameView);
+    ZOVU_REGISTER_COMPONENT(SkinApplyView);
+    ZOVU_REGISTER_COMPONENT(FreeSkinManager);
+    ZOVU_REGISTER_COMPONENT(RandomFreeSkinSelector);
+    ZOVU_REGISTER_COMPONENT(UIFreeSkinButton);
+    ZOVU_REGISTER_COMPONENT(UIFreeSkinModal);
+    ZOVU_REGISTER_COMPONENT(UIFreeSkinSuccessModal);
 
     qmlRegisterType<CharacterImage>("Zovu.Skins", 1, 0, "CharacterImage");
 }

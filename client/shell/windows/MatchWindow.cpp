@@ -4,16 +4,12 @@
 
 namespace zovu::client {
 
-void MatchWindow::Show() {
-    if (IsShown()) return;
+void MatchWindow::OnEnable() {
     if (WindowManager* windows = WindowManager::Instance()) windows->RegisterWindow();
-    SetShown(true);
 }
 
-void MatchWindow::Hide() {
-    if (!IsShown()) return;
+void MatchWindow::OnDisable() {
     if (WindowManager* windows = WindowManager::Instance()) windows->UnregisterWindow();
-    SetShown(false);
 }
 
 }  // namespace zovu::client

@@ -4,18 +4,22 @@
 
 namespace zovu::client {
 
-/// A modal window of a match, which counts with the `WindowManager` while it is shown. Its object starts inactive.
+/// A modal window of a match. The `WindowManager` counts it for as long as it is shown.
 class MatchWindow : public engine::View {
     Q_OBJECT
 
 public:
-    MatchWindow() : View(engine::UiLayer::Window) {}
+    explicit MatchWindow(engine::UiLayer layer = engine::UiLayer::Window) : View(layer) {}
 
-    void Show();
-    void Hide();
+    void Show() { SetShown(true); }
+    void Hide() { SetShown(false); }
 
 signals:
     void OnCloseRequested();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace zovu::client
