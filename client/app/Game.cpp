@@ -21,6 +21,7 @@
 #include "client/skins/RegisterSkins.h"
 #include "client/steal/RegisterStealWorld.h"
 #include "client/views/courses/RegisterCourses.h"
+#include "client/views/emotes/RegisterEmotes.h"
 #include "client/views/karts/RegisterKarts.h"
 #include "client/views/toasts/RegisterToasts.h"
 #include "platform/engine/audio/AudioMixer.h"
@@ -45,6 +46,7 @@ void RegisterFeatures() {
     RegisterLoading();
     RegisterLevelStart();
     RegisterShellUi();
+    RegisterEmotes();
     RegisterToasts();
     RegisterCourses();
     RegisterConnect();

@@ -10,7 +10,7 @@ void MemesCollectionsButtonView::OpenMemesCollectionsWindow() {
 }
 
 void MemesCollectionsButtonView::OnUpdate() {
-    if (WindowManager::WasShortcutPressed(Qt::Key_C)) OpenMemesCollectionsWindow();
+    if (WindowManager::WasShortcutPressed(Qt::Key_V)) OpenMemesCollectionsWindow();
 }
 
 }  // namespace zovu::client

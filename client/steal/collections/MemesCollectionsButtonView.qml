@@ -7,6 +7,6 @@ SideButton {
     place: 2
     icon: "album"
     caption: term("Collections.Button")
-    key: "C"
+    key: "V"
     onClicked: view.OpenMemesCollectionsWindow()
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zovu::client {
+
+void RegisterEmotes();
+
+}  // namespace zovu::client
