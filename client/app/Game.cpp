@@ -20,6 +20,7 @@
 #include "client/shell/time/ServerTimeManager.h"
 #include "client/skins/RegisterSkins.h"
 #include "client/steal/RegisterStealWorld.h"
+#include "client/views/arenas/RegisterArenas.h"
 #include "client/views/courses/RegisterCourses.h"
 #include "client/views/emotes/RegisterEmotes.h"
 #include "client/views/karts/RegisterKarts.h"
@@ -53,6 +54,7 @@ void RegisterFeatures() {
     RegisterMatch();
     RegisterKarts();
     RegisterStealWorld();
+    RegisterArenas();
 }
 
 void StartGame() {

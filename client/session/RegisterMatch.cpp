@@ -3,6 +3,7 @@
 #include "client/session/ConnectionManager.h"
 #include "client/session/MatchScene.h"
 #include "client/session/binding/EntityViewBinding.h"
+#include "client/session/camera/CameraDistance.h"
 #include "client/session/camera/CameraRotation.h"
 #include "client/session/camera/CameraTimelineController.h"
 #include "client/session/camera/PlayerFollowCamera.h"
@@ -51,6 +52,7 @@ void RegisterSession() {
     ZOVU_REGISTER_COMPONENT(ConnectionManager);
     ZOVU_REGISTER_COMPONENT(CustomCallbacks);
     ZOVU_REGISTER_COMPONENT(EntityViewBinding);
+    ZOVU_REGISTER_COMPONENT(FallingFloorBootstrap);
     ZOVU_REGISTER_COMPONENT(KingOfTheHillBootstrap);
     ZOVU_REGISTER_COMPONENT(MatchScene);
     ZOVU_REGISTER_COMPONENT(SkinInRuntimeHandler);
@@ -67,6 +69,7 @@ void RegisterControls() {
     ZOVU_REGISTER_COMPONENT(LocalInput);
     ZOVU_REGISTER_COMPONENT(OnScreenInputState);
     ZOVU_REGISTER_COMPONENT(PlayerFollowCamera);
+    ZOVU_REGISTER_COMPONENT(CameraDistance);
     ZOVU_REGISTER_COMPONENT(StartCountdownView);
     ZOVU_REGISTER_COMPONENT(UI_Controls);
     ZOVU_REGISTER_COMPONENT(WeaponSprintInput);

@@ -14,6 +14,7 @@ private:
     std::optional<PlayerCharacterCreator> playerCharacterCreator_;
 };
 
+class FallingFloorBootstrap : public SoccerBootstrap {};
 class KingOfTheHillBootstrap : public SoccerBootstrap {};
 class StealBootstrap : public SoccerBootstrap {};
 
