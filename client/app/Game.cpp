@@ -19,6 +19,7 @@
 #include "client/shell/save/RegisterSave.h"
 #include "client/shell/time/ServerTimeManager.h"
 #include "client/skins/RegisterSkins.h"
+#include "client/steal/RegisterStealWindows.h"
 #include "client/steal/RegisterStealWorld.h"
 #include "client/views/arenas/RegisterArenas.h"
 #include "client/views/courses/RegisterCourses.h"
@@ -50,6 +51,7 @@ void RegisterFeatures() {
     RegisterEmotes();
     RegisterToasts();
     RegisterCourses();
+    RegisterStealWindows();
     RegisterConnect();
     RegisterMatch();
     RegisterKarts();

@@ -10,12 +10,12 @@ IconButton {
     property alias key: hint.text
 
     x: Theme.margin + 6
-    y: 108 + place * 108
+    y: 130 + place * 106
     size: 76
 
     Label {
         id: captionLabel
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -12 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -9 }
         width: Math.min(implicitWidth, 2 * button.x + button.width - 12)
         size: Theme.smallSize
     }

@@ -1,35 +1,38 @@
 import QtQuick
 import Zovu.Ui
 
-Column {
-    anchors { top: parent.top; right: parent.right; topMargin: 96; rightMargin: Theme.gap }
-    spacing: 6
+// Beneath the currency bar.
+Row {
+    x: Theme.margin
+    y: 80
+    spacing: 8
 
     Repeater {
         model: view.Countdowns
 
         Rectangle {
             objectName: "countdown" + index
-            width: 270
-            height: 38
+            width: timer.x + timer.width + rarity.x
+            height: 32
             radius: height / 2
-            color: Theme.glass
-            border { color: Theme.ink; width: Theme.outline }
+            color: Qt.alpha(Theme.ink, 0.8)
 
             Label {
-                anchors { left: parent.left; right: timer.left; leftMargin: 16; rightMargin: 6; verticalCenter: parent.verticalCenter }
-                align: Qt.AlignLeft
-                size: Theme.smallSize
-                color: cell.Color
+                id: rarity
+                x: 14
+                anchors.verticalCenter: parent.verticalCenter
+                size: Theme.smallSize - 1
+                outlined: false
+                color: Theme.lighten(cell.Color, 0.2)
                 text: cell.Rarity
             }
 
             Label {
                 id: timer
-                anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-                width: 108
-                align: Qt.AlignRight
-                size: Theme.smallSize
+                anchors { left: rarity.right; leftMargin: 6; verticalCenter: parent.verticalCenter }
+                align: Qt.AlignLeft
+                size: rarity.size
+                outlined: false
                 text: cell.Timer
             }
         }

@@ -8,10 +8,10 @@ Row {
     readonly property int smallHeight: 42
 
     x: Theme.margin + 18
-    y: 18
+    y: 12
     spacing: 30
 
-    Counter { objectName: "cashCounter"; height: 62; icon: "cash"; text: view.Cash; textColor: Theme.goodText }
+    Counter { objectName: "cashCounter"; height: 60; icon: "cash"; text: view.Cash; textColor: Theme.goodText }
 
     Row {
         anchors.verticalCenter: parent.verticalCenter

@@ -27,7 +27,7 @@ WindowFrame {
                 anchors { fill: parent; margins: 6 }
                 color: cell.Color
 
-                OfferPicture { anchors.horizontalCenter: parent.horizontalCenter; y: 38; size: 146; offer: cell }
+                OfferPicture { anchors.horizontalCenter: parent.horizontalCenter; y: cell.Model ? 42 : 32; size: 142; offer: cell }
 
                 Label {
                     anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10; topMargin: 8 }
@@ -66,6 +66,7 @@ WindowFrame {
                     objectName: cell.IsPurchased ? "purchasedPanel" : "timerPanel"
                     anchors { fill: buyButton; margins: 7; leftMargin: 18 }
                     visible: !buyButton.visible
+                    color: Theme.groove
                     icon: cell.IsPurchased ? "done" : "clock"
                     text: cell.IsPurchased ? term("StealShop.Purchased") : cell.Timer
                 }

@@ -3,6 +3,7 @@
 #include "client/session/ZovuSim.h"
 #include "client/shell/audio/AudioSystem.h"
 #include "client/shell/time/ServerTimeManager.h"
+#include "client/steal/collections/PlunderpopsCollectionManager.h"
 #include "client/steal/save/StealSaveManager.h"
 #include "client/steal/slots/Earnings.h"
 #include "client/steal/slots/IncomeMultiplier.h"
@@ -109,6 +110,7 @@ void StealSlot::StoreLuckyBlock(const SimFrame& frame, EntityHandle item) {
 
 void StealSlot::StoreMeme(EntityHandle item, const simulation::Plunderpop& meme) {
     StealSaveManager::Instance().AddItem(QString::fromStdString(meme.Key), slotIndex_);
+    PlunderpopsCollectionManager::Instance().AddItem(meme.Id);
     if (!income_ || income_->Item != item) StartEarning(item, meme);
 }
 
