@@ -24,14 +24,11 @@ void KartEngineSound::OnCreate() {
     source_->Loop = true;
 }
 
-void KartEngineSound::OnEnable() {
-    Start(*source_, EntityViewBinding::Of(*this).IsLocalPlayer() ? nullptr : &Object(), {});
-}
-
 void KartEngineSound::OnLateUpdate() {
     const EntityViewBinding& binding = EntityViewBinding::Of(*this);
     const auto* state = binding.Read<VehicleState>();
     if (!state) return;
+    if (!source_->IsPlaying()) Start(*source_, binding.IsLocalPlayer() ? nullptr : &Object());
 
     const AdvancedDriveTrain& train = state->DriveTrain.Advanced;
     const auto* config = binding.Predicted().FindAsset(train.EngineConfig);

@@ -20,7 +20,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
     void OnLateUpdate() override;
 
     Settings settings_;

@@ -77,13 +77,13 @@ TEST_F(Racing, ABotThatFinishesFirstTakesTheWin) {
 
 TEST_F(Racing, AKartThatFallsIntoTheCanyonComesBackAtItsLastCheckpoint) {
     Start();
-    MoveTo(First, "Stage02/Checkpoint");
-    MoveTo(First, "Stage02/Checkpoint", {30, 0, 0});
+    MoveTo(First, "Stage02/Checkpoint/Trigger");
+    MoveTo(First, "Stage02/Checkpoint/Trigger", {30, 0, 0});
     ASSERT_TRUE(Match.StepUntil([&] { return IsDead(Match.Frame(), First); }, 3 * kTicksPerSecond));
 
     Match.Command(kFirstPlayer, CommandRespawnEntity{.EntityRef = First});
     Match.Step(kTicksPerSecond);
-    EXPECT_LT(Distance(PositionOf(First), PositionOf(Match.Node("Stage02/Checkpoint"))), 1);
+    EXPECT_LT(Distance(PositionOf(First), PositionOf(Match.Node("Stage02/Checkpoint/Trigger"))), 1);
 }
 
 TEST_F(Racing, ALateJoinerDrivesOffFromTheOrigin) {
