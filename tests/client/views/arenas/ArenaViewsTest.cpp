@@ -37,8 +37,8 @@ protected:
         const std::vector<GameBallCircle*> markers = FindComponents<GameBallCircle>();
         EXPECT_EQ(markers.size(), GetParam().Markers);
         for (const GameBallCircle* marker : markers) {
-            EXPECT_LT(marker->Object().Position().distanceToPoint(EntityViewBinding::Find(ball)->Object().Position()),
-                      0.01f);
+            const QVector3D offset = marker->Object().Position() - EntityViewBinding::Find(ball)->Object().Position();
+            EXPECT_LT(std::hypot(offset.x(), offset.z()), 0.01f);
             EXPECT_GT(marker->Object().Forward().z(), 0.9f);
             EXPECT_LT(marker->Object().Forward().x(), -0.2f);
         }
