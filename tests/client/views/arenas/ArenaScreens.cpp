@@ -11,7 +11,7 @@ class ArenaScreens : public ArenaTest {
 protected:
     void ShowTeamGame(const QString& map) {
         Play(map);
-        Advance(0.45);
+        Advance(1.2);
         Screenshot(map.toLower());
 
         Teleport({3, 0, 9}, -10);
