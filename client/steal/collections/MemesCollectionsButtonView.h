@@ -4,7 +4,7 @@
 
 namespace zovu::client {
 
-/// The album's button, which the key C presses too. It shares its object with the window's controller.
+/// The album's button, which the key V presses too. It shares its object with the window's controller.
 class MemesCollectionsButtonView : public engine::View {
     Q_OBJECT
 

@@ -61,7 +61,7 @@ TEST_F(MemesCollectionsTest, ABrokenRecordStartsEmptyAndLaterLosesNothing) {
 TEST_F(MemesCollectionsTest, TheAlbumNamesOnlyOwnedMemesAndFollowsTheRecord) {
     SaveFirstMemes(2);
     PlaySteal();
-    PressKey(Qt::Key_C);
+    PressKey(Qt::Key_V);
     Advance(0.5);
     EXPECT_EQ(TextOf("progressBar"), "2 / 34");
     EXPECT_EQ(TextOf("meme1"), "Pollito Calzino");

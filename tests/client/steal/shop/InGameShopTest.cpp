@@ -1,6 +1,11 @@
+#include <QFile>
+
 #include "client/shell/save/CurrencyManager.h"
 #include "client/steal/shop/InGameShopItem.h"
+#include "client/steal/shop/InGameShopWindowController.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/storage/Content.h"
 #include "platform/engine/storage/Preferences.h"
 #include "simulation/steal/bases/StealBaseSlotHelper.h"
 #include "tests/client/steal/StealWorldTest.h"
@@ -71,6 +76,10 @@ TEST_F(InGameShopTest, LocksAndOneTimeOffersOutlastARestart) {
 }
 
 TEST_F(InGameShopTest, ALuckyBlockShowsItsChancesAndARefusalCostsNothing) {
+    // The real weights add up to 100, so they would pass for percentages.
+    QFile catalogue(ContentPath("configs/StealCatalogue.json"));
+    ASSERT_TRUE(catalogue.open(QFile::ReadOnly));
+    WriteContent("configs/StealCatalogue.json", catalogue.readAll().replace(R"("Chance": 30})", R"("Chance": 140})"));
     for (std::uint8_t slot = 0; slot < 10; ++slot) Store().AddItem("PollitoCalzino", slot);
     Store().SetAdditionalSlotPurchased(true);
     OpenShop(500);
@@ -78,7 +87,7 @@ TEST_F(InGameShopTest, ALuckyBlockShowsItsChancesAndARefusalCostsNothing) {
     EXPECT_EQ(TextOf("toast0"), "You can't buy this right now");
 
     Buy("GoldBlock");
-    EXPECT_EQ(TextOf("content0"), "Pandoro Sushirollo 30%");
+    EXPECT_EQ(TextOf("content0"), "Pandoro Sushirollo 67%");
     EXPECT_EQ(Gems(), 500);
     Buy("LuckyBlockInfoWindowView");
     EXPECT_EQ(FreeSlots(), 0);
@@ -107,6 +116,25 @@ TEST_F(InGameShopTest, LuckGetsDearerAndStrongerUpToItsLimit) {
         EXPECT_EQ(gems - Gems(), level.Price);
         EXPECT_EQ(TextOf("ServerLuck/noteBadge"), level.TimeLeftAfterwards);
     }
+}
+
+TEST_F(InGameShopTest, ScrollsThroughALongListOfUnusualOffers) {
+    const QByteArray offerWithoutGoods = R"({"Components": {"InGameShopItem": {"Code": "Empty"}}},)";
+    WriteContent("prefabs/steal/Shop.json", R"({
+        "Components": {"InGameShopWindowController": {}, "InGameShopButtonView": {}},
+        "Children": [
+            {"Active": false, "Components": {"InGameShopWindowView": {}}},
+            {"Active": false, "Components": {"LuckyBlockInfoWindowView": {}}},)" +
+                                                offerWithoutGoods.repeated(20) + R"(
+            {"Components": {"StealCashInGamePurchaseable": {"CashValue": 7},
+                            "InGameShopItem": {"Code": "Described", "Description": "StealShop.CashBag"}}}]})");
+    OpenShop(0);
+    EXPECT_FALSE(IsEnabled("Empty/buyButton"));
+
+    FindComponent<InGameShopWindowController>()->ShowAndScrollTo(*FindComponents<InGameShopItem>().back());
+    Advance(1);
+    Buy("Described");
+    EXPECT_EQ(Store().GetBalance(), 507);
 }
 
 TEST(LockTimeTextTest, ShowsOnlyTheUnitsThatAreNeeded) {
