@@ -20,12 +20,13 @@ Item {
         visible: view.IsJoystickShown
         opacity: pressed ? 1 : ui.UsesTouch ? 0.8 : 0.45
         onValueChanged: view.SetStick(value)
+    }
 
-        KeyHint {
-            x: stick.home.x - width / 2
-            y: stick.home.y + stick.base.radius - height / 2
-            text: "W A S D"
-        }
+    KeyHint {
+        x: stick.home.x - width / 2
+        y: stick.y + stick.home.y + stick.base.radius - height / 2
+        visible: stick.visible && !ui.UsesTouch
+        text: "W A S D"
     }
 
     ActionButton {

@@ -21,6 +21,7 @@ void WorldSpaceInteractionButton::UpdateData(Interactable* target) {
 }
 
 void WorldSpaceInteractionButton::Press() {
+    pressed_ = current_;
     if (!IsUsable() || current_->InteractionDuration() <= 0) return;
     holdDuration_ = current_->InteractionDuration();
     holdStart_ = Time::Now();
@@ -33,7 +34,8 @@ void WorldSpaceInteractionButton::Release() {
 }
 
 void WorldSpaceInteractionButton::Click() {
-    if (IsUsable() && current_->InteractionDuration() <= 0) emit OnButtonClicked();
+    // The target may have changed under the finger.
+    if (IsUsable() && pressed_ == current_ && current_->InteractionDuration() <= 0) emit OnButtonClicked();
 }
 
 void WorldSpaceInteractionButton::OnDisable() {

@@ -44,6 +44,7 @@ private:
     void ReadKey();
 
     QPointer<Interactable> current_;
+    QPointer<Interactable> pressed_;
     double holdStart_ = 0;
     float holdDuration_ = 0;
 };

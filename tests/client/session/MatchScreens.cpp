@@ -19,6 +19,17 @@ TEST_P(MatchScreens, PlaysWithoutAnError) {
     EXPECT_THAT(log_.Errors(), testing::IsEmpty());
 }
 
+using NicknameScreens = MatchTest;
+
+TEST_F(NicknameScreens, FullOfMarkupAndEmoji) {
+    WriteYard();
+    PlayOnline(kYard);
+    AddIdleOpponent({-3, 0, 3}, "<size=900%><color=red>Bo</b>");
+    AddIdleOpponent({3, 0, 3}, "🎉👩‍👩‍👧 Ёж 🇷🇺 {N}");
+    AddIdleOpponent({0, 0, 12}, std::string(60, 'W'));
+    Screenshot("nicknames");
+}
+
 INSTANTIATE_TEST_SUITE_P(, MatchScreens,
                          testing::Values("CourseIntro", "CourseCandy", "CourseLava", "Gauntlet", "FallingFloor",
                                          "Football", "Hockey", "KartRace", "KingOfTheHill", "Plunderpop"),

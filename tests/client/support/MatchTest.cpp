@@ -9,9 +9,8 @@
 #include "client/views/SimMath.h"
 #include "platform/engine/scene/content/SceneManager.h"
 #include "platform/lockstep/frame/EntityTransform.h"
-#include "platform/lockstep/session/TickSource.h"
 #include "platform/relay/client/RealtimeClient.h"
-#include "simulation/headless/ScriptedPlayer.h"
+#include "simulation/headless/ScriptedTickSource.h"
 #include "simulation/match/Characters.h"
 #include "simulation/schema/Globals.h"
 
@@ -19,36 +18,6 @@ namespace zovu::client {
 
 using namespace engine;
 using namespace simulation;
-
-/// The local player in slot 0, and scripted ones beside it.
-class ScriptedTickSource final : public TickSource {
-public:
-    void Advance(SimGame& game, SessionTime elapsed, const InputPoll& pollInput) override {
-        game.SetLocalPlayer(PlayerSlot(0));
-        for (unspent_ += elapsed; unspent_ >= Ticks(1); unspent_ -= Ticks(1)) {
-            unverified_.push_back(game.TakeLocalTick(pollInput()));
-            while (std::ssize(unverified_) > Latency) VerifyOldest(game);
-            game.Predict(unverified_);
-        }
-    }
-
-    float TickProgress() const override { return std::chrono::duration<float, Ticks::period>(unspent_).count(); }
-
-    std::vector<ScriptedPlayer> Opponents;
-    int Latency = 0;
-    bool IsLocalPlayerGone = false;
-
-private:
-    void VerifyOldest(SimGame& game) {
-        TickInput input{{IsLocalPlayerGone ? PlayerTick() : unverified_.front()}};
-        unverified_.erase(unverified_.begin());
-        for (size_t i = 0; i < Opponents.size(); ++i) input.Players.at(i + 1) = Opponents[i].NextTick(game.Verified());
-        game.Verify(input);
-    }
-
-    SessionTime unspent_{};
-    std::vector<PlayerTick> unverified_;
-};
 
 namespace {
 
@@ -125,10 +94,7 @@ void MatchTest::AwaitRunning() {
 }
 
 PlayerSlot MatchTest::AddOpponent(std::unique_ptr<PlayerScript> script) {
-    const PlayerSlot slot(static_cast<int>(source_->Opponents.size()) + 1);
-    if (!script) script = MakePlayerScript(Frame(), slot, SimRandom::FromSeed(slot.Index()));
-    source_->Opponents.emplace_back(slot, std::move(script));
-    return slot;
+    return source_->AddOpponent(Frame(), std::move(script));
 }
 
 PlayerView& MatchTest::AddIdleOpponent(const QVector3D& position, const std::string& name) {
@@ -143,11 +109,11 @@ PlayerView& MatchTest::AddIdleOpponent(const QVector3D& position, const std::str
 }
 
 void MatchTest::SetLatency(int ticks) {
-    source_->Latency = ticks;
+    source_->SetLatency(ticks);
 }
 
 void MatchTest::DropLocalPlayer() {
-    source_->IsLocalPlayerGone = true;
+    source_->DropLocalPlayer();
 }
 
 PlayerView& MatchTest::Player() {

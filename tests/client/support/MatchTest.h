@@ -9,9 +9,11 @@
 #include "simulation/headless/PlayerScript.h"
 #include "tests/client/support/GameTest.h"
 
-namespace zovu::client {
-
+namespace zovu::simulation {
 class ScriptedTickSource;
+}
+
+namespace zovu::client {
 
 /// The real game in a match. Each `Play` boots unless the game runs already, skips the intro, and returns once the
 /// local character is there and the match is running.
@@ -54,7 +56,7 @@ protected:
     void BootIfNeeded();
 
 private:
-    ScriptedTickSource* source_ = nullptr;
+    simulation::ScriptedTickSource* source_ = nullptr;
 };
 
 }  // namespace zovu::client
