@@ -26,6 +26,7 @@
 #include "client/views/emotes/RegisterEmotes.h"
 #include "client/views/karts/RegisterKarts.h"
 #include "client/views/toasts/RegisterToasts.h"
+#include "client/views/weapons/RegisterWeapons.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/render/RegisterRender.h"
 #include "platform/engine/scene/RegisterScene.h"
@@ -54,6 +55,7 @@ void RegisterFeatures() {
     RegisterStealWindows();
     RegisterConnect();
     RegisterMatch();
+    RegisterWeapons();
     RegisterKarts();
     RegisterStealWorld();
     RegisterArenas();

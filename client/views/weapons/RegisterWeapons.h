@@ -1,0 +1,9 @@
+#pragma once
+
+
+
+namespace zovu::client {
+
+void RegisterWeapons();
+
+}  // namespace zovu::client

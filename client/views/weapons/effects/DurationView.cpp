@@ -1,0 +1,3 @@
+#include "client/views/weapons/effects/DurationView.h"
+
+#include "moc_DurationView.cpp"

@@ -1,0 +1,6 @@
+import QtQuick
+import Zovu.Ui
+
+ReloadRing {
+    value: view.Fill
+}

@@ -1,0 +1,5 @@
+import "../melee"
+
+ReloadRing {
+    value: view.Fill
+}
