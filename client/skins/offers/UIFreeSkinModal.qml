@@ -4,29 +4,29 @@ import Zovu.Ui
 import "../../ads"
 
 Panel {
-    id: banner
+    id: offer
     anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap }
-    width: 370
-    height: 140
+    width: 184
+    height: 244
     radius: 28
     color: Theme.pink
     transformOrigin: Item.BottomLeft
 
-    PopIn { target: banner; from: 0.3 }
-    Glow { anchors.centerIn: skin; scale: 0.5 }
-    ModelImage { id: skin; x: 4; width: 124; height: 124; model: view.SkinModel }
+    PopIn { target: offer; from: 0.3 }
+    Glow { anchors.centerIn: skin; scale: 0.55 }
+    ModelImage { id: skin; anchors.horizontalCenter: parent.horizontalCenter; width: 136; height: 136; model: view.SkinModel }
 
     Column {
-        anchors { left: skin.right; right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gap }
-        spacing: 4
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
+        spacing: 2
 
-        Label { width: parent.width - Theme.gap; text: term("FreeSkin.Title"); size: Theme.bodySize }
+        Label { width: parent.width; height: 34; text: term("FreeSkin.Title"); size: Theme.bodySize }
 
         AdButton {
             objectName: "freeSkinAdButton"
             width: parent.width
-            height: 64
-            padding: 12
+            height: 58
+            padding: 10
             text: term("FreeSkin.Get")
             onClicked: view.WatchAd()
         }

@@ -69,7 +69,7 @@ Slab {
             width: buttons.width - buttons.height - buttons.spacing
             height: buttons.height
             padding: 10
-            text: term("Common.Continue")
+            text: term("Levels.Continue")
             onClicked: card.continuePressed()
         }
 

@@ -15,7 +15,7 @@ Item {
 
     anchors.fill: parent
 
-    Dimmer {}
+    Dimmer { color: Qt.alpha(Theme.shade, 0.86) }
 
     Loader {
         anchors.fill: parent

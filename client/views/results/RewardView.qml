@@ -25,7 +25,7 @@ Panel {
     width: reward.IsExtra ? 380 : 300
     height: 296
     color: reward.IsExtra ? Theme.pink : Theme.panel
-    opacity: isOpen || reward.IsStamped ? 1 : 0.35
+    visible: isOpen || reward.IsStamped
 
     Label {
         anchors { left: parent.left; right: parent.right; margins: Theme.gap }

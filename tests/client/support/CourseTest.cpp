@@ -16,8 +16,8 @@ void CourseTest::WriteCourse() {
          "Collider": {"IsTrigger": true, "Tag": "RespawnPoint"},
          "View": "course/Checkpoint", "Children": [{"Name": "Coin", "View": "pickups/Coin"}]}]},
         {"Name": "StageLast", "Children": [
-          {"Name": "Finish", "Box": [2, 3, 2], "Position": [10, 1, 0], "Collider": {"IsTrigger": true, "Tag": "Finish"}}]},
-        {"Template": "DeadlySea", "Box": [200, 10, 200], "Position": [0, -10, 0], "Collider": {"IsTrigger": true}})",
+          {"Name": "Finish", "Box": [2, 3, 2], "Position": [10, 1, 0], "Collider": {"IsTrigger": true, "Tag": "Finish"}}]},)" +
+                  QByteArray(kSea),
               {}, "modes/Course");
 }
 

@@ -1,6 +1,9 @@
+#include "client/session/SimSession.h"
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shop/battlepass/BattlePassManager.h"
 #include "simulation/schema/Globals.h"
+#include "simulation/schema/match/GameInitData.h"
+#include "simulation/schema/modes/KingOfTheHill.h"
 #include "tests/client/support/CourseTest.h"
 #include "tests/support/services/FakeAdNetwork.h"
 #include "tests/support/services/FakeAnalytics.h"
@@ -35,8 +38,9 @@ protected:
 
     void PlayTimedMatch() {
         WriteContent("prefabs/modes/Timed.json", R"({"Prefab": "match/Match", "Components": {"SoccerBootstrap": {}},
-            "Children": [{"Prefab": "match/Results"}, {"Components": {"GameTimerView": {}}}]})");
-        WriteYard({}, R"("GameDuration": 3725)", "modes/Timed");
+            "Children": [{"Prefab": "match/Results"}, {"Components": {"RespawnWindow": {}}},
+                         {"Components": {"GameTimerView": {}}}]})");
+        WriteYard(kSea, R"("GameDuration": 3725)", "modes/Timed");
         Play(kYard);
     }
 
@@ -98,14 +102,36 @@ TEST_F(GameResultTest, NoAdsGivesTheExtraRewardAtOnce) {
     EXPECT_EQ(Gained(), (Wealth{150, 3, 25}));
 }
 
+TEST_F(GameResultTest, EachPlayerSeesAndReportsOnlyItsOwnResult) {
+    for (const bool isLeading : {true, false}) {
+        PlayOnline("KingOfTheHill");
+        const EntityHandle rival = AddIdleOpponent({0, 20, 0}).Entity();
+        Frame().Get<KingRingReceiver>(isLeading ? Player().Entity() : rival).Points = 1000;
+        FakeAnalytics::Instance().Parameters.clear();
+
+        GlobalsOf(Frame()).GameController.GameTimer = InitDataOf(Frame()).GameDuration;
+        Step(3);
+
+        auto& reported = FakeAnalytics::Instance().Parameters;
+        EXPECT_EQ(TextOf("GameResultScreen/title"), isLeading ? "Victory!" : "Defeat");
+        EXPECT_EQ(reported[isLeading ? "win" : "lose"], R"({"scene":"KingOfTheHill"})");
+        EXPECT_FALSE(reported.contains(isLeading ? "lose" : "win"));
+        EXPECT_FALSE(IsShown("EmptyLoseScreen/title"));
+        SimSession::Instance().Shutdown();
+        Step(3);
+    }
+}
+
 TEST_F(GameResultTest, ATimedMatchCountsDownAndEndsBareForAPlayerWithoutAResult) {
     PlayTimedMatch();
     GlobalsOf(Frame()).GameController.GameTimer = 0;
     Advance(1.1);
     EXPECT_EQ(TextOf("gameTimer"), "02:04");
 
+    Die();
     GlobalsOf(Frame()).GameController.GameTimer = 3725;
     Advance(0.6);
+    EXPECT_FALSE(IsShown("respawnButton"));
     EXPECT_FALSE(IsShown("GameResultScreen/title"));
     Tap("EmptyLoseScreen/mainMenuButton");
     Step(3);
