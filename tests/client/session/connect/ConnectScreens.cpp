@@ -39,5 +39,14 @@ TEST_F(ConnectScreens, AnOnlineMatchWithAWildNameAndTheWayBackIntoIt) {
     Screenshot("reconnecting");
 }
 
+TEST_F(ConnectScreens, AnotherPlayersMarkupAndEmojiAreOnlyText) {
+    const QString name = "<size=900>😈<sprite name=gem>👩‍👩‍👧";
+    PlayOnline("CourseIntro");
+    AddIdleOpponent(Player().Object().Position() + QVector3D(0, 0, 3), name.toStdString());
+    Advance(1.1);
+    EXPECT_TRUE(TextOf("UIGame/players").contains(name));
+    Screenshot("online-wild-name");
+}
+
 }  // namespace
 }  // namespace zovu::client
