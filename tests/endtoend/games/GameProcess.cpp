@@ -99,6 +99,7 @@ void GameProcess::LeaveMatch() {
     PressKey(Qt::Key_Escape);
     Tap("UIGameSettings/disconnectButton");
     AwaitShown("MenuManager");
+    if (IsShown("AdOverlay")) Tap("AdOverlay/closeButton");
 }
 
 std::optional<QVector3D> GameProcess::PositionOf(const QString& playerName) {

@@ -47,7 +47,7 @@ public:
     /// Until the local character is there, the intro is over and the match is running.
     void AwaitMatch();
     void AwaitTicks(int count);
-    /// Through the settings window; returns in the menu.
+    /// Through the settings window and past the ad, if one comes; returns in the menu.
     void LeaveMatch();
 
     /// Where this game draws the character of the player of that name, if it does.

@@ -49,6 +49,11 @@ TEST(TwoPlayersTest, JoinLateJoinCrashRejoinAndLeave) {
     ann.LeaveMatch();
     bob.Await("Ann's leaving", [&] { return !bob.PositionOf(ann.Name); });
     bob.AwaitTicks(30);
+
+    // Quick play then takes both into one match of another mode.
+    bob.LeaveMatch();
+    for (GameProcess* game : {&ann, &bob}) game->Tap("MenuManager/playButton");
+    ann.Await("Bob in the next match", [&] { return ann.TextOf("UIGame/players").contains(bob.Name); });
     ann.Quit();
     bob.Quit();
 }
