@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(WeaponScreens, Bat) {
-    PlayArmed({"Bat"}, {-1, 0, 1.2f});
+    PlayArmed({"Bat"}, {0.9f, 0, 1.3f});
     PressFinger(0, CenterOf("attackButton"));
     Advance(1);
     Screenshot("weapon-bat-charge");
