@@ -29,11 +29,12 @@ WorldColumn {
             textColor: view.IsBelowLimit ? Theme.text : Theme.badText
         }
     }
-    Label {
+    Pill {
         objectName: "rebirths"
+        height: 36
         visible: view.RebirthRequired > 0
-        size: Theme.smallSize + 2
-        color: view.IsEnoughRebirth ? Theme.goodText : Theme.badText
+        icon: "rebirth"
         text: term("Weapons.RebirthRequired", {REBIRTH: view.RebirthRequired})
+        textColor: view.IsEnoughRebirth ? Theme.goodText : Theme.badText
     }
 }

@@ -24,7 +24,6 @@ TEST_F(WeaponScreens, Bat) {
     Screenshot("weapon-bat-charge");
     LiftFinger(0);
     Advance(0.15);
-    Advance(0.5);
     FreezeFrame("weapon-bat-hit");
 }
 
