@@ -9,14 +9,20 @@
 #include "client/app/Game.h"
 #include "client/session/SimSession.h"
 #include "client/session/ZovuSim.h"
+#include "client/session/camera/CameraRotation.h"
+#include "client/session/character/PlayerViewProvider.h"
 #include "client/shell/loading/SceneLoaderManager.h"
 #include "client/shell/save/ApplicationManager.h"
+#include "client/steal/save/StealSaveManager.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/storage/Preferences.h"
 #include "platform/engine/ui/GameWindow.h"
+#include "platform/lockstep/frame/EntityTransform.h"
+#include "platform/lockstep/session/SimRunner.h"
 #include "platform/relay/client/RealtimeClient.h"
 #include "platform/services/local/LocalServices.h"
 #include "simulation/headless/ScriptedTickSource.h"
+#include "simulation/headless/steal/StealScript.h"
 
 namespace zovu::client {
 namespace {
@@ -28,6 +34,29 @@ constexpr int kLatencyTicks = 4;
 constexpr int kWarmUpFrames = 10 * kTicksPerSecond;  // the intro and the countdown
 constexpr int kMaxFramesToWait = 60 * kTicksPerSecond;
 
+struct Scenario {
+    const char* Name;
+    const char* Map;
+    /// In a Steal match: everyone has three floors full of items.
+    bool HasFullBases = false;
+    /// Where the local player stands, looking along +Z, if not at the spawn point.
+    std::optional<FixedVector3> Standpoint;
+};
+
+void SaveFullBase(const SimFrame& frame) {
+    const RuntimePlayer full = StealScript({}, {}, StealSave::FullBase).JoinData(frame);
+    StealSaveManager& store = StealSaveManager::Instance();
+    store.SetRebirthCount(full.RebirthCount);
+    store.SetAdditionalSlotPurchased(full.IsPurchasedAdditionalSlot);
+    for (const auto& [slot, key] : full.Slots) store.AddItem(QString::fromStdString(key), slot);
+}
+
+void Stand(const FixedVector3& position) {
+    const PlayerView& player = *PlayerViewProvider::Instance()->GetPlayerView();
+    const_cast<SimFrame*>(ZovuSim::Verified())->Get<EntityTransform>(player.Entity()).Position = position;
+    player.Object().Require<CameraRotation>().SetYRotation(0);
+}
+
 void StepUntil(const std::function<bool()>& condition) {
     for (int frame = 0; !condition(); ++frame) {
         if (frame > kMaxFramesToWait) throw std::runtime_error("The game does not get into the match");
@@ -37,9 +66,10 @@ void StepUntil(const std::function<bool()>& condition) {
 }
 
 /// Takes a returning player through the menu into a full match, which rolls back in every frame.
-void JoinMatch(const char* map) {
+void JoinMatch(const Scenario& scenario) {
     services::ProvideLocalServices(services::LoadLocalSettings());
     App().Get<Preferences>().SetInt("Menu_FirstSkinClaimed", 1);
+    App().Get<Preferences>().SetInt("TutorialCompleted_Steal", 1);
     ApplicationManager::SetIsFirstLogin(false);
     RegisterFeatures();
     StartGame();
@@ -48,19 +78,26 @@ void JoinMatch(const char* map) {
 
     auto owned = std::make_unique<ScriptedTickSource>();
     ScriptedTickSource& source = *owned;
-    SimSession::Instance().StartOnline({.Map = AssetDatabase::MapRef(map)}, std::move(owned),
+    SimSession::Instance().StartOnline({.Map = AssetDatabase::MapRef(scenario.Map)}, std::move(owned),
                                        std::make_shared<relay::RealtimeClient>());
+    if (scenario.HasFullBases) SaveFullBase(SimSession::Instance().Runner()->Game().Verified());
     StepUntil([] { return ZovuSim::Game() != nullptr; });
     source.SetLatency(kLatencyTicks);
-    for (int slot = 1; slot < kMaxPlayers; ++slot) source.AddOpponent(*ZovuSim::Verified());
+    for (int slot = 1; slot < kMaxPlayers; ++slot) {
+        std::unique_ptr<PlayerScript> script;
+        if (scenario.HasFullBases)
+            script = std::make_unique<StealScript>(PlayerSlot(slot), SimRandom::FromSeed(slot), StealSave::FullBase);
+        source.AddOpponent(*ZovuSim::Verified(), std::move(script));
+    }
 
     int frames = 0;
     StepUntil([&frames] { return ++frames > kWarmUpFrames; });
+    if (scenario.Standpoint) Stand(*scenario.Standpoint);
 }
 
 /// The whole game with six players at 1280 by 720. The time is the main thread's until the frame is handed to OpenGL;
 /// "fps" includes the drawing, and "MB" is the most memory that the process has held.
-void Frame(benchmark::State& state, const char* map) {
+void Frame(benchmark::State& state, const Scenario& scenario) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) return state.SkipWithError("It needs a display");
     int argumentCount = 1;
     char name[] = "zovu-bench";
@@ -71,7 +108,7 @@ void Frame(benchmark::State& state, const char* map) {
     const LogCapture quiet;
     Application application({.DataFolder = data.path()});
     GameWindow& window = GameWindow::Instance();
-    JoinMatch(map);
+    JoinMatch(scenario);
 
     window.Native().show();
     QElapsedTimer frameTimer;
@@ -99,8 +136,13 @@ void Frame(benchmark::State& state, const char* map) {
 }
 
 [[maybe_unused]] const bool kIsRegistered = [] {
-    for (const char* map : {"Football", "KingOfTheHill", "Plunderpop"}) {
-        benchmark::RegisterBenchmark(fmt::format("Client/Frame/{}", map).c_str(), Frame, map)
+    const Scenario scenarios[] = {{"Football", "Football"},
+                                  {"KingOfTheHill", "KingOfTheHill"},
+                                  {"Plunderpop", "Plunderpop"},
+                                  {"FullBases/AtHome", "Plunderpop", true},
+                                  {"FullBases/AllInSight", "Plunderpop", true, FixedVector3{4, 0.1_fx, -34}}};
+    for (const Scenario& scenario : scenarios) {
+        benchmark::RegisterBenchmark(fmt::format("Client/Frame/{}", scenario.Name).c_str(), Frame, scenario)
             ->Iterations(240)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);

@@ -40,7 +40,9 @@ void main() {
     if (holeAndSoftness.x > 0.0) cover *= Saturate((radius - holeAndSoftness.x) / edge);
     cover *= cover * (3.0 - 2.0 * cover);
 
-    float levelness = abs(normalize(cross(dFdx(offset), dFdy(offset))).y);
+    // Turned towards the eye, the normal of a ceiling points down, and a ceiling takes no paint.
+    vec3 normal = normalize(cross(dFdx(offset), dFdy(offset)));
+    float levelness = faceforward(normal, ray, normal).y;
     cover *= Saturate(levelness * 4.0 - 0.4) * step(abs(point.y), 1.0) * (1.0 - Fog(ahead));
     pixel = vec4(color.rgb, 1.0) * (color.a * cover);
 }

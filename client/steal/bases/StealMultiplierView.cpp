@@ -17,7 +17,7 @@ StealMultiplierView::StealMultiplierView() : DistanceOptimizeController({.MaxDis
 void StealMultiplierView::UpdateMultiplier(const SimFrame& frame, EntityHandle baseRef) {
     const auto* base = frame.Find<StealBaseComponent>(baseRef);
     if (!base) return Log::Error("[StealMultiplierView] base does not exist!");
-    SetHasOwner(frame.Exists(base->Owner));
+    SetEnabled(frame.Exists(base->Owner));
     if (const std::optional<float> multiplier = IncomeMultiplierOf(frame, base->Owner))
         SetMultiplier("x" + Localization::Instance().Locale().toString(std::max(*multiplier, 1.0f)));
 }

@@ -6,10 +6,9 @@
 
 namespace zovu::client {
 
-/// The factor on the income of a base's owner.
+/// The factor on the income of a base's owner. It is disabled while there is none.
 class StealMultiplierView : public DistanceOptimizeController {
     Q_OBJECT
-    ZOVU_PROPERTY(bool, HasOwner)
     ZOVU_PROPERTY(QString, Multiplier)
 
 public:

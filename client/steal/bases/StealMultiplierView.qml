@@ -2,7 +2,6 @@ import QtQuick
 import Zovu.Ui
 
 Pill {
-    visible: view.HasOwner
     x: -width / 2
     y: -height / 2
     icon: "cash"

@@ -20,6 +20,13 @@ constexpr int kFramesPerSort = 20;
 /// How far a view at full size may reach from its anchor point, in layout units.
 constexpr float kReach = 220;
 constexpr double kCoverCheckSeconds = 0.06;
+constexpr double kToleratedOverlap = 0.16;  // of a view's area
+constexpr double kOverlapFadeSeconds = 0.2;
+constexpr float kMaxPaintedScale = 2.2f;
+
+double AreaOf(const QRectF& rectangle) {
+    return rectangle.width() * rectangle.height();
+}
 
 class Projection final : public QQuickTransform {
 public:
@@ -49,8 +56,10 @@ void WorldView::PlaceAll() {
         return !inSight;
     });
 
-    if (Time::Frame() % kFramesPerSort != 0) return;
     std::ranges::stable_sort(views, std::greater(), &WorldView::depth_);
+    FadeOverlapped(views);
+
+    if (Time::Frame() % kFramesPerSort != 0) return;
     const auto z = [](const WorldView* view) { return view->Frame()->z(); };
     if (std::ranges::adjacent_find(views, std::greater_equal(), z) == views.end()) return;
     for (int order = 0; WorldView * view : views) view->Frame()->setZ(order++);
@@ -82,6 +91,26 @@ bool WorldView::Place(const Viewpoint& viewpoint, int& loadsLeft) {
     return true;
 }
 
+void WorldView::FadeOverlapped(const std::vector<WorldView*>& views) {
+    std::vector<QRectF> taken;
+    for (auto entry = views.rbegin(); entry != views.rend(); ++entry) {
+        WorldView& view = **entry;
+        if (!view.Anchor.AvoidsOverlap) continue;
+        QQuickItem& frame = *view.Frame();
+        const QRectF content = frame.childrenRect();
+        const QRectF area(frame.position() + content.topLeft() * frame.scale(), content.size() * frame.scale());
+        // One that has gone needs more room to come back, or it would flicker.
+        const double tolerated = AreaOf(area) * kToleratedOverlap / (view.isOverlapped_ ? 2 : 1);
+        view.isOverlapped_ =
+            std::ranges::any_of(taken, [&](const QRectF& other) { return AreaOf(area & other) > tolerated; });
+        if (!view.isOverlapped_) taken.push_back(area);
+
+        const auto step = static_cast<float>(Time::RealDelta() / kOverlapFadeSeconds);
+        view.overlapFade_ = std::clamp(view.overlapFade_ + (view.isOverlapped_ ? -step : step), 0.0f, 1.0f);
+        frame.setOpacity(view.Alpha() * view.overlapFade_);
+    }
+}
+
 bool WorldView::IsCovered(const Viewpoint& viewpoint, const QVector3D& anchorPoint) {
     if (!Anchor.HiddenBehind || Time::RealNow() < nextCoverCheck_) return isCovered_;
     // Nearer views look sooner, which also keeps them all from looking in the same frame.
@@ -94,6 +123,7 @@ bool WorldView::IsCovered(const Viewpoint& viewpoint, const QVector3D& anchorPoi
 
 std::optional<QTransform> WorldView::PaintedTransform(const Viewpoint& viewpoint, const QVector3D& anchorPoint) const {
     if (QVector3D::dotProduct(viewpoint.Position - anchorPoint, Object().Forward()) <= 0) return std::nullopt;
+    if (viewpoint.PixelsPerMetre() > kMaxPaintedScale * depth_ * Anchor.PaintedUnitsPerMetre) return std::nullopt;
     QPolygonF inView(QRectF(-kReach, -kReach / 4, 2 * kReach, kReach / 2));
     inView.removeLast();
     QPolygonF onScreen;

@@ -28,6 +28,8 @@ public:
         float MaxScale = 1.3f;
         /// Colliders on these layers hide the view while they stand between the camera and the anchor point.
         LayerMask HiddenBehind;
+        /// Of two such views that overlap on the screen, the farther one fades out.
+        bool AvoidsOverlap = false;
         /// Above 0 the view does not face the camera: it is painted, at this size, on its object's +Z side.
         float PaintedUnitsPerMetre = 0;
     };
@@ -42,12 +44,16 @@ public:
 private:
     /// Gives whether the view is in sight. `loadsLeft` bounds how many files are loaded in one frame.
     bool Place(const Viewpoint& viewpoint, int& loadsLeft);
+    /// The views are those in sight, the farthest first.
+    static void FadeOverlapped(const std::vector<WorldView*>& views);
     bool IsCovered(const Viewpoint& viewpoint, const QVector3D& anchorPoint);
-    /// From the view's units to the screen. Nothing from behind, or from so close that a corner is behind the camera.
+    /// From the view's units to the screen. Nothing from behind, or from so close that it would fill the screen.
     std::optional<QTransform> PaintedTransform(const Viewpoint& viewpoint, const QVector3D& anchorPoint) const;
 
     float depth_ = 0;
     bool isCovered_ = false;
+    bool isOverlapped_ = false;
+    float overlapFade_ = 1;
     double nextCoverCheck_ = 0;
     QQuickTransform* projection_ = nullptr;  // owned by the frame
 };

@@ -1,3 +1,5 @@
+#include "client/shell/save/CurrencyManager.h"
+#include "client/skins/PartList.h"
 #include "client/views/SimMath.h"
 #include "simulation/schema/steal/PlunderpopSpawnConfig.h"
 #include "simulation/steal/items/StealSlotItemHelper.h"
@@ -11,6 +13,12 @@ using namespace simulation;
 
 class StealWorldScreens : public StealWorldTest {
 protected:
+    void SetUp() override {
+        nickname_ = "Pip";
+        for (const char* skin : {"Hat_Propeller_001", "Outerwear_Hoodie_001", "Pants_Jeans_001"})
+            PartList().ApplySkin(skin);
+    }
+
     /// So many memes of the catalogue, from this id on.
     Slots Memes(int firstId, int count) {
         Slots memes;
@@ -36,6 +44,9 @@ protected:
 
 TEST_F(StealWorldScreens, Path) {
     Store().SetBalance(750'000);
+    Store().SetRebirthCount(1);
+    CurrencyManager::Instance().SetCoins(1240);
+    CurrencyManager::Instance().SetGems(85);
     PlaySteal();
     for (int rival = 0; const char* name : {"Mia", "Captain Crumb", "Zed", "Noodle", "Kira"}) {
         const auto rebirths = static_cast<uint8_t>(rival % 3 == 1 ? 2 : 0);
@@ -47,7 +58,7 @@ TEST_F(StealWorldScreens, Path) {
     FillPath({"LeoneGirasole", "UnicornettoArcobaleno", "PinguinoToastino", "DragonzoPeperonzo", "PolpettoSpaghetto",
               kChick},
              3);
-    Teleport({2.4f, 0.1f, 11.5f}, 196);
+    Teleport({3.4f, 0.1f, 8.5f}, 222);
     Advance(0.8);
     Screenshot("steal-path");
 }
@@ -63,18 +74,37 @@ TEST_F(StealWorldScreens, Home) {
           {7, "GattoSaturnato"},
           {8, "KrakenoCapitano"}});
     ComeBackAfter(2 * 3600);
-    StandIn(kMe, {0, 0.1f, -4});
+    StandIn(kMe, {0, 0.1f, -8});
     Advance(1);
     Screenshot("steal-home");
 
-    StandIn(kMe, {0, 0.1f, 13});
+    StandIn(kMe, {0, 0.1f, 16});
     Screenshot("steal-door");
+}
+
+TEST_F(StealWorldScreens, LuckyBlock) {
+    Save({{0, "LuckyBlockRuby"}, {4, "LuckyBlockCosmic"}});
+    Store().AddLuckyBlock(kGoldBlock, 2, 1);
+    PlaySteal();
+    Face(ItemIn(kMe, 2));
+    Screenshot("steal-lucky-block");
+
+    Interact();
+    Advance(1.7);
+    Screenshot("steal-lucky-block-opened");
+}
+
+TEST_F(StealWorldScreens, Lasers) {
+    PlaySteal();
+    StandIn(AddRival(Memes(4, 10), {.PlayerName = "Mia"}).Slot, {-1, 0.1f, 3.6f}, 185);
+    Screenshot("steal-lasers");
 }
 
 TEST_F(StealWorldScreens, Theft) {
     PlaySteal();
     const Rival& victim =
         AddRival(Memes(11, 14), {.PlayerName = "Captain Crumb", .RebirthCount = 3, .Steal_IsFirstGame = true});
+    Put(victim.Slot, {0, 0.1f, -40});
     Face(ItemIn(victim.Slot, 3));
     Screenshot("steal-theft");
 

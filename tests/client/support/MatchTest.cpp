@@ -72,6 +72,7 @@ void MatchTest::Enter(const QString& map) {
 void MatchTest::EnterOnline(const QString& map) {
     BootIfNeeded();
     const auto client = std::make_shared<relay::RealtimeClient>();
+    const_cast<relay::PlayerInfo&>(client->LocalPlayer()).Nickname = nickname_;
     client->SetPlayerProperties({{CharacterSkinSaver::kSaveKey, CharacterSkinSaver::LoadJson().toStdString()}});
     auto source = std::make_unique<ScriptedTickSource>();
     source_ = source.get();

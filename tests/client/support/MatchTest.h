@@ -55,6 +55,9 @@ protected:
 
     void BootIfNeeded();
 
+    /// The local player's, in the online matches that start from now on.
+    std::string nickname_;
+
 private:
     simulation::ScriptedTickSource* source_ = nullptr;
 };

@@ -9,15 +9,22 @@
 #include <unistd.h>
 
 #include "client/session/SimSession.h"
+#include "client/session/binding/MapNodeView.h"
 #include "client/session/camera/CameraRotation.h"
 #include "client/session/character/PlayerViewProvider.h"
 #include "client/shell/loading/SceneLoaderManager.h"
+#include "client/steal/bases/StealBase.h"
+#include "client/steal/data/StealDataSO.h"
+#include "client/steal/items/StealItem.h"
+#include "client/views/SimMath.h"
 #include "platform/engine/async/Wait.h"
 #include "platform/engine/storage/Preferences.h"
 #include "platform/engine/ui/GameWindow.h"
 #include "platform/relay/client/RealtimeClient.h"
 #include "simulation/schema/Globals.h"
 #include "simulation/schema/RuntimePlayer.h"
+#include "simulation/schema/match/CharacterComponents.h"
+#include "simulation/schema/steal/StealBaseComponents.h"
 #include "tests/support/ScreenText.h"
 
 namespace zovu::client {
@@ -66,11 +73,39 @@ QVariantMap PlayerPositions() {
     return positions;
 }
 
+void TurnTo(const PlayerView& view, const QVector3D& way) {
+    view.Object().Require<CameraRotation>().SetYRotation(EulerAngles(LookRotation(way)).y());
+}
+
+/// The view of the base of the player of that name, or null.
+const StealBase* FindBase(const QVariant& playerName) {
+    for (const StealBase* base : FindComponents<StealBase>()) {
+        const lockstep::SimFrame& frame = base->Verified();
+        const auto* owner =
+            frame.Find<simulation::NickNameHolder>(frame.Get<simulation::StealBaseComponent>(base->Entity()).Owner);
+        if (owner && owner->NickName.View() == playerName.toString().toStdString()) return base;
+    }
+    return nullptr;
+}
+
+/// The keys of the items that stand in a base, in the order of its slots.
+QStringList PlacedItems(const StealBase& base) {
+    QStringList keys;
+    const lockstep::SimFrame& frame = base.Verified();
+    for (const auto& slot : frame.Resolve(frame.Get<simulation::StealBaseComponent>(base.Entity()).Slots)) {
+        const EntityViewBinding* view = EntityViewBinding::Find(slot.ItemRef);
+        const StealItem* item = view ? view->Object().Get<StealItem>() : nullptr;
+        if (item && item->State() == simulation::StealSlotItemState::BaseReached) keys << item->DisplayData()->Key;
+    }
+    return keys;
+}
+
 }  // namespace
 
 GameDriver::GameDriver() : input_(STDIN_FILENO, QSocketNotifier::Read) {
     AddScreenCommands();
     AddMatchCommands();
+    AddStealCommands();
     AddDeviceCommands();
     connect(&input_, &QSocketNotifier::activated, this, &GameDriver::ReadInput);
 }
@@ -108,6 +143,26 @@ void GameDriver::AddMatchCommands() {
         return true;
     };
     commands_["isWalking"] = [this](Arguments) { return walk_.IsRunning(); };
+    commands_["look"] = [](Arguments groundWay) {
+        if (LocalView()) TurnTo(*LocalView(), {groundWay.at(0).toFloat(), 0, groundWay.at(1).toFloat()});
+        return true;
+    };
+}
+
+void GameDriver::AddStealCommands() {
+    commands_["baseNode"] = [](Arguments ownerAndPath) {
+        const StealBase* base = FindBase(ownerAndPath.at(0));
+        if (!base) return QVariantList();
+        const auto nodes = MapNodeView::Of(*base).FindNodes(ownerAndPath.at(1).toString().toStdString());
+        const QVector3D at = ToVector(nodes.at(0)->Pose.Position);
+        return QVariantList{at.x(), at.y(), at.z()};
+    };
+    commands_["baseItems"] = [](Arguments owner) {
+        return FindBase(owner.at(0)) ? PlacedItems(*FindBase(owner.at(0))) : QStringList();
+    };
+    commands_["isBaseLocked"] = [](Arguments owner) {
+        return FindBase(owner.at(0)) && FindBase(owner.at(0))->IsBlocked();
+    };
 }
 
 void GameDriver::AddDeviceCommands() {
@@ -151,7 +206,7 @@ Task<> GameDriver::WalkTo(QVector3D point) {
     while (const PlayerView* view = LocalView()) {
         const QVector3D way = (point - view->Object().Position()) * QVector3D(1, 0, 1);
         if (way.length() < kNearEnough) break;
-        view->Object().Require<CameraRotation>().SetYRotation(EulerAngles(LookRotation(way)).y());
+        TurnTo(*view, way);
         co_await Wait::NextFrame();
     }
     QTest::keyRelease(&Window(), Qt::Key_W);

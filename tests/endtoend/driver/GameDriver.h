@@ -22,6 +22,7 @@ private:
 
     void AddScreenCommands();
     void AddMatchCommands();
+    void AddStealCommands();
     void AddDeviceCommands();
 
     void ReadInput();

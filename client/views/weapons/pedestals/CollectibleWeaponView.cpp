@@ -1,6 +1,5 @@
 #include "client/views/weapons/pedestals/CollectibleWeaponView.h"
 
-
 #include "client/steal/data/CashText.h"
 #include "client/steal/save/StealSaveManager.h"
 
@@ -9,7 +8,7 @@ namespace zovu::client {
 using namespace engine;
 
 CollectibleWeaponView::CollectibleWeaponView(const OptimizeConfig& config) : DistanceOptimizeController(config) {
-    Anchor = {.MinScale = 0.45f, .MaxScale = 1.1f};
+    Anchor = {.MinScale = 0.45f, .MaxScale = 1.1f, .HiddenBehind = Layer::Scenery};
 }
 
 void CollectibleWeaponView::Initialize(const Data& data) {

@@ -1,9 +1,11 @@
+#include "client/steal/collections/PlunderpopsCollectionManager.h"
 #include "client/steal/interaction/MemeInteractable.h"
 #include "client/steal/items/Plunderpop.h"
 #include "client/steal/items/PlunderpopView.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "simulation/match/Characters.h"
 #include "simulation/schema/combat/ReactionSignals.h"
+#include "simulation/schema/steal/PlunderpopSpawnConfig.h"
 #include "tests/client/steal/StealWorldTest.h"
 #include "tests/support/services/FakeAnalytics.h"
 
@@ -52,6 +54,8 @@ TEST_F(PlunderpopTest, IsBoughtWalksHomeAndIsSold) {
     EXPECT_EQ(Offer(), "");
     ASSERT_TRUE(AwaitArrival(meme));
     EXPECT_EQ(Saved(), (Slots{{0, kTortoise}, {1, kChick}}));
+    EXPECT_TRUE(
+        PlunderpopsCollectionManager::Instance().IsMemeWasOnBase(ViewOf(meme).Require<StealItem>().ItemData()->Id));
 
     Face(meme);
     EXPECT_EQ(Offer(), "Sell for $50");
@@ -125,6 +129,23 @@ TEST_F(PlunderpopTest, ItsVictimKeepsItUntilTheThiefIsHome) {
     EXPECT_THAT(Saved(), IsEmpty());
     EXPECT_THAT(ItemEvents(), ElementsAre("steal_localstolen_PollitoCalzino", "steal_failed_PollitoCalzino",
                                           "steal_localstolen_PollitoCalzino"));
+}
+
+TEST_F(PlunderpopTest, APurchaseIsChargedOnceAndAtThePriceThatWasVerified) {
+    PlaySteal();
+    Rival& rival = AddRival();
+    const EntityHandle meme = OfferMeme(kChick);
+    Put(rival.Slot, ViewOf(meme).ToWorld({1, 0, 1.5f}));
+    Face(meme);
+    SetLatency(15);
+    Put(kMe, ViewOf(meme).ToWorld({0, 0, 2}));
+    Interact();
+    EXPECT_EQ(Store().GetBalance(), 500) << "while it is only predicted";
+
+    rival.Send(CommandBuyMeme{.MemeRef = meme, .Balance = 100});
+    ASSERT_TRUE(AwaitArrival(meme));
+    EXPECT_EQ(Store().GetBalance(), 500 - 119);
+    EXPECT_EQ(Saved(), (Slots{{0, kTortoise}, {1, kChick}}));
 }
 
 TEST_F(PlunderpopTest, ASaleThatAThiefForestalledIsNotPaid) {

@@ -12,7 +12,10 @@ using namespace engine;
 
 class DistanceOptimizeControllerTest : public ClientTest {
 protected:
-    DistanceOptimizeControllerTest() { SceneObject::Create("Camera").Add<Camera>(); }
+    DistanceOptimizeControllerTest() {
+        GameWindow::Instance();
+        SceneObject::Create("Camera").Add<Camera>();
+    }
 
     PriceTag& TagAt(QVector3D position) {
         PriceTag& tag = SceneObject::Create("Tag").Add<PriceTag>();
@@ -66,6 +69,43 @@ TEST_F(DistanceOptimizeControllerTest, StandsOnItsObjectShrinksWithDistanceAndIs
     tag.Object().SetPosition({0, 0, -1});
     Step();
     EXPECT_FALSE(frames[0]->isVisible());
+}
+
+TEST_F(DistanceOptimizeControllerTest, GivesWayToNearerLabelsAndToWalls) {
+    PriceTag& far = TagAt({0, 0, 20});
+    PriceTag& near = TagAt({0, 0, 10});
+    for (PriceTag* tag : {&far, &near}) {
+        tag->Anchor = {.HiddenBehind = Layer::Scenery, .AvoidsOverlap = true};
+        tag->ToggleVisibility(true);
+    }
+    Advance(1);
+    const QList<QQuickItem*> frames = GameWindow::Instance().Layer(UiLayer::World).childItems();
+    ASSERT_EQ(frames.size(), 2);
+    EXPECT_EQ(frames[0]->opacity(), 0);
+    EXPECT_EQ(frames[1]->opacity(), 1);
+
+    far.Object().SetPosition({8, 0, 20});
+    SceneObject::Create("Wall").Add<Collider>(Collider::Settings{.Center = {0, 0, 5}});
+    Advance(1);
+    EXPECT_EQ(frames[0]->opacity(), 1);
+    EXPECT_TRUE(frames[0]->isVisible());
+    EXPECT_FALSE(frames[1]->isVisible());
+}
+
+TEST_F(DistanceOptimizeControllerTest, PaintedOnItsObjectItIsSeenFromTheFrontOnly) {
+    PriceTag& tag = TagAt({0, 0, 10});
+    tag.Anchor.PaintedUnitsPerMetre = 50;
+    tag.ToggleVisibility(true);
+    Advance(1);
+    EXPECT_FALSE(IsShown("PriceTag"));
+
+    tag.Object().SetRotation(Euler(0, 220, 0));
+    Step();
+    const QPointF drawn = Item("PriceTag").mapToItem(&GameWindow::Instance().Layer(UiLayer::World), {100, -50});
+    const QVector3D expected = Camera::Main()->WorldToScreen(tag.Object().ToWorld({-2, 1, 0}));
+    EXPECT_GT(expected.x(), Camera::Main()->WorldToScreen({0, 0, 10}).x());
+    EXPECT_NEAR(drawn.x(), expected.x(), 1);
+    EXPECT_NEAR(drawn.y(), expected.y(), 1);
 }
 
 }  // namespace
