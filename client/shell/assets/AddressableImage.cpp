@@ -23,8 +23,9 @@ void AddressableImage::SetSource(const QString& path) {
 }
 
 void AddressableImage::Release() {
-    // At quit, the window's items may outlive the manager.
-    auto* manager = engine::App().Find<AddressableReferenceManager>();
+    // At quit, the window's items may outlive the manager and even the application.
+    engine::Application* app = engine::RunningApp();
+    auto* manager = app ? app->Find<AddressableReferenceManager>() : nullptr;
     if (manager && IsLoaded()) manager->ReleaseAsset(source_);
 }
 

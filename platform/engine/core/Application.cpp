@@ -24,6 +24,10 @@ Application& App() {
     return *running;
 }
 
+Application* RunningApp() {
+    return running;
+}
+
 Application::Application(ApplicationSettings settings) : settings_(std::move(settings)) {
     if (running) throw std::logic_error("Another Application is still running");
     running = this;

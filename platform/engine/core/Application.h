@@ -115,6 +115,9 @@ private:
 /// The running application.
 Application& App();
 
+/// The running application, or null before it starts and after it has gone.
+Application* RunningApp();
+
 /// Gives a class `Instance()`, its single instance in the running application.
 template <class T>
 struct Singleton {

@@ -1,5 +1,7 @@
 #include "platform/engine/ui/items/Label.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -72,7 +74,8 @@ void Label::Invalidate() {
 }
 
 void Label::Measure() {
-    if (!isComponentComplete() || !isVisible()) return;
+    // Items that the window leaves behind are unparented, and so shown, while the application goes down.
+    if (!isComponentComplete() || !isVisible() || QCoreApplication::closingDown()) return;
     block_ = std::make_unique<TextBlock>(ParseMarkup(Markup()), size_, heavy_);
     Arrange(kUnbounded);
     const double naturalWidth = std::ceil(block_->Size().width());
