@@ -15,9 +15,13 @@ namespace {
 constexpr float kTickSeconds = 1.0f / 60;
 constexpr float kGravity = 20;
 
-btTransform PlacedAt(const btVector3& position) { return btTransform(btQuaternion::getIdentity(), position); }
+btTransform PlacedAt(const btVector3& position) {
+    return btTransform(btQuaternion::getIdentity(), position);
+}
 
-btVector3 OnCircle(float angle, float radius, float height) { return {radius * std::cos(angle), height, radius * std::sin(angle)}; }
+btVector3 OnCircle(float angle, float radius, float height) {
+    return {radius * std::cos(angle), height, radius * std::sin(angle)};
+}
 
 btVector3 LevelHeading(const btVector3& from, const btVector3& to) {
     return btVector3(to.x() - from.x(), 0, to.z() - from.z()).safeNormalize();
@@ -88,14 +92,16 @@ private:
         controller->setGravity({0, -kGravity, 0});
         // Placed after the controller exists, because its constructor rotates the ghost.
         ghost.setWorldTransform(PlacedAt(OnCircle(SIMD_2_PI * index / kCharacters, kCharacterCircle, 2)));
-        world_.addCollisionObject(&ghost, btBroadphaseProxy::CharacterFilter, btBroadphaseProxy::StaticFilter | btBroadphaseProxy::DefaultFilter);
+        world_.addCollisionObject(&ghost, btBroadphaseProxy::CharacterFilter,
+                                  btBroadphaseProxy::StaticFilter | btBroadphaseProxy::DefaultFilter);
         world_.addAction(controller.get());
     }
 
     void SteerCharacters(int tick, Activity& activity) {
         for (int i = 0; i < kCharacters; ++i) {
             btKinematicCharacterController& controller = *characters_[i]->Controller;
-            const btVector3 goal = OnCircle(SIMD_2_PI * i / kCharacters + 0.4f * kTickSeconds * tick + 0.5f, kCharacterCircle, 0);
+            const btVector3 goal =
+                OnCircle(SIMD_2_PI * i / kCharacters + 0.4f * kTickSeconds * tick + 0.5f, kCharacterCircle, 0);
             controller.setWalkDirection(LevelHeading(characters_[i]->Position(), goal) * kRunSpeed * kTickSeconds);
             if (IsTimeToJump(tick, i) && controller.canJump()) {
                 controller.jump({0, kJumpSpeed, 0});
@@ -108,13 +114,15 @@ private:
         for (int i = 0; i < kBodies; ++i) {
             if (!IsTimeToKick(tick, i)) continue;
             const btVector3 home = OnCircle(SIMD_2_PI * i / kBodies, kBodyCircle, 0);
-            dynamics_[i]->setLinearVelocity(LevelHeading(dynamics_[i]->getCenterOfMassPosition(), home) * 4 + btVector3(0, 5, 0));
+            dynamics_[i]->setLinearVelocity(LevelHeading(dynamics_[i]->getCenterOfMassPosition(), home) * 4 +
+                                            btVector3(0, 5, 0));
         }
     }
 
     void CastRays(int tick, Activity& activity) {
         for (int i = 0; i < kRaysPerTick; ++i) {
-            const btVector3 direction = OnCircle(SIMD_2_PI * i / kRaysPerTick + 0.01f * tick, 1, -0.05f - 0.05f * (i % 5)).normalized();
+            const btVector3 direction =
+                OnCircle(SIMD_2_PI * i / kRaysPerTick + 0.01f * tick, 1, -0.05f - 0.05f * (i % 5)).normalized();
             const btVector3 from = characters_[i % kCharacters]->Position() + direction * 0.6f;
             const btVector3 to = from + direction * kRayLength;
             btCollisionWorld::ClosestRayResultCallback result(from, to);

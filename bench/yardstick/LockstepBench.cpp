@@ -44,7 +44,9 @@ SimSchema PhysicsOnlySchema() {
                          [](const RuntimeConfig&, const SimulationConfig&) { return MakeSystems<PhysicsSystem>(); });
 }
 
-FixedVector3 OnCircle(Fixed64 angle, Fixed64 radius, Fixed64 height) { return {radius * Cos(angle), height, radius * Sin(angle)}; }
+FixedVector3 OnCircle(Fixed64 angle, Fixed64 radius, Fixed64 height) {
+    return {radius * Cos(angle), height, radius * Sin(angle)};
+}
 
 class LockstepScene {
 public:
@@ -79,7 +81,9 @@ private:
 
     const FixedVector3& PositionOf(EntityHandle entity) const { return frame_.Get<EntityTransform>(entity).Position; }
 
-    FixedVector3 LevelHeading(EntityHandle entity, const FixedVector3& goal) const { return (goal - PositionOf(entity)).Horizontal().Normalized(); }
+    FixedVector3 LevelHeading(EntityHandle entity, const FixedVector3& goal) const {
+        return (goal - PositionOf(entity)).Horizontal().Normalized();
+    }
 
     /// Each character chases its own point, which circles the course.
     void MoveCharacters(int tick, Activity& activity) {
@@ -90,7 +94,8 @@ private:
                 ++activity.Jumps;
             }
             mover.MaxSpeed = kRunSpeed;
-            const FixedVector3 goal = OnCircle(kTwoPi * i / kCharacters + 0.4_fx * tick * kTickSeconds + 0.5_fx, kCharacterCircle, 0);
+            const FixedVector3 goal =
+                OnCircle(kTwoPi * i / kCharacters + 0.4_fx * tick * kTickSeconds + 0.5_fx, kCharacterCircle, 0);
             mover.Move(frame_, characters_[i], LevelHeading(characters_[i], goal));
         }
     }
@@ -107,8 +112,10 @@ private:
     /// The rays fan outward and slightly down, from just outside each character's middle.
     void CastRays(int tick, Activity& activity) {
         for (int i = 0; i < kRaysPerTick; ++i) {
-            const FixedVector3 direction = OnCircle(kTwoPi * i / kRaysPerTick + 0.01_fx * tick, 1, -0.05_fx * (1 + i % 5)).Normalized();
-            const FixedVector3 from = PositionOf(characters_[i % kCharacters]) + FixedVector3{0, 0.9_fx, 0} + direction * 0.6_fx;
+            const FixedVector3 direction =
+                OnCircle(kTwoPi * i / kRaysPerTick + 0.01_fx * tick, 1, -0.05_fx * (1 + i % 5)).Normalized();
+            const FixedVector3 from =
+                PositionOf(characters_[i % kCharacters]) + FixedVector3{0, 0.9_fx, 0} + direction * 0.6_fx;
             activity.RayHits += Raycast(frame_, from, direction, kRayLength).has_value();
         }
     }

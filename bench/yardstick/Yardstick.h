@@ -17,8 +17,12 @@ inline constexpr int kBodyCircle = 12;
 inline constexpr int kRaysPerTick = 50;
 inline constexpr int kRayLength = 20;
 
-inline bool IsTimeToJump(int tick, int character) { return (tick + 15 * character) % 90 == 0; }
-inline bool IsTimeToKick(int tick, int body) { return (tick + 6 * body) % 120 == 0; }
+inline bool IsTimeToJump(int tick, int character) {
+    return (tick + 15 * character) % 90 == 0;
+}
+inline bool IsTimeToKick(int tick, int body) {
+    return (tick + 6 * body) % 120 == 0;
+}
 
 struct Activity {
     int Jumps = 0;
@@ -35,7 +39,8 @@ void Measure(benchmark::State& state) {
     for (auto _ : state) scene.Tick(tick++, activity);
 
     // A scene that fell through its floor, or stood still, would time as misleadingly cheap.
-    if (!scene.IsOnCourse() || activity.Jumps == 0 || activity.RayHits == 0) state.SkipWithError("The scene fell apart");
+    if (!scene.IsOnCourse() || activity.Jumps == 0 || activity.RayHits == 0)
+        state.SkipWithError("The scene fell apart");
     state.counters["jumps"] = activity.Jumps;
     state.counters["rayHits"] = activity.RayHits;
 }

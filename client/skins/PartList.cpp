@@ -75,7 +75,8 @@ void PartList::DrawMesh(SceneObject& character) const {
         // The slot's own flag, not its ancestors': a character that is hidden for a while must still change clothes.
         if (!renderer->Object().IsActive()) continue;
         const QString slot = renderer->Object().Name().section('_', 0, 0);
-        const auto part = std::ranges::find_if(parts_, [&slot](const Part& each) { return EnumName(each.Type) == slot; });
+        const auto part =
+            std::ranges::find_if(parts_, [&slot](const Part& each) { return EnumName(each.Type) == slot; });
         if (part != parts_.end()) renderer->SetModel(part->WornSkin());
     }
 }

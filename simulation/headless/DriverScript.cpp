@@ -34,7 +34,8 @@ EntityTransform NextPoint(const SimFrame& frame, const FixedVector3& position) {
 
 void DriverScript::Play(const SimFrame& frame, EntityHandle character, PlayerHands& hands) {
     const auto& kart = frame.Get<EntityTransform>(character);
-    const FixedVector3 stick = kart.InverseTransformPoint(NextPoint(frame, kart.Position).TransformPoint({lane_, 0, 0}));
+    const FixedVector3 stick =
+        kart.InverseTransformPoint(NextPoint(frame, kart.Position).TransformPoint({lane_, 0, 0}));
     if (ShouldBackUp(frame, character)) return hands.Move({-stick.X, 0, -Abs(stick.Z)});
     hands.Move({stick.X, 0, Max(stick.Z, Abs(stick.X))});
 

@@ -95,7 +95,8 @@ TEST_P(RendererTest, EveryPatternShowsBothOfItsColours) {
     for (int pattern = 1; pattern <= static_cast<int>(SurfacePattern::Gradient); ++pattern) {
         const QString name = EnumName(static_cast<SurfacePattern>(pattern));
         const std::string node = fmt::format(R"({{"Box": [12, 6, 1], "Position": [0, 2, 0], "Color": "#000000",
-            "Glow": 1, "Pattern": "{}", "PatternColor": "#ff0000"}})", name);
+            "Glow": 1, "Pattern": "{}", "PatternColor": "#ff0000"}})",
+                                             name);
         SceneObject& wall = Show(node, false).Object();
         Draw();
         std::vector<int> reds;
@@ -115,7 +116,8 @@ TEST_P(ModelStillsTest, AStillFillsItsPictureOnATransparentBackgroundAndIsKept) 
 
     ASSERT_GE(still.width(), 100);
     EXPECT_EQ(still.pixelColor(0, 0).alpha(), 0);
-    EXPECT_THAT(still.pixelColor(still.width() / 2, still.height() / 5), testing::Property(&QColor::red, testing::Gt(200)));
+    EXPECT_THAT(still.pixelColor(still.width() / 2, still.height() / 5),
+                testing::Property(&QColor::red, testing::Gt(200)));
     EXPECT_EQ(still.pixelColor(still.width() / 2, still.height() * 5 / 6).alpha(), 255);
     EXPECT_EQ(ModelStills::Instance().Get(request).cacheKey(), still.cacheKey());
 }

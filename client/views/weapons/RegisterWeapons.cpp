@@ -1,6 +1,5 @@
 #include "client/views/weapons/RegisterWeapons.h"
 
-
 #include "client/views/weapons/bar/WeaponInventoryControl.h"
 #include "client/views/weapons/bar/WeaponInventoryWeaponUIControl.h"
 #include "client/views/weapons/effects/CharacterTint.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace zovu::client {
 
 void RegisterWeapons();

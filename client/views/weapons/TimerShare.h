@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/engine/core/Math.h"
 #include "platform/lockstep/math/Fixed64.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace zovu::client {
 
 using namespace engine;

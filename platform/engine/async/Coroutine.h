@@ -2,13 +2,12 @@
 
 // The machinery under Task, Routine and Wait. Game code has no need of it.
 
+#include <QObject>
 #include <coroutine>
 #include <exception>
 #include <memory>
 #include <type_traits>
 #include <vector>
-
-#include <QObject>
 
 namespace zovu::engine {
 

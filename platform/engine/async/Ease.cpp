@@ -1,9 +1,9 @@
 #include "platform/engine/async/Ease.h"
 
-#include <array>
-
 #include <QEasingCurve>
 #include <QMetaEnum>
+#include <array>
+
 #include <boost/describe/enumerators.hpp>
 
 namespace zovu::engine {

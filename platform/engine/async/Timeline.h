@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include <QPointer>
 
 #include "platform/engine/async/Tween.h"
 

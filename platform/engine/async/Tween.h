@@ -33,9 +33,8 @@ public:
     template <class T>
     static Tween To(const QObject* owner, T from, std::type_identity_t<T> to, float seconds,
                     std::function<void(std::type_identity_t<T>)> set) {
-        return Run(owner, seconds, [from, to, set = std::move(set)](float t) {
-            set(t == 1 ? to : LerpUnclamped(from, to, t));
-        });
+        return Run(owner, seconds,
+                   [from, to, set = std::move(set)](float t) { set(t == 1 ? to : LerpUnclamped(from, to, t)); });
     }
 
     // These are owned by the object, and start from wherever it is when their turn comes.

@@ -19,7 +19,9 @@ QQuaternion LerpUnclamped(const QQuaternion& from, const QQuaternion& to, float 
     return QQuaternion::slerp(from, to, t).normalized();
 }
 
-float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
+float InverseLerp(float from, float to, float value) {
+    return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
 
 float MoveTowards(float current, float target, float maxStep) {
     return std::abs(target - current) <= maxStep ? target : current + std::copysign(maxStep, target - current);

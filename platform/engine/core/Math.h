@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QColor>
+#include <QQuaternion>
 #include <algorithm>
 #include <cmath>
 
-#include <QColor>
-#include <QQuaternion>
 #include <QVector3D>
 
 // The world is left-handed: +X right, +Y up, +Z forward. Angles are in degrees.
@@ -15,7 +15,9 @@ inline constexpr QVector3D kUp{0, 1, 0};
 inline constexpr QVector3D kForward{0, 0, 1};
 inline constexpr QVector3D kOne{1, 1, 1};
 
-inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+inline float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
 /// Equal but for rounding.
 bool Approximately(float a, float b);
@@ -57,8 +59,12 @@ float Repeat(float value, float length);
 float DeltaAngle(float from, float to);
 
 /// Turns about Z, then X, then Y.
-inline QQuaternion Euler(const QVector3D& angles) { return QQuaternion::fromEulerAngles(angles); }
-inline QQuaternion Euler(float x, float y, float z) { return QQuaternion::fromEulerAngles(x, y, z); }
+inline QQuaternion Euler(const QVector3D& angles) {
+    return QQuaternion::fromEulerAngles(angles);
+}
+inline QQuaternion Euler(float x, float y, float z) {
+    return QQuaternion::fromEulerAngles(x, y, z);
+}
 
 /// The inverse of Euler, with each angle in [0, 360).
 QVector3D EulerAngles(const QQuaternion& rotation);

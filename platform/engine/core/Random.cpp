@@ -1,10 +1,9 @@
 #include "platform/engine/core/Random.h"
 
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
 #include <deque>
-
-#include <QRandomGenerator>
 
 #include "platform/engine/core/Application.h"
 
@@ -31,7 +30,9 @@ float Random::Value() {
     return std::min(static_cast<float>(NextFraction()), std::nextafter(1.0f, 0.0f));
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Random::Range(int min, int end) {
     if (end <= min) return min;
@@ -45,8 +46,12 @@ QVector3D Random::InsideUnitSphere() {
     }
 }
 
-void Random::Seed(std::uint32_t seed) { App().Get<RandomSource>().Generator.seed(seed); }
+void Random::Seed(std::uint32_t seed) {
+    App().Get<RandomSource>().Generator.seed(seed);
+}
 
-void Random::Script(std::initializer_list<double> fractions) { App().Get<RandomSource>().Scripted = fractions; }
+void Random::Script(std::initializer_list<double> fractions) {
+    App().Get<RandomSource>().Scripted = fractions;
+}
 
 }  // namespace zovu::engine

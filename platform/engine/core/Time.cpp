@@ -1,8 +1,7 @@
 #include "platform/engine/core/Time.h"
 
-#include <algorithm>
-
 #include <QDateTime>
+#include <algorithm>
 
 #include "platform/engine/core/Application.h"
 
@@ -19,19 +18,33 @@ system_clock::duration RealElapsed() {
 
 }  // namespace
 
-float Time::Delta() { return App().clock_.Delta; }
+float Time::Delta() {
+    return App().clock_.Delta;
+}
 
-double Time::Now() { return App().clock_.Now; }
+double Time::Now() {
+    return App().clock_.Now;
+}
 
-float Time::RealDelta() { return App().clock_.RealDelta; }
+float Time::RealDelta() {
+    return App().clock_.RealDelta;
+}
 
-double Time::RealNow() { return App().clock_.RealNow; }
+double Time::RealNow() {
+    return App().clock_.RealNow;
+}
 
-std::int64_t Time::Frame() { return App().clock_.Frame; }
+std::int64_t Time::Frame() {
+    return App().clock_.Frame;
+}
 
-float Time::Scale() { return App().clock_.Scale; }
+float Time::Scale() {
+    return App().clock_.Scale;
+}
 
-void Time::SetScale(float scale) { App().clock_.Scale = std::max(scale, 0.0f); }
+void Time::SetScale(float scale) {
+    App().clock_.Scale = std::max(scale, 0.0f);
+}
 
 system_clock::time_point Time::DeviceUtc() {
     const Clock& clock = App().clock_;
@@ -40,7 +53,8 @@ system_clock::time_point Time::DeviceUtc() {
 
 std::chrono::seconds Time::DeviceUtcOffset() {
     const Clock& clock = App().clock_;
-    return clock.DeviceEpoch ? clock.DeviceUtcOffset : std::chrono::seconds(QDateTime::currentDateTime().offsetFromUtc());
+    return clock.DeviceEpoch ? clock.DeviceUtcOffset
+                             : std::chrono::seconds(QDateTime::currentDateTime().offsetFromUtc());
 }
 
 void Time::SetDeviceClock(system_clock::time_point utc, std::chrono::seconds utcOffset) {

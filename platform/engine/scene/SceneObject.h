@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QObject>
+#include <QQuaternion>
+#include <QString>
 #include <memory>
 #include <vector>
 
 #include <QMatrix4x4>
-#include <QObject>
-#include <QQuaternion>
-#include <QString>
 #include <QVector3D>
 
 #include "platform/engine/core/Math.h"

@@ -7,7 +7,9 @@ namespace zovu::engine {
 
 World::World() : persistent_(new SceneObject("Persistent", nullptr)) {}
 
-World::~World() { delete persistent_; }
+World::~World() {
+    delete persistent_;
+}
 
 SceneObject& World::CreateScene(QString name) {
     std::erase(scenes_, nullptr);

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <list>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include <QPointer>
 
 #include "platform/engine/core/Application.h"
 #include "platform/engine/scene/Component.h"

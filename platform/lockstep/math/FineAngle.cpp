@@ -10,13 +10,14 @@ namespace {
 constexpr int64_t kQuarterTurn = FineAngle::kTurn / 4;
 constexpr int64_t kRawDegreesPerTurn = 360 * Fixed64::kRawOne;
 constexpr int64_t kTurnsPerRadian = 44798133900177;  // 48 fraction bits
-constexpr int64_t kRadiansPerTurn = 1686629713;  // 28 fraction bits
+constexpr int64_t kRadiansPerTurn = 1686629713;      // 28 fraction bits
 constexpr int64_t kUnitsPerRadian = 683565276;
 constexpr int64_t kTanSixteenthTurn = 444758426;
 
 // Taylor series in odd powers, highest first: sin(x * pi / 2) and atan(x).
 constexpr int64_t kSineSeries[] = {61, -3864, 172272, -5026995, 85569306, -693598668, 1686629713};
-constexpr int64_t kArcTangentSeries[] = {63161284, -71582788, 82595525, -97612893, 119304647, -153391689, 214748365, -357913941, 1073741824};
+constexpr int64_t kArcTangentSeries[] = {63161284,   -71582788, 82595525,   -97612893, 119304647,
+                                         -153391689, 214748365, -357913941, 1073741824};
 
 int64_t OddSeries(std::span<const int64_t> coefficients, int64_t x) {
     const int64_t square = FineProduct(x, x);
@@ -32,7 +33,9 @@ int64_t FirstOctantAngle(int64_t slope) {
     return kQuarterTurn / 2 - nearZero((kFineOne - slope) * kFineOne / (kFineOne + slope));
 }
 
-uint64_t Magnitude(int64_t value) { return value < 0 ? 0 - static_cast<uint64_t>(value) : value; }
+uint64_t Magnitude(int64_t value) {
+    return value < 0 ? 0 - static_cast<uint64_t>(value) : value;
+}
 
 }  // namespace
 
@@ -58,7 +61,9 @@ FineAngle FineAngle::OfPoint(int64_t x, int64_t y) {
     return {y < 0 ? -units : units};
 }
 
-Fixed64 FineAngle::ToDegrees() const { return Fixed64::FromRaw((Units * kRawDegreesPerTurn + kTurn / 2) >> 32); }
+Fixed64 FineAngle::ToDegrees() const {
+    return Fixed64::FromRaw((Units * kRawDegreesPerTurn + kTurn / 2) >> 32);
+}
 
 Fixed64 FineAngle::ToRadians() const {
     return RoundFine(static_cast<int64_t>((Int128{Units} * kRadiansPerTurn) >> kFineBits));

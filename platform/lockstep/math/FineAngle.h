@@ -10,7 +10,9 @@ namespace zovu::lockstep {
 inline constexpr int kFineBits = 30;
 inline constexpr int64_t kFineOne = int64_t{1} << kFineBits;
 
-constexpr int64_t FineProduct(int64_t a, int64_t b) { return (a * b) >> kFineBits; }
+constexpr int64_t FineProduct(int64_t a, int64_t b) {
+    return (a * b) >> kFineBits;
+}
 
 constexpr Fixed64 RoundFine(int64_t fine) {
     constexpr int kShift = kFineBits - Fixed64::kFractionBits;

@@ -36,20 +36,38 @@ Fixed64 Sqrt(Fixed64 value) {
     return Fixed64::FromRaw(root);
 }
 
-Fixed64 Sin(Fixed64 radians) { return RoundFine(FineAngle::FromRadians(radians).Sine()); }
-Fixed64 Cos(Fixed64 radians) { return RoundFine(FineAngle::FromRadians(radians).Cosine()); }
+Fixed64 Sin(Fixed64 radians) {
+    return RoundFine(FineAngle::FromRadians(radians).Sine());
+}
+Fixed64 Cos(Fixed64 radians) {
+    return RoundFine(FineAngle::FromRadians(radians).Cosine());
+}
 
 Fixed64 Tan(Fixed64 radians) {
     const FineAngle angle = FineAngle::FromRadians(radians);
     return Fixed64::FromRaw(angle.Sine()) / Fixed64::FromRaw(angle.Cosine());
 }
 
-Fixed64 Atan(Fixed64 value) { return Atan2(value, 1); }
-Fixed64 Atan2(Fixed64 y, Fixed64 x) { return FineAngle::OfPoint(x.Raw, y.Raw).ToRadians(); }
-Fixed64 Asin(Fixed64 value) { return FineAngle{FineAngle::kTurn / 4 - ArcCosine(value).Units}.ToRadians(); }
-Fixed64 Acos(Fixed64 value) { return ArcCosine(value).ToRadians(); }
-Fixed64 SinDegrees(Fixed64 degrees) { return RoundFine(FineAngle::FromDegrees(degrees).Sine()); }
-Fixed64 CosDegrees(Fixed64 degrees) { return RoundFine(FineAngle::FromDegrees(degrees).Cosine()); }
-Fixed64 Atan2Degrees(Fixed64 y, Fixed64 x) { return FineAngle::OfPoint(x.Raw, y.Raw).ToDegrees(); }
+Fixed64 Atan(Fixed64 value) {
+    return Atan2(value, 1);
+}
+Fixed64 Atan2(Fixed64 y, Fixed64 x) {
+    return FineAngle::OfPoint(x.Raw, y.Raw).ToRadians();
+}
+Fixed64 Asin(Fixed64 value) {
+    return FineAngle{FineAngle::kTurn / 4 - ArcCosine(value).Units}.ToRadians();
+}
+Fixed64 Acos(Fixed64 value) {
+    return ArcCosine(value).ToRadians();
+}
+Fixed64 SinDegrees(Fixed64 degrees) {
+    return RoundFine(FineAngle::FromDegrees(degrees).Sine());
+}
+Fixed64 CosDegrees(Fixed64 degrees) {
+    return RoundFine(FineAngle::FromDegrees(degrees).Cosine());
+}
+Fixed64 Atan2Degrees(Fixed64 y, Fixed64 x) {
+    return FineAngle::OfPoint(x.Raw, y.Raw).ToDegrees();
+}
 
 }  // namespace zovu::lockstep

@@ -12,38 +12,72 @@ inline constexpr Fixed64 kTwoPi = Fixed64::FromRaw(411775);
 inline constexpr Fixed64 kDegreesToRadians = Fixed64::FromRaw(1143);
 inline constexpr Fixed64 kRadiansToDegrees = Fixed64::FromRaw(3754936);
 
-constexpr Fixed64 Abs(Fixed64 value) { return value.Raw < 0 ? -value : value; }
-constexpr Fixed64 Min(Fixed64 a, Fixed64 b) { return a.Raw < b.Raw ? a : b; }
-constexpr Fixed64 Max(Fixed64 a, Fixed64 b) { return a.Raw > b.Raw ? a : b; }
+constexpr Fixed64 Abs(Fixed64 value) {
+    return value.Raw < 0 ? -value : value;
+}
+constexpr Fixed64 Min(Fixed64 a, Fixed64 b) {
+    return a.Raw < b.Raw ? a : b;
+}
+constexpr Fixed64 Max(Fixed64 a, Fixed64 b) {
+    return a.Raw > b.Raw ? a : b;
+}
 
 /// The sign of zero is +1.
-constexpr Fixed64 Sign(Fixed64 value) { return value.Raw < 0 ? -1 : 1; }
+constexpr Fixed64 Sign(Fixed64 value) {
+    return value.Raw < 0 ? -1 : 1;
+}
 
 /// The lower bound is tested first, which decides the result when the bounds are crossed.
-constexpr Fixed64 Clamp(Fixed64 value, Fixed64 low, Fixed64 high) { return value.Raw < low.Raw ? low : Min(value, high); }
-constexpr Fixed64 Clamp01(Fixed64 value) { return Clamp(value, 0, 1); }
+constexpr Fixed64 Clamp(Fixed64 value, Fixed64 low, Fixed64 high) {
+    return value.Raw < low.Raw ? low : Min(value, high);
+}
+constexpr Fixed64 Clamp01(Fixed64 value) {
+    return Clamp(value, 0, 1);
+}
 
-constexpr Fixed64 LerpUnclamped(Fixed64 from, Fixed64 to, Fixed64 t) { return from + (to - from) * t; }
-constexpr Fixed64 Lerp(Fixed64 from, Fixed64 to, Fixed64 t) { return LerpUnclamped(from, to, Clamp01(t)); }
+constexpr Fixed64 LerpUnclamped(Fixed64 from, Fixed64 to, Fixed64 t) {
+    return from + (to - from) * t;
+}
+constexpr Fixed64 Lerp(Fixed64 from, Fixed64 to, Fixed64 t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 
 /// Where a value lies between two others, clamped to [0, 1].
-constexpr Fixed64 InverseLerp(Fixed64 from, Fixed64 to, Fixed64 value) { return Clamp01((value - from) / (to - from)); }
+constexpr Fixed64 InverseLerp(Fixed64 from, Fixed64 to, Fixed64 value) {
+    return Clamp01((value - from) / (to - from));
+}
 
 constexpr Fixed64 MoveTowards(Fixed64 current, Fixed64 target, Fixed64 maxDelta) {
     return Abs(target - current) > maxDelta ? current + maxDelta * Sign(target - current) : target;
 }
 
-constexpr Fixed64 Floor(Fixed64 value) { return Fixed64::FromRaw(value.Raw & -Fixed64::kRawOne); }
-constexpr Fixed64 Ceiling(Fixed64 value) { return -Floor(-value); }
+constexpr Fixed64 Floor(Fixed64 value) {
+    return Fixed64::FromRaw(value.Raw & -Fixed64::kRawOne);
+}
+constexpr Fixed64 Ceiling(Fixed64 value) {
+    return -Floor(-value);
+}
 
 /// Halves round up.
-constexpr Fixed64 Round(Fixed64 value) { return Floor(value + 0.5_fx); }
+constexpr Fixed64 Round(Fixed64 value) {
+    return Floor(value + 0.5_fx);
+}
 
-constexpr int64_t FloorToLong(Fixed64 value) { return value.Raw >> Fixed64::kFractionBits; }
-constexpr int FloorToInt(Fixed64 value) { return static_cast<int>(FloorToLong(value)); }
-constexpr int CeilToInt(Fixed64 value) { return FloorToInt(Ceiling(value)); }
-constexpr int RoundToInt(Fixed64 value) { return FloorToInt(Round(value)); }
-constexpr int TruncateToInt(Fixed64 value) { return static_cast<int>(value.Raw / Fixed64::kRawOne); }
+constexpr int64_t FloorToLong(Fixed64 value) {
+    return value.Raw >> Fixed64::kFractionBits;
+}
+constexpr int FloorToInt(Fixed64 value) {
+    return static_cast<int>(FloorToLong(value));
+}
+constexpr int CeilToInt(Fixed64 value) {
+    return FloorToInt(Ceiling(value));
+}
+constexpr int RoundToInt(Fixed64 value) {
+    return FloorToInt(Round(value));
+}
+constexpr int TruncateToInt(Fixed64 value) {
+    return static_cast<int>(value.Raw / Fixed64::kRawOne);
+}
 
 /// Wraps a value into [0, length).
 constexpr Fixed64 Repeat(Fixed64 value, Fixed64 length) {
@@ -52,7 +86,9 @@ constexpr Fixed64 Repeat(Fixed64 value, Fixed64 length) {
 }
 
 /// The shorter turn from one angle to another, in degrees within [-180, 180).
-constexpr Fixed64 DeltaAngle(Fixed64 from, Fixed64 to) { return Repeat(to - from + 180, 360) - 180; }
+constexpr Fixed64 DeltaAngle(Fixed64 from, Fixed64 to) {
+    return Repeat(to - from + 180, 360) - 180;
+}
 
 /// The square root, rounded down.
 uint64_t IntegerSqrt(uint64_t value);

@@ -11,7 +11,9 @@ constexpr ProductSum ExactDot(const FixedVector3& a, const FixedVector3& b) {
     return Product(a.X, b.X) + Product(a.Y, b.Y) + Product(a.Z, b.Z);
 }
 
-constexpr Fixed64 RoundedDot(const FixedVector3& a, const FixedVector3& b) { return ExactDot(a, b).Rounded(); }
+constexpr Fixed64 RoundedDot(const FixedVector3& a, const FixedVector3& b) {
+    return ExactDot(a, b).Rounded();
+}
 
 constexpr FixedVector3 RoundedCross(const FixedVector3& a, const FixedVector3& b) {
     return {(Product(a.Y, b.Z) - Product(a.Z, b.Y)).Rounded(), (Product(a.Z, b.X) - Product(a.X, b.Z)).Rounded(),
@@ -27,8 +29,12 @@ struct FixedMatrix3 {
     FixedVector3 Axes[3] = {FixedVector3::Right(), FixedVector3::Up(), FixedVector3::Forward()};
 
     static constexpr FixedMatrix3 FromRotation(const FixedQuaternion& q) {
-        const auto diagonal = [](Fixed64 a, Fixed64 b) { return 1 - (Product(a, a) + Product(b, b)).Twice().Rounded(); };
-        const auto mixed = [](Fixed64 a, Fixed64 b, Fixed64 c, Fixed64 w) { return (Product(a, b) + Product(c, w)).Twice().Rounded(); };
+        const auto diagonal = [](Fixed64 a, Fixed64 b) {
+            return 1 - (Product(a, a) + Product(b, b)).Twice().Rounded();
+        };
+        const auto mixed = [](Fixed64 a, Fixed64 b, Fixed64 c, Fixed64 w) {
+            return (Product(a, b) + Product(c, w)).Twice().Rounded();
+        };
         return {{{diagonal(q.Y, q.Z), mixed(q.X, q.Y, q.Z, q.W), mixed(q.X, q.Z, -q.Y, q.W)},
                  {mixed(q.X, q.Y, -q.Z, q.W), diagonal(q.X, q.Z), mixed(q.Y, q.Z, q.X, q.W)},
                  {mixed(q.X, q.Z, q.Y, q.W), mixed(q.Y, q.Z, -q.X, q.W), diagonal(q.X, q.Y)}}};

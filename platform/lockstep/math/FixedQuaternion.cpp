@@ -81,7 +81,8 @@ FixedVector3 FixedQuaternion::ToEuler() const {
     if (levelLength.Rounded() < 0.002_fx) {
         return {pitch, degreesOf(ww + xx - yy - zz, (Product(Y, W) - Product(X, Z)).Twice()), 0};
     }
-    return {pitch, degreesOf(forwardZ, forwardX), degreesOf(ww - xx + yy - zz, (Product(X, Y) + Product(Z, W)).Twice())};
+    return {pitch, degreesOf(forwardZ, forwardX),
+            degreesOf(ww - xx + yy - zz, (Product(X, Y) + Product(Z, W)).Twice())};
 }
 
 FixedQuaternion FixedQuaternion::Normalized() const {
@@ -101,7 +102,9 @@ FixedVector3 operator*(const FixedQuaternion& rotation, const FixedVector3& v) {
     return FixedMatrix3::FromRotation(rotation) * v;
 }
 
-Fixed64 Angle(const FixedQuaternion& a, const FixedQuaternion& b) { return Turn(a, b).Degrees(); }
+Fixed64 Angle(const FixedQuaternion& a, const FixedQuaternion& b) {
+    return Turn(a, b).Degrees();
+}
 
 FixedQuaternion SlerpUnclamped(const FixedQuaternion& from, const FixedQuaternion& to, Fixed64 t) {
     const Turn turn(from, to);

@@ -42,7 +42,9 @@ struct FixedQuaternion {
     FixedQuaternion& operator*=(const FixedQuaternion& other) { return *this = *this * other; }
 };
 
-constexpr Fixed64 Dot(const FixedQuaternion& a, const FixedQuaternion& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z + a.W * b.W; }
+constexpr Fixed64 Dot(const FixedQuaternion& a, const FixedQuaternion& b) {
+    return a.X * b.X + a.Y * b.Y + a.Z * b.Z + a.W * b.W;
+}
 
 /// The turn between two rotations, in degrees within [0, 180].
 Fixed64 Angle(const FixedQuaternion& a, const FixedQuaternion& b);

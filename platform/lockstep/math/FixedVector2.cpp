@@ -4,7 +4,9 @@
 
 namespace zovu::lockstep {
 
-FixedVector2 FixedVector2::Normalized() const { return FixedVector3::FromXZ(*this).Normalized().XZ(); }
+FixedVector2 FixedVector2::Normalized() const {
+    return FixedVector3::FromXZ(*this).Normalized().XZ();
+}
 
 FixedVector2 Rotate(FixedVector2 v, Fixed64 radians) {
     const Fixed64 sine = Sin(radians);

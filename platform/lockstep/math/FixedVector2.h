@@ -31,13 +31,21 @@ struct FixedVector2 {
     constexpr FixedVector2& operator/=(Fixed64 s) { return *this = *this / s; }
 };
 
-constexpr Fixed64 Dot(FixedVector2 a, FixedVector2 b) { return a.X * b.X + a.Y * b.Y; }
+constexpr Fixed64 Dot(FixedVector2 a, FixedVector2 b) {
+    return a.X * b.X + a.Y * b.Y;
+}
 
 /// Positive when b lies counter-clockwise of a.
-constexpr Fixed64 Cross(FixedVector2 a, FixedVector2 b) { return a.X * b.Y - a.Y * b.X; }
+constexpr Fixed64 Cross(FixedVector2 a, FixedVector2 b) {
+    return a.X * b.Y - a.Y * b.X;
+}
 
-inline Fixed64 Distance(FixedVector2 a, FixedVector2 b) { return (a - b).Length(); }
-constexpr FixedVector2 Lerp(FixedVector2 from, FixedVector2 to, Fixed64 t) { return from + (to - from) * Clamp01(t); }
+inline Fixed64 Distance(FixedVector2 a, FixedVector2 b) {
+    return (a - b).Length();
+}
+constexpr FixedVector2 Lerp(FixedVector2 from, FixedVector2 to, Fixed64 t) {
+    return from + (to - from) * Clamp01(t);
+}
 
 /// Counter-clockwise.
 FixedVector2 Rotate(FixedVector2 v, Fixed64 radians);

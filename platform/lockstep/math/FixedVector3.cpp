@@ -14,7 +14,9 @@ FixedVector3 Project(const FixedVector3& v, const FixedVector3& onto) {
     return direction * Dot(v, direction);
 }
 
-FixedVector3 ProjectOnPlane(const FixedVector3& v, const FixedVector3& normal) { return v - Project(v, normal); }
+FixedVector3 ProjectOnPlane(const FixedVector3& v, const FixedVector3& normal) {
+    return v - Project(v, normal);
+}
 
 FixedVector3 ClampLength(const FixedVector3& v, Fixed64 maxLength) {
     return v.LengthSquared() > maxLength * maxLength || maxLength == 0 ? v.Normalized() * maxLength : v;

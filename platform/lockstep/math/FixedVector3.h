@@ -36,8 +36,12 @@ struct FixedVector3 {
     constexpr Fixed64 operator[](int axis) const { return axis == 0 ? X : axis == 1 ? Y : Z; }
 
     friend constexpr bool operator==(const FixedVector3&, const FixedVector3&) = default;
-    friend constexpr FixedVector3 operator+(const FixedVector3& a, const FixedVector3& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
-    friend constexpr FixedVector3 operator-(const FixedVector3& a, const FixedVector3& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
+    friend constexpr FixedVector3 operator+(const FixedVector3& a, const FixedVector3& b) {
+        return {a.X + b.X, a.Y + b.Y, a.Z + b.Z};
+    }
+    friend constexpr FixedVector3 operator-(const FixedVector3& a, const FixedVector3& b) {
+        return {a.X - b.X, a.Y - b.Y, a.Z - b.Z};
+    }
     friend constexpr FixedVector3 operator*(const FixedVector3& v, Fixed64 s) { return {v.X * s, v.Y * s, v.Z * s}; }
     friend constexpr FixedVector3 operator*(Fixed64 s, const FixedVector3& v) { return v * s; }
     friend constexpr FixedVector3 operator/(const FixedVector3& v, Fixed64 s) { return {v.X / s, v.Y / s, v.Z / s}; }
@@ -48,23 +52,41 @@ struct FixedVector3 {
     constexpr FixedVector3& operator/=(Fixed64 s) { return *this = *this / s; }
 };
 
-constexpr Fixed64 Dot(const FixedVector3& a, const FixedVector3& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
+constexpr Fixed64 Dot(const FixedVector3& a, const FixedVector3& b) {
+    return a.X * b.X + a.Y * b.Y + a.Z * b.Z;
+}
 
 constexpr FixedVector3 Cross(const FixedVector3& a, const FixedVector3& b) {
     return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
 }
 
 // Component by component.
-constexpr FixedVector3 Scale(const FixedVector3& a, const FixedVector3& b) { return {a.X * b.X, a.Y * b.Y, a.Z * b.Z}; }
-constexpr FixedVector3 Abs(const FixedVector3& v) { return {Abs(v.X), Abs(v.Y), Abs(v.Z)}; }
-constexpr FixedVector3 Min(const FixedVector3& a, const FixedVector3& b) { return {Min(a.X, b.X), Min(a.Y, b.Y), Min(a.Z, b.Z)}; }
-constexpr FixedVector3 Max(const FixedVector3& a, const FixedVector3& b) { return {Max(a.X, b.X), Max(a.Y, b.Y), Max(a.Z, b.Z)}; }
+constexpr FixedVector3 Scale(const FixedVector3& a, const FixedVector3& b) {
+    return {a.X * b.X, a.Y * b.Y, a.Z * b.Z};
+}
+constexpr FixedVector3 Abs(const FixedVector3& v) {
+    return {Abs(v.X), Abs(v.Y), Abs(v.Z)};
+}
+constexpr FixedVector3 Min(const FixedVector3& a, const FixedVector3& b) {
+    return {Min(a.X, b.X), Min(a.Y, b.Y), Min(a.Z, b.Z)};
+}
+constexpr FixedVector3 Max(const FixedVector3& a, const FixedVector3& b) {
+    return {Max(a.X, b.X), Max(a.Y, b.Y), Max(a.Z, b.Z)};
+}
 
-inline Fixed64 Distance(const FixedVector3& a, const FixedVector3& b) { return (a - b).Length(); }
-constexpr Fixed64 DistanceSquared(const FixedVector3& a, const FixedVector3& b) { return (a - b).LengthSquared(); }
+inline Fixed64 Distance(const FixedVector3& a, const FixedVector3& b) {
+    return (a - b).Length();
+}
+constexpr Fixed64 DistanceSquared(const FixedVector3& a, const FixedVector3& b) {
+    return (a - b).LengthSquared();
+}
 
-constexpr FixedVector3 LerpUnclamped(const FixedVector3& from, const FixedVector3& to, Fixed64 t) { return from + (to - from) * t; }
-constexpr FixedVector3 Lerp(const FixedVector3& from, const FixedVector3& to, Fixed64 t) { return LerpUnclamped(from, to, Clamp01(t)); }
+constexpr FixedVector3 LerpUnclamped(const FixedVector3& from, const FixedVector3& to, Fixed64 t) {
+    return from + (to - from) * t;
+}
+constexpr FixedVector3 Lerp(const FixedVector3& from, const FixedVector3& to, Fixed64 t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 
 /// The part of a vector along another of any length, and the part across it.
 FixedVector3 Project(const FixedVector3& v, const FixedVector3& onto);

@@ -22,6 +22,8 @@ struct ProductSum {
     constexpr ProductSum Twice() const { return {Bits * 2}; }
 };
 
-constexpr ProductSum Product(Fixed64 a, Fixed64 b) { return {static_cast<uint64_t>(a.Raw) * static_cast<uint64_t>(b.Raw)}; }
+constexpr ProductSum Product(Fixed64 a, Fixed64 b) {
+    return {static_cast<uint64_t>(a.Raw) * static_cast<uint64_t>(b.Raw)};
+}
 
 }  // namespace zovu::lockstep

@@ -33,10 +33,20 @@ uint32_t SimRandom::NextBits() {
     return std::rotr(static_cast<uint32_t>((state >> 18 ^ state) >> 27), static_cast<int>(state >> 59));
 }
 
-Fixed64 SimRandom::Next() { return Fixed64::FromRaw(NextBits() >> (32 - Fixed64::kFractionBits)); }
-int SimRandom::Next(int min, int max) { return static_cast<int>(Draw(*this, min, max, UpperBound::Excluded)); }
-Fixed64 SimRandom::Next(Fixed64 min, Fixed64 max) { return Fixed64::FromRaw(Draw(*this, min.Raw, max.Raw, UpperBound::Excluded)); }
-int SimRandom::NextInclusive(int min, int max) { return static_cast<int>(Draw(*this, min, max, UpperBound::Included)); }
-Fixed64 SimRandom::NextInclusive(Fixed64 min, Fixed64 max) { return Fixed64::FromRaw(Draw(*this, min.Raw, max.Raw, UpperBound::Included)); }
+Fixed64 SimRandom::Next() {
+    return Fixed64::FromRaw(NextBits() >> (32 - Fixed64::kFractionBits));
+}
+int SimRandom::Next(int min, int max) {
+    return static_cast<int>(Draw(*this, min, max, UpperBound::Excluded));
+}
+Fixed64 SimRandom::Next(Fixed64 min, Fixed64 max) {
+    return Fixed64::FromRaw(Draw(*this, min.Raw, max.Raw, UpperBound::Excluded));
+}
+int SimRandom::NextInclusive(int min, int max) {
+    return static_cast<int>(Draw(*this, min, max, UpperBound::Included));
+}
+Fixed64 SimRandom::NextInclusive(Fixed64 min, Fixed64 max) {
+    return Fixed64::FromRaw(Draw(*this, min.Raw, max.Raw, UpperBound::Included));
+}
 
 }  // namespace zovu::lockstep

@@ -12,7 +12,8 @@ namespace zovu::lockstep {
 template <size_t Count>
 std::array<Fixed64, Count> ToUnitLength(std::array<int64_t, Count> components) {
     uint64_t usedBits = 0;
-    for (const int64_t component : components) usedBits |= component < 0 ? 0 - static_cast<uint64_t>(component) : component;
+    for (const int64_t component : components)
+        usedBits |= component < 0 ? 0 - static_cast<uint64_t>(component) : component;
     if (usedBits == 0) return {};
 
     // With the largest component at 30 bits the squares neither overflow nor lose the direction.

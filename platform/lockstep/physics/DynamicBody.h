@@ -12,8 +12,8 @@ struct DynamicBody {
     FixedVector3 CenterOfMass;  ///< In the entity's space.
     FixedVector3 Inertia;       ///< About the entity's axes. While it is zero, the collider's shapes give it.
     Fixed64 GravityScale = 1;
-    Fixed64 Drag;                    ///< The share of the velocity that is lost in a second.
-    Fixed64 AngularDrag = 0.05_fx;   ///< Also all that stops a ball from rolling.
+    Fixed64 Drag;                   ///< The share of the velocity that is lost in a second.
+    Fixed64 AngularDrag = 0.05_fx;  ///< Also all that stops a ball from rolling.
     bool IsKinematic = false;
     bool FreezeRotation = false;
     bool AllowSleeping = true;
@@ -31,7 +31,9 @@ struct DynamicBody {
     bool IsSleeping = false;
     Fixed64 RestTime;
 
-    FixedVector3 WorldCenterOfMass(const EntityTransform& transform) const { return transform.TransformPoint(CenterOfMass); }
+    FixedVector3 WorldCenterOfMass(const EntityTransform& transform) const {
+        return transform.TransformPoint(CenterOfMass);
+    }
 
     void AddForce(const FixedVector3& force) { Force += force; }
     void AddTorque(const FixedVector3& torque) { Torque += torque; }
@@ -56,7 +58,8 @@ struct DynamicBody {
     }
 };
 ZOVU_FIELDS(DynamicBody, Mass, CenterOfMass, Inertia, GravityScale, Drag, AngularDrag, IsKinematic, FreezeRotation,
-            AllowSleeping, Velocity, AngularVelocity, Force, Torque, LinearImpulse, AngularImpulse, IsSleeping, RestTime)
+            AllowSleeping, Velocity, AngularVelocity, Force, Torque, LinearImpulse, AngularImpulse, IsSleeping,
+            RestTime)
 ZOVU_AUTHORABLE(DynamicBody, Mass, CenterOfMass, Inertia, GravityScale, Drag, AngularDrag, IsKinematic, FreezeRotation,
                 AllowSleeping, Velocity, AngularVelocity)
 void ReadContent(const ContentValue& content, DynamicBody& body);

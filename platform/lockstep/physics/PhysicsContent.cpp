@@ -37,7 +37,9 @@ Json ColliderFieldsOf(const ContentValue& node) {
     return fields;
 }
 
-ContentValue InPlaceOf(const ContentValue& content, const Json& replacement) { return {replacement, content.Path(), content.Scope()}; }
+ContentValue InPlaceOf(const ContentValue& content, const Json& replacement) {
+    return {replacement, content.Path(), content.Scope()};
+}
 
 }  // namespace
 
@@ -55,7 +57,8 @@ void ReadContent(const ContentValue& content, Shape& shape) {
         if (height < 2 * radius) content["Capsule"].Fail("[radius, height] with a height of at least two radii");
         shape = Shape::Capsule(radius, height);
     }
-    if (Min(Min(shape.Size.X, shape.Size.Y), Min(shape.Size.Z, shape.Radius)) <= 0) content.Fail("a shape whose size is above 0");
+    if (Min(Min(shape.Size.X, shape.Size.Y), Min(shape.Size.Z, shape.Radius)) <= 0)
+        content.Fail("a shape whose size is above 0");
     content.ReadOptional("Offset", shape.Offset);
     content.ReadOptional("Rotation", shape.Rotation);
     content.ReadOptional("UserTag", shape.UserTag);
@@ -97,7 +100,8 @@ void ReadContent(const ContentValue& content, PhysicsLayerMask& mask) {
 
 StaticCollider ReadStaticCollider(const ContentValue& node) {
     const MapNode& place = node.Scope().Map->Nodes[node.Scope().Node];
-    StaticCollider collider{.Index = place.Collider, .Node = node.Scope().Node, .Name = std::string(place.Name()), .Pose = place.Pose};
+    StaticCollider collider{
+        .Index = place.Collider, .Node = node.Scope().Node, .Name = std::string(place.Name()), .Pose = place.Pose};
     Json fields = ColliderFieldsOf(node);
     const Json shape = TakeShape(fields);
     const ContentValue settings(fields, node.Path() + ".Collider", node.Scope());

@@ -18,7 +18,8 @@ std::optional<QueryHit> Raycast(const SimFrame& frame, const FixedVector3& origi
     return nearest;
 }
 
-std::optional<QueryHit> Linecast(const SimFrame& frame, const FixedVector3& from, const FixedVector3& to, const QueryFilter& filter) {
+std::optional<QueryHit> Linecast(const SimFrame& frame, const FixedVector3& from, const FixedVector3& to,
+                                 const QueryFilter& filter) {
     return Raycast(frame, from, to - from, Distance(from, to), filter);
 }
 
@@ -46,6 +47,8 @@ QueryHits OverlapSphere(const SimFrame& frame, const FixedVector3& center, Fixed
     return hits;
 }
 
-void RefreshColliders(const SimFrame& frame) { PhysicsScene::Invalidate(frame); }
+void RefreshColliders(const SimFrame& frame) {
+    PhysicsScene::Invalidate(frame);
+}
 
 }  // namespace zovu::lockstep

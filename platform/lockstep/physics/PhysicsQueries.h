@@ -21,7 +21,9 @@ enum class QueryFlags : uint8_t {
 constexpr QueryFlags operator|(QueryFlags a, QueryFlags b) {
     return static_cast<QueryFlags>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
 }
-constexpr bool HasFlag(QueryFlags flags, QueryFlags flag) { return (flags | flag) == flags; }
+constexpr bool HasFlag(QueryFlags flags, QueryFlags flag) {
+    return (flags | flag) == flags;
+}
 
 struct QueryFilter {
     PhysicsLayerMask Layers;
@@ -57,7 +59,8 @@ QueryHits RaycastAll(const SimFrame& frame, const FixedVector3& origin, const Fi
                      const QueryFilter& filter = {});
 
 /// Static colliders first, and then entities by index.
-QueryHits OverlapSphere(const SimFrame& frame, const FixedVector3& center, Fixed64 radius, const QueryFilter& filter = {});
+QueryHits OverlapSphere(const SimFrame& frame, const FixedVector3& center, Fixed64 radius,
+                        const QueryFilter& filter = {});
 
 /// Lets the rest of this tick's queries see entities that have been moved since the physics step.
 void RefreshColliders(const SimFrame& frame);

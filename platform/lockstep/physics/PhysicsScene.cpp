@@ -16,8 +16,8 @@ const PhysicsSettings& FindSettings(const Simulation& simulation) {
 
 /// Added shapes lie on the heap, where they may have changed unseen.
 bool GivesSameShapes(const ShapeCollider& a, const ShapeCollider& b) {
-    return a.Compound == b.Compound && !a.AddedShapes && !b.AddedShapes && a.Material == b.Material && a.Layer == b.Layer &&
-           a.IsTrigger == b.IsTrigger;
+    return a.Compound == b.Compound && !a.AddedShapes && !b.AddedShapes && a.Material == b.Material &&
+           a.Layer == b.Layer && a.IsTrigger == b.IsTrigger;
 }
 
 }  // namespace
@@ -41,8 +41,14 @@ void PhysicsScene::BuildStatics(const SceneMap& map) {
     std::vector<SceneShape> shapes;
     std::vector<Bounds> bounds;
     for (const StaticCollider& collider : map.Colliders) {
-        shapes.push_back({PlacedShape::Of(collider.Shape, collider.Pose.Position, collider.Pose.Rotation), {}, &collider, 0,
-                          collider.Shape.UserTag, collider.Material, collider.Layer, collider.IsTrigger});
+        shapes.push_back({PlacedShape::Of(collider.Shape, collider.Pose.Position, collider.Pose.Rotation),
+                          {},
+                          &collider,
+                          0,
+                          collider.Shape.UserTag,
+                          collider.Material,
+                          collider.Layer,
+                          collider.IsTrigger});
         bounds.push_back(shapes.back().Extent);
         hasStaticTriggers_ |= collider.IsTrigger;
     }
@@ -84,8 +90,14 @@ void PhysicsScene::Place(const SimFrame& frame, Placement& placement, const Shap
     ForEachShape(frame, collider, [&](const Shape& shape) {
         const size_t slot = placement.FirstShape + placement.ShapeCount;
         if (slot == entityShapes_.size()) entityShapes_.emplace_back();
-        entityShapes_[slot] = {PlacedShape::Of(shape, placement.Pose.Position, placement.Pose.Rotation), placement.Entity, nullptr,
-                               static_cast<int>(placement.ShapeCount++), shape.UserTag, collider.Material, collider.Layer, collider.IsTrigger};
+        entityShapes_[slot] = {PlacedShape::Of(shape, placement.Pose.Position, placement.Pose.Rotation),
+                               placement.Entity,
+                               nullptr,
+                               static_cast<int>(placement.ShapeCount++),
+                               shape.UserTag,
+                               collider.Material,
+                               collider.Layer,
+                               collider.IsTrigger};
         movedShapes_.push_back(slot);
     });
 }
@@ -124,7 +136,8 @@ std::span<const SceneShape> PhysicsScene::ShapesOf(EntityHandle entity) const {
 
     // The placement of an entity that was absent at some refresh may point at slots that have gone to others.
     const std::span shapes(&entityShapes_[placement.FirstShape], placement.ShapeCount);
-    const bool ownsSlots = std::ranges::all_of(shapes, [entity](const SceneShape& shape) { return shape.Entity == entity; });
+    const bool ownsSlots =
+        std::ranges::all_of(shapes, [entity](const SceneShape& shape) { return shape.Entity == entity; });
     return ownsSlots ? shapes : std::span<const SceneShape>();
 }
 

@@ -50,7 +50,9 @@ public:
     void Move(const SimFrame& frame, EntityHandle entity);
 
     const PhysicsSettings& Settings() const { return settings_; }
-    PhysicsLayerMask LayersMeeting(PhysicsLayer layer) const { return layersMeeting_[layer.Index % kPhysicsLayerCount]; }
+    PhysicsLayerMask LayersMeeting(PhysicsLayer layer) const {
+        return layersMeeting_[layer.Index % kPhysicsLayerCount];
+    }
     bool HasTriggers() const { return hasStaticTriggers_ || hasEntityTriggers_; }
 
     /// Like every reference to a shape, it is valid until the next refresh, which any signal or callback may cause.
@@ -59,7 +61,8 @@ public:
     /// Calls visit(shape) for the enabled shapes that pass the filter and whose bounds overlap these.
     template <class Visitor>
     void VisitNear(const SimFrame& frame, const Bounds& bounds, const QueryFilter& filter, Visitor&& visit) const {
-        Search(frame, filter, visit, [&bounds](const BoundsTree& tree, auto onLeaf) { tree.VisitOverlaps(bounds, onLeaf); });
+        Search(frame, filter, visit,
+               [&bounds](const BoundsTree& tree, auto onLeaf) { tree.VisitOverlaps(bounds, onLeaf); });
     }
 
     /// The same along a ray, which the visitor may shorten.
@@ -90,7 +93,8 @@ private:
     template <class Visitor, class TreeSearch>
     void Search(const SimFrame& frame, const QueryFilter& filter, Visitor& visit, TreeSearch searchTree) const {
         const auto passes = [&filter](const SceneShape& shape) {
-            return filter.Layers.Contains(shape.Layer) && (!shape.IsTrigger || HasFlag(filter.Flags, QueryFlags::Triggers));
+            return filter.Layers.Contains(shape.Layer) &&
+                   (!shape.IsTrigger || HasFlag(filter.Flags, QueryFlags::Triggers));
         };
         if (HasFlag(filter.Flags, QueryFlags::Statics)) {
             const StaticSwitches switches(frame);
@@ -102,7 +106,8 @@ private:
         if (HasFlag(filter.Flags, QueryFlags::Kinematics) || HasFlag(filter.Flags, QueryFlags::Dynamics)) {
             searchTree(entityTree_, [&](int leaf) {
                 const SceneShape& shape = entityShapes_[leaf];
-                if (shape.Entity != filter.Ignored && passes(shape) && IsPresent(frame, shape.Entity, filter.Flags)) visit(shape);
+                if (shape.Entity != filter.Ignored && passes(shape) && IsPresent(frame, shape.Entity, filter.Flags))
+                    visit(shape);
             });
         }
     }

@@ -11,7 +11,9 @@ void SurfaceMaterial::Validate(const AssetDatabase& /*assets*/) const {
     if (Restitution < 0 || Restitution > 1) throw ContentError("Restitution: expected 0 to 1");
 }
 
-const PhysicsSettings& PhysicsSettings::Of(const SimFrame& frame) { return frame.Context().Extension<PhysicsScene>().Settings(); }
+const PhysicsSettings& PhysicsSettings::Of(const SimFrame& frame) {
+    return frame.Context().Extension<PhysicsScene>().Settings();
+}
 
 std::optional<PhysicsLayer> PhysicsSettings::FindLayer(std::string_view name) const {
     const auto layer = std::ranges::find(Layers, name);

@@ -8,7 +8,9 @@
 
 namespace zovu::lockstep {
 
-void PhysicsSystem::OnInit(SimFrame& frame) { frame.GetOrAddSingleton<PhysicsState>(); }
+void PhysicsSystem::OnInit(SimFrame& frame) {
+    frame.GetOrAddSingleton<PhysicsState>();
+}
 
 void PhysicsSystem::Update(SimFrame& frame) {
     PhysicsState& state = frame.GetOrAddSingleton<PhysicsState>();

@@ -17,7 +17,9 @@ void ShapeCollider::RemoveShapes(SimFrame& frame, int userTag) {
 
 Fixed64 ShapeCollider::BoundingRadius(const SimFrame& frame) const {
     Fixed64 radius;
-    ForEachShape(frame, *this, [&radius](const Shape& shape) { radius = Max(radius, shape.Offset.Length() + shape.BoundingRadius()); });
+    ForEachShape(frame, *this, [&radius](const Shape& shape) {
+        radius = Max(radius, shape.Offset.Length() + shape.BoundingRadius());
+    });
     return radius;
 }
 

@@ -28,7 +28,8 @@ Fixed64 ArcadeModel::Evaluate(Fixed64 slip, bool isDrifting) const {
     return isDrifting ? force * ExtremumForceDriftFactor : force;
 }
 
-void ArcadeModel::Update(const SimFrame& /*frame*/, VehicleData& vehicle, const AxleData& axle, WheelData& wheel) const {
+void ArcadeModel::Update(const SimFrame& /*frame*/, VehicleData& vehicle, const AxleData& axle,
+                         WheelData& wheel) const {
     const int updateRate = vehicle.Config->UpdateRate;
     Fixed64& spin = wheel.State->AngularVelocity;
     SpinWheel(axle, wheel, updateRate);

@@ -38,7 +38,8 @@ void VehicleConfig::WorkPedals(const SimFrame& frame, VehicleData& vehicle, cons
     const Fixed64 speed = Dot(vehicle.Forward, vehicle.Filter.Body->Velocity);
     const Fixed64 throttle = input.Forward();
     DriveTrain& driveTrain = vehicle.Filter.State->DriveTrain;
-    if (driveTrain.Case == DriveTrainCase::Advanced) driveTrain.Advanced.Reverse = throttle < 0 && speed <= kMaxRollOnSpeed;
+    if (driveTrain.Case == DriveTrainCase::Advanced)
+        driveTrain.Advanced.Reverse = throttle < 0 && speed <= kMaxRollOnSpeed;
     driveTrain.Update(frame, vehicle);
 
     if (throttle == 0) {

@@ -44,7 +44,8 @@ int VehicleData::DrivenWheelCount() const {
 Fixed64 VehicleData::DrivenWheelVelocity() const {
     Fixed64 sum;
     for (const AxleData& axle : UsedAxles()) {
-        if (axle.AxleConfig->IsTractionAxle) sum += axle.State->WheelL.AngularVelocity + axle.State->WheelR.AngularVelocity;
+        if (axle.AxleConfig->IsTractionAxle)
+            sum += axle.State->WheelL.AngularVelocity + axle.State->WheelR.AngularVelocity;
     }
     return sum / DrivenWheelCount();
 }

@@ -35,8 +35,8 @@ struct VehicleConfig : ConfigAsset {
     Fixed64 DownforceCoefficient = 0.25_fx;
     FixedVector2 DownforceReference;  ///< where it acts: X ahead of the kart's origin, Y above it
     Fixed64 BrakeTorque = 100;
-    Fixed64 DragTorque = 5;          ///< brakes the wheels while there is no throttle
-    Fixed64 HandbrakeTorque = 1000;  ///< reserved
+    Fixed64 DragTorque = 5;                         ///< brakes the wheels while there is no throttle
+    Fixed64 HandbrakeTorque = 1000;                 ///< reserved
     VehicleAxis HandbrakeAxle = VehicleAxis::Rear;  ///< reserved
     InertiaSettings InertiaConfig;
     Fixed64 DriftSlipThreshold = 0.5_fx;  ///< the share of the speed that goes sideways before drift grip sets in

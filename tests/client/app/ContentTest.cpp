@@ -1,11 +1,10 @@
-#include "platform/engine/storage/Content.h"
-
 #include <QRegularExpression>
 
 #include "platform/engine/render/animation/AnimatorLibrary.h"
 #include "platform/engine/render/effects/ParticleEffect.h"
 #include "platform/engine/render/model/ModelLibrary.h"
 #include "platform/engine/scene/content/ObjectTemplate.h"
+#include "platform/engine/storage/Content.h"
 #include "tests/client/support/ClientTest.h"
 
 namespace zovu::client {
@@ -15,7 +14,9 @@ using namespace engine;
 using ContentTest = ClientTest;
 
 /// "prefabs/menu/Card.json" is named "menu/Card".
-QString NameOf(const QString& path) { return path.section('/', 1).section('.', 0, -2); }
+QString NameOf(const QString& path) {
+    return path.section('/', 1).section('.', 0, -2);
+}
 
 TEST_F(ContentTest, EverySceneAndPrefabCanBeRead) {
     ASSERT_THAT(ListContent("scenes"), testing::Contains("scenes/Menu.json"));

@@ -1,5 +1,4 @@
 #include "client/skins/AvatarSkinApplier.h"
-
 #include "platform/engine/scene/content/Prefab.h"
 #include "tests/client/skins/SkinTest.h"
 
@@ -26,8 +25,9 @@ TEST_F(AvatarSkinApplierTest, ItDressesTheSlotsThatTheTextNamesEvenWhileTheChara
 }
 
 TEST_F(AvatarSkinApplierTest, ABadTextIsLoggedAndLeavesTheCharacterVisible) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"", "Empty JSON data provided."}, {"{\"Parts\":", "JSON data is invalid"}, {"{}", "Invalid JSON data provided."}};
+    const std::pair<const char*, const char*> cases[] = {{"", "Empty JSON data provided."},
+                                                         {"{\"Parts\":", "JSON data is invalid"},
+                                                         {"{}", "Invalid JSON data provided."}};
     for (const auto& [text, warning] : cases) {
         applier_.ApplySkinFromJson(text);
         EXPECT_TRUE(log_.Contains(warning));

@@ -1,8 +1,7 @@
-#include "client/skins/CharacterSkinSaver.h"
-
 #include "client/shell/cloud/GameDataApplier.h"
 #include "client/shell/cloud/GameDataCollector.h"
 #include "client/shell/save/PrefsManager.h"
+#include "client/skins/CharacterSkinSaver.h"
 #include "client/skins/MainMenuSkinProvider.h"
 #include "client/skins/PartList.h"
 #include "tests/client/skins/SkinTest.h"
@@ -14,7 +13,8 @@ using CharacterSkinSaverTest = SkinTest;
 
 QString DefaultText() {
     QStringList parts;
-    for (int type = 0; type < 12; ++type) parts.append(QString(R"({"Type":%1,"IsEnabled":false,"MeshName":""})").arg(type));
+    for (int type = 0; type < 12; ++type)
+        parts.append(QString(R"({"Type":%1,"IsEnabled":false,"MeshName":""})").arg(type));
     parts[4] = R"({"Type":4,"IsEnabled":true,"MeshName":"Body_Yellow_001"})";
     return R"({"Parts":[)" + parts.join(',') + "]}";
 }

@@ -1,8 +1,7 @@
-#include "client/skins/MenuSkinApplier.h"
-
 #include <QSignalSpy>
 
 #include "client/skins/MainMenuSkinProvider.h"
+#include "client/skins/MenuSkinApplier.h"
 #include "client/skins/PartDatabase.h"
 #include "client/skins/SkinInRuntimeUpdateProvider.h"
 #include "tests/client/skins/SkinTest.h"

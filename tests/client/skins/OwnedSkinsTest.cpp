@@ -1,6 +1,5 @@
-#include "client/skins/OwnedSkins.h"
-
 #include "client/shell/save/PrefsManager.h"
+#include "client/skins/OwnedSkins.h"
 #include "tests/client/support/ClientTest.h"
 
 namespace zovu::client {

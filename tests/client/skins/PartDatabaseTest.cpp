@@ -1,6 +1,5 @@
-#include "client/skins/PartDatabase.h"
-
 #include "client/skins/CharacterSkinSaver.h"
+#include "client/skins/PartDatabase.h"
 #include "client/skins/PartList.h"
 #include "platform/engine/render/model/ModelLibrary.h"
 #include "tests/support/ApplicationTest.h"

@@ -11,7 +11,8 @@ protected:
     static QStringList WornBy(const engine::SceneObject& character) {
         QStringList skins;
         for (const auto* renderer : character.GetAllInChildren<engine::ModelRenderer>()) {
-            if (renderer->Object().Name().endsWith("_Slot") && renderer->GetModel()) skins.append(renderer->ModelName());
+            if (renderer->Object().Name().endsWith("_Slot") && renderer->GetModel())
+                skins.append(renderer->ModelName());
         }
         skins.sort();
         return skins;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <optional>
 
-#include <QImage>
 #include <QVector3D>
 
 namespace zovu::client {

@@ -95,7 +95,8 @@ std::vector<SheetCell> DrawEffect(const QString& name, int side, int steps) {
         }
         DrawList list({{0, 3.5f, -7}, Euler(15, 0, 0), 60, 0.2f, 50, QSizeF(side, side)}, kNight, 0);
         cloud.AddTo(list, {}, kOne);
-        cells.push_back({OffscreenRenderer::Instance().Render(list), QString("%1 %2 s").arg(name).arg(seconds, 0, 'f', 2)});
+        cells.push_back(
+            {OffscreenRenderer::Instance().Render(list), QString("%1 %2 s").arg(name).arg(seconds, 0, 'f', 2)});
     }
     return cells;
 }

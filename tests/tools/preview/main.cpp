@@ -52,7 +52,9 @@ std::vector<SheetCell> DrawCells(const QCommandLineParser& options) {
                                 .Steps = options.value("steps").toInt()};
 
     std::vector<SheetCell> cells;
-    const auto append = [&cells](const std::vector<SheetCell>& more) { cells.insert(cells.end(), more.begin(), more.end()); };
+    const auto append = [&cells](const std::vector<SheetCell>& more) {
+        cells.insert(cells.end(), more.begin(), more.end());
+    };
     for (const QString& name : kind == "models" ? SelectModels(names) : names) {
         if (kind == "models") {
             append(DrawModel(name, modelShots));

@@ -1,15 +1,14 @@
 #include "client/views/weapons/bar/WeaponInventoryControl.h"
 
-
 #include "client/session/SimEvents.h"
 #include "client/session/character/PlayerViewProvider.h"
 #include "client/session/input/UI_Controls.h"
 #include "client/views/weapons/TimerShare.h"
 #include "client/views/weapons/WeaponDisplayData.h"
 #include "client/views/weapons/bar/WeaponInventoryWeaponUIControl.h"
+#include "client/views/weapons/input/ChangeWeaponInput.h"
 #include "platform/engine/async/Wait.h"
 #include "simulation/combat/weapons/Weapons.h"
-#include "client/views/weapons/input/ChangeWeaponInput.h"
 #include "simulation/schema/combat/CombatEvents.h"
 #include "simulation/schema/match/GameInitData.h"
 
@@ -100,7 +99,8 @@ void WeaponInventoryControl::ShowCooldown(const EventWeaponCooldownChanged& even
     const auto weapon = std::ranges::find(weapons_, event.Entity, &HeldWeapon::Entity);
     if (weapon == weapons_.end()) return;
     Slots().Edit(static_cast<int>(weapon - weapons_.begin()), [&](WeaponInventoryActiveSlot& cell) {
-        cell.CooldownText = event.RemainingTime > 0 ? QString::number(event.RemainingTime.ToFloat(), 'f', 1) : QString();
+        cell.CooldownText =
+            event.RemainingTime > 0 ? QString::number(event.RemainingTime.ToFloat(), 'f', 1) : QString();
         cell.CooldownFill = TimerShare(event.RemainingTime, weapon->Cooldown);
     });
 }

@@ -1,7 +1,5 @@
 #include "client/views/weapons/bar/WeaponInventoryWeaponUIControl.h"
 
-
-
 namespace zovu::client {
 
 using namespace engine;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/storage/Record.h"
 #include "simulation/schema/combat/WeaponConfigs.h"

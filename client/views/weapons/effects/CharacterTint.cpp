@@ -1,6 +1,5 @@
 #include "client/views/weapons/effects/CharacterTint.h"
 
-
 #include "client/session/character/PlayerCharacterView.h"
 #include "platform/engine/render/components/ModelRenderer.h"
 

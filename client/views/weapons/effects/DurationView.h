@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "client/views/distance/DistanceOptimizeController.h"
 #include "platform/engine/ui/Properties.h"
 

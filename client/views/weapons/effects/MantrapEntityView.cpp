@@ -1,6 +1,5 @@
 #include "client/views/weapons/effects/MantrapEntityView.h"
 
-
 #include "client/shell/audio/AudioSystem.h"
 #include "client/views/SimMath.h"
 #include "client/views/weapons/effects/DurationView.h"
@@ -40,7 +39,8 @@ void MantrapEntityView::OnUpdate() {
     const auto* trap = isShut_ ? Predicted().Find<Mantrap>(Entity()) : nullptr;
     if (!trap) return;
     duration_->SetDurationText(static_cast<int>(trap->Timer.ToFloat()));
-    if (const auto* victim = Predicted().Find<EntityTransform>(trap->Victim)) Object().SetPosition(ToVector(victim->Position));
+    if (const auto* victim = Predicted().Find<EntityTransform>(trap->Victim))
+        Object().SetPosition(ToVector(victim->Position));
 }
 
 void MantrapEntityView::Shut() {

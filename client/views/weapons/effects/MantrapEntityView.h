@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "client/session/binding/EntityView.h"
 
 namespace zovu::client {

@@ -46,7 +46,8 @@ void PullRopeEntityView::OnUpdate() {
 
     targetAnchor_->SetActive(static_cast<bool>(rope->Target));
     targetAnchor_->SetPosition(ToVector(rope->TargetAnchor));
-    if (const auto* victim = EntityViewBinding::Find(rope->Target)) targetAnchor_->SetRotation(victim->Object().Rotation());
+    if (const auto* victim = EntityViewBinding::Find(rope->Target))
+        targetAnchor_->SetRotation(victim->Object().Rotation());
 
     duration_->Object().SetPosition(targetAnchor_->Position() + kUp * kLabelHeight);
     duration_->SetDurationText(static_cast<int>(rope->Timer.ToFloat()));

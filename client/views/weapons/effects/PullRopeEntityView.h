@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QVector3D>
 #include <vector>
+
+#include <QVector3D>
 
 #include "client/session/binding/EntityView.h"
 

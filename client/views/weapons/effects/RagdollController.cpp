@@ -1,6 +1,5 @@
 #include "client/views/weapons/effects/RagdollController.h"
 
-
 #include "client/session/SimEvents.h"
 #include "client/session/camera/PlayerFollowCamera.h"
 #include "simulation/schema/combat/CombatEvents.h"

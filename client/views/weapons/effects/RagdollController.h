@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/engine/scene/Component.h"
 
 namespace zovu::client {

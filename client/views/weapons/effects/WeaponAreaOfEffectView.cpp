@@ -1,6 +1,5 @@
 #include "client/views/weapons/effects/WeaponAreaOfEffectView.h"
 
-
 #include "platform/engine/render/components/DecalProjector.h"
 #include "simulation/schema/combat/CombatEvents.h"
 

@@ -1,6 +1,5 @@
 #include "client/views/weapons/effects/WeaponBoostView.h"
 
-
 #include "platform/engine/render/components/ParticleSystem.h"
 #include "simulation/schema/combat/CombatEvents.h"
 #include "simulation/schema/combat/WeaponEffectComponents.h"
@@ -38,7 +37,8 @@ void WeaponBoostView::OnUpdate() {
 }
 
 ParticleSystem& WeaponBoostView::AddEffect(const QString& effect) {
-    return Object().CreateChild(effect).Add<ParticleSystem>(ParticleSystem::Settings{.Effect = effect, .PlayOnEnable = false});
+    return Object().CreateChild(effect).Add<ParticleSystem>(
+        ParticleSystem::Settings{.Effect = effect, .PlayOnEnable = false});
 }
 
 }  // namespace zovu::client

@@ -1,6 +1,5 @@
 #include "client/views/weapons/effects/WeaponEffectsView.h"
 
-
 #include "client/session/camera/PlayerFollowCamera.h"
 #include "client/shell/audio/AudioSystem.h"
 #include "platform/engine/scene/content/Prefab.h"

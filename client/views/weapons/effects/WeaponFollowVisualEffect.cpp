@@ -1,7 +1,5 @@
 #include "client/views/weapons/effects/WeaponFollowVisualEffect.h"
 
-
-
 namespace zovu::client {
 
 using namespace engine;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+
 #include <QVector3D>
 
 #include "platform/engine/scene/Component.h"

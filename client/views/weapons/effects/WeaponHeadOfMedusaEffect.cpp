@@ -1,6 +1,5 @@
 #include "client/views/weapons/effects/WeaponHeadOfMedusaEffect.h"
 
-
 #include "client/shell/audio/AudioSystem.h"
 #include "client/views/weapons/effects/CharacterTint.h"
 #include "platform/engine/render/components/ParticleSystem.h"

@@ -1,6 +1,5 @@
 #include "client/views/weapons/effects/WeaponSelectedEnemyView.h"
 
-
 #include "simulation/schema/combat/CombatEvents.h"
 
 namespace zovu::client {

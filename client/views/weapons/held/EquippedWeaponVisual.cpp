@@ -1,6 +1,5 @@
 #include "client/views/weapons/held/EquippedWeaponVisual.h"
 
-
 #include "client/views/weapons/held/WeaponAttachPoint.h"
 #include "platform/engine/render/components/ModelRenderer.h"
 #include "simulation/schema/combat/CombatEvents.h"
@@ -11,7 +10,8 @@ using namespace engine;
 using namespace simulation;
 
 void EquippedWeaponVisual::OnCreate() {
-    SubscribeOwn(this, &EventChangeEquippedWeapon::PlayerEntity, [this](const auto& event) { Show(event.equippedWeapon); });
+    SubscribeOwn(this, &EventChangeEquippedWeapon::PlayerEntity,
+                 [this](const auto& event) { Show(event.equippedWeapon); });
 }
 
 void EquippedWeaponVisual::OnStart() {

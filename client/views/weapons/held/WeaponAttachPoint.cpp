@@ -1,6 +1,5 @@
 #include "client/views/weapons/held/WeaponAttachPoint.h"
 
-
 #include "client/session/character/PlayerCharacterView.h"
 #include "platform/engine/core/Log.h"
 
@@ -11,8 +10,9 @@ using namespace engine;
 namespace {
 
 /// The best first.
-constexpr const char* kPointNames[] = {"WeaponAttachPoint", "WeaponPoint", "RightHandWeapon", "HandR", "RightHand",
-                                       "Hand_R", "weapon_attach", "WeaponSocket", "Hand"};
+constexpr const char* kPointNames[] = {
+    "WeaponAttachPoint", "WeaponPoint", "RightHandWeapon", "HandR", "RightHand", "Hand_R", "weapon_attach",
+    "WeaponSocket",      "Hand"};
 
 SceneObject* FindByPartOfName(const SceneObject& parent, QLatin1String part) {
     for (SceneObject* child : parent.Children()) {

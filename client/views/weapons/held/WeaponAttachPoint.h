@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace zovu::engine {
 class SceneObject;
 }

@@ -1,6 +1,5 @@
 #include "client/views/weapons/input/ChangeWeaponInput.h"
 
-
 #include "client/session/ZovuSim.h"
 #include "client/session/input/UI_Controls.h"
 #include "client/shell/windows/WindowManager.h"

@@ -1,6 +1,5 @@
 #include "client/views/weapons/input/WeaponAimInputUI.h"
 
-
 #include "client/session/binding/EntityViewBinding.h"
 #include "client/shell/windows/WindowManager.h"
 #include "client/views/SimMath.h"
@@ -36,7 +35,8 @@ void WeaponAimInputUI::OnUpdate() {
 }
 
 void WeaponAimInputUI::AimByMouse() const {
-    if (DeviceInput::Instance().WasMouseButtonPressed(Qt::LeftButton)) FireAt(QRectF({}, Camera::ScreenSize()).center());
+    if (DeviceInput::Instance().WasMouseButtonPressed(Qt::LeftButton))
+        FireAt(QRectF({}, Camera::ScreenSize()).center());
 }
 
 void WeaponAimInputUI::AimByTouch() const {
@@ -63,7 +63,8 @@ QVector3D WeaponAimInputUI::AimPoint(const Ray& ray) {
     std::optional<RayHit> hit = Colliders::Raycast(ray, kRayDistance, solids);
     // The player stands in the middle of the view, and a ray that starts within the body passes through it.
     if (hit && IsLocalCharacter(*hit->Collider)) {
-        hit = Colliders::Raycast({hit->Point + ray.Direction * kJustInside, ray.Direction}, kRayDistance - hit->Distance, solids);
+        hit = Colliders::Raycast({hit->Point + ray.Direction * kJustInside, ray.Direction},
+                                 kRayDistance - hit->Distance, solids);
     }
     return hit ? hit->Point : ray.Origin + ray.Direction * kRayDistance;
 }

@@ -1,6 +1,5 @@
 #include "client/views/weapons/input/WeaponMeleeInput.h"
 
-
 #include "client/session/input/UI_Controls.h"
 
 namespace zovu::client {

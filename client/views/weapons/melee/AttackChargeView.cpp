@@ -1,6 +1,5 @@
 #include "client/views/weapons/melee/AttackChargeView.h"
 
-
 #include "client/session/SimEvents.h"
 #include "simulation/schema/combat/CombatEvents.h"
 

@@ -1,6 +1,5 @@
 #include "client/views/weapons/melee/AttackReloadView.h"
 
-
 #include "client/session/SimEvents.h"
 #include "client/views/weapons/TimerShare.h"
 #include "simulation/schema/combat/AttackComponents.h"

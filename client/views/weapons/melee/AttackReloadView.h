@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/engine/ui/Properties.h"
 #include "platform/engine/ui/View.h"
 #include "platform/lockstep/math/Fixed64.h"

@@ -1,6 +1,5 @@
 #include "client/views/weapons/melee/AudioPitchPlayer.h"
 
-
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/core/Random.h"
 

@@ -1,6 +1,5 @@
 #include "client/views/weapons/melee/ChargeAttackView.h"
 
-
 #include "client/views/weapons/melee/AudioPitchPlayer.h"
 #include "platform/engine/render/components/ParticleSystem.h"
 #include "simulation/schema/combat/CombatEvents.h"
@@ -18,7 +17,7 @@ constexpr QColor kLevelColors[kTopLevel] = {{255, 221, 61}, {255, 143, 31}, {255
 }  // namespace
 
 void AttackChargeParticles::OnCreate() {
-    for (int index = 0; ParticleSystem*& loop : loops_) {
+    for (int index = 0; ParticleSystem * &loop : loops_) {
         const QString effect = QString("ChargeAura%1").arg(index++);
         SceneObject& object = Object().CreateChild(effect);
         object.SetActive(false);
@@ -28,7 +27,7 @@ void AttackChargeParticles::OnCreate() {
 
 void AttackChargeParticles::Show(int level) {
     if (level > kTopLevel) return;
-    for (int index = 0; ParticleSystem* loop : loops_) loop->Object().SetActive(level > 0 && index++ <= level);
+    for (int index = 0; ParticleSystem * loop : loops_) loop->Object().SetActive(level > 0 && index++ <= level);
     if (level < 1) return;
 
     const QColor& color = kLevelColors[level - 1];
@@ -44,7 +43,8 @@ void AttackChargeParticles::ChargePopapEffect(int level, const QColor& color) {
 }
 
 void ChargeAttackView::OnCreate() {
-    SubscribeOwn(this, &EventOnAttackChargeLevelChanged::Entity, [this](const auto& event) { ToggleVisibility(event.ChargeLevel); });
+    SubscribeOwn(this, &EventOnAttackChargeLevelChanged::Entity,
+                 [this](const auto& event) { ToggleVisibility(event.ChargeLevel); });
     SubscribeOwn(this, &EventOnStartMeleeAttack::Entity, [this] { Object().Require<AudioPitchPlayer>().Play(); });
 }
 

@@ -1,6 +1,5 @@
 #include "client/views/weapons/melee/HitReactionView.h"
 
-
 #include "client/views/weapons/melee/AudioPitchPlayer.h"
 #include "platform/engine/render/components/ParticleSystem.h"
 #include "simulation/schema/combat/CombatEvents.h"

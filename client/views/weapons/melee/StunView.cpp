@@ -1,6 +1,5 @@
 #include "client/views/weapons/melee/StunView.h"
 
-
 #include "client/views/distance/CameraDistance.h"
 #include "client/views/weapons/TimerShare.h"
 #include "simulation/schema/combat/CombatEvents.h"

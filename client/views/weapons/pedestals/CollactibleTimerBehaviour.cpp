@@ -1,6 +1,5 @@
 #include "client/views/weapons/pedestals/CollactibleTimerBehaviour.h"
 
-
 #include "client/views/weapons/TimerShare.h"
 #include "simulation/schema/combat/Collectibles.h"
 

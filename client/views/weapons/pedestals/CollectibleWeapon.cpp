@@ -1,10 +1,9 @@
 #include "client/views/weapons/pedestals/CollectibleWeapon.h"
 
-
 #include "client/shell/analytics/AnalyticsManager.h"
 #include "client/shell/audio/AudioSystem.h"
-#include "client/steal/save/StealSaveManager.h"
 #include "client/steal/match/StealToasts.h"
+#include "client/steal/save/StealSaveManager.h"
 #include "client/views/weapons/pedestals/CollectibleWeaponView.h"
 #include "platform/engine/render/components/ModelRenderer.h"
 #include "platform/engine/render/components/ParticleSystem.h"
@@ -50,7 +49,9 @@ const CollectibleConfig* CollectibleWeapon::Config() const {
     return collectible ? Predicted().FindAsset(collectible->Config) : nullptr;
 }
 
-CollectibleWeaponView& CollectibleWeapon::Label() const { return Object().Require<CollectibleWeaponView>(); }
+CollectibleWeaponView& CollectibleWeapon::Label() const {
+    return Object().Require<CollectibleWeaponView>();
+}
 
 void CollectibleWeapon::ShowWeapon() {
     const auto* config = dynamic_cast<const WeaponCollectibleConfig*>(Config());
@@ -63,7 +64,10 @@ void CollectibleWeapon::ShowWeapon() {
 }
 
 void CollectibleWeapon::ShowEligibility() {
-    Object().Find("Indicator")->Require<ModelRenderer>().SetTint(Label().IsEligible() ? kEligibleColor : kNotEligibleColor);
+    Object()
+        .Find("Indicator")
+        ->Require<ModelRenderer>()
+        .SetTint(Label().IsEligible() ? kEligibleColor : kNotEligibleColor);
 }
 
 void CollectibleWeapon::HandleCollectItem(const EventCollectItem& event) {
@@ -80,7 +84,9 @@ void CollectibleWeapon::HandlePickupError(const EventOnCollectiblePickupError& e
     AnalyticsManager::ReportEvent("steal_weapon_purchase_error_" + NameOf(event.Error) + "_" + DisplayName());
 }
 
-QString CollectibleWeapon::DisplayName() const { return displayData_ ? displayData_->GetDisplayName().Text() : QString(); }
+QString CollectibleWeapon::DisplayName() const {
+    return displayData_ ? displayData_->GetDisplayName().Text() : QString();
+}
 
 void CollectibleWeaponLimitedQuantity::OnCreate() {
     CollectibleWeapon::OnCreate();

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "client/session/binding/EntityView.h"
 #include "client/views/weapons/WeaponDisplayData.h"
 
@@ -8,7 +7,7 @@ namespace zovu::simulation {
 struct CollectibleConfig;
 struct EventCollectItem;
 struct EventOnCollectiblePickupError;
-}
+}  // namespace zovu::simulation
 
 namespace zovu::client {
 

@@ -1,6 +1,5 @@
 #include "client/views/weapons/polled/InventoryUIManager.h"
 
-
 #include "simulation/schema/combat/WeaponComponents.h"
 
 namespace zovu::client {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "client/views/weapons/polled/PolledWeaponHud.h"
 #include "platform/engine/ui/Properties.h"
 

@@ -1,6 +1,5 @@
 #include "client/views/weapons/polled/InventoryWeaponSlotBehaviour.h"
 
-
 #include "client/views/weapons/input/ChangeWeaponInput.h"
 #include "platform/engine/scene/World.h"
 #include "simulation/schema/combat/WeaponComponents.h"
@@ -35,7 +34,8 @@ void InventoryWeaponSlotBehaviour::Draw(const SimFrame& frame, EntityHandle char
     SetHasWeapon(weapon != nullptr);
     SetIcon(WeaponDisplayData::Instance().GetWeaponIcon(spec));
     if (weapon && Icon().isEmpty()) {
-        Log::Warning("No icon found for weapon: {}. Please add WeaponSpec reference to WeaponDisplayData asset.", weapon->AssetName);
+        Log::Warning("No icon found for weapon: {}. Please add WeaponSpec reference to WeaponDisplayData asset.",
+                     weapon->AssetName);
     }
 }
 

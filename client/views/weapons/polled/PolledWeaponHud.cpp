@@ -1,6 +1,5 @@
 #include "client/views/weapons/polled/PolledWeaponHud.h"
 
-
 #include "client/session/ZovuSim.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/TypeName.h"

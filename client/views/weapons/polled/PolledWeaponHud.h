@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/engine/ui/View.h"
 #include "platform/lockstep/frame/SimFrame.h"
 

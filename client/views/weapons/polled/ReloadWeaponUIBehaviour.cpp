@@ -1,6 +1,5 @@
 #include "client/views/weapons/polled/ReloadWeaponUIBehaviour.h"
 
-
 #include "client/views/weapons/TimerShare.h"
 #include "simulation/schema/combat/AttackComponents.h"
 #include "simulation/schema/combat/WeaponConfigs.h"

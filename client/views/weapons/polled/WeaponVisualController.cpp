@@ -1,6 +1,5 @@
 #include "client/views/weapons/polled/WeaponVisualController.h"
 
-
 #include "client/views/weapons/held/WeaponAttachPoint.h"
 #include "platform/engine/async/Wait.h"
 #include "platform/engine/core/Time.h"
@@ -24,7 +23,8 @@ void WeaponVisualController::OnStart() {
     }
     WeaponDisplayData::WarnIfMissing("visuals");
     if (!attachPoint_) attachPoint_ = FindWeaponAttachPoint(Binding().Object());
-    Log::Info("WeaponVisualController initialized for entity: {}, IsLocal: {}", Entity().Index, Binding().IsLocalPlayer());
+    Log::Info("WeaponVisualController initialized for entity: {}, IsLocal: {}", Entity().Index,
+              Binding().IsLocalPlayer());
 }
 
 void WeaponVisualController::OnUpdate() {
@@ -33,7 +33,8 @@ void WeaponVisualController::OnUpdate() {
 
     const int index = inventory->CurrentWeaponIndex;
     if (std::exchange(index_, index) == index) return;
-    const WeaponSpecRef spec = index < WeaponInventory::kSlotCount ? inventory->Weapons[index].WeaponSpec : WeaponSpecRef{};
+    const WeaponSpecRef spec =
+        index < WeaponInventory::kSlotCount ? inventory->Weapons[index].WeaponSpec : WeaponSpecRef{};
     switch_ = SwitchTo(catalogue_->GetWeaponTemplate(spec));
 }
 

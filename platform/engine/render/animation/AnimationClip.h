@@ -1,10 +1,9 @@
 #pragma once
 
-#include <map>
-#include <vector>
-
 #include <QQuaternion>
 #include <QString>
+#include <map>
+#include <vector>
 
 #include "platform/engine/storage/JsonReader.h"
 #include "platform/engine/storage/Record.h"

@@ -78,7 +78,8 @@ void AnimationPlayer::Sample(const std::shared_ptr<const Model>& model, std::spa
                 target_[joint] = track->Sample(playback.Progress, playback.Clip->Loop, isLeftSide);
             }
             for (size_t joint = 0; joint < pose.size(); ++joint) {
-                pose[joint] = playback.Weight < 1 ? Blend(pose[joint], target_[joint], playback.Weight) : target_[joint];
+                pose[joint] =
+                    playback.Weight < 1 ? Blend(pose[joint], target_[joint], playback.Weight) : target_[joint];
             }
         }
     }
@@ -108,7 +109,8 @@ void AnimationPlayer::ChooseState(size_t layerIndex) {
         if (current.Clip == FindClip(chosen->Clip)) {
             constexpr float kFollowingFade = 0.3f;
             current.State.Rate = chosen->Rate;
-            if (current.Progress >= 1 && !chosen->Then.isEmpty()) Enter(layer, {.Clip = chosen->Then, .Fade = kFollowingFade});
+            if (current.Progress >= 1 && !chosen->Then.isEmpty())
+                Enter(layer, {.Clip = chosen->Then, .Fade = kFollowingFade});
             return;
         }
     }
@@ -151,7 +153,8 @@ void AnimationPlayer::Bind(Playback& playback, const std::shared_ptr<const Model
             const QString& jointName = model->Joints[joint].Name;
             if (!jointName.startsWith(name)) continue;
             const QStringView side = QStringView(jointName).sliced(name.size());
-            if (side.isEmpty() || side == u"R" || side == u"L") playback.Tracks.push_back({&track, joint, side == u"L"});
+            if (side.isEmpty() || side == u"R" || side == u"L")
+                playback.Tracks.push_back({&track, joint, side == u"L"});
         }
     }
 }

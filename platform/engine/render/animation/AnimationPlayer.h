@@ -1,8 +1,7 @@
 #pragma once
 
-#include <span>
-
 #include <QStringList>
+#include <span>
 
 #include "platform/engine/render/animation/AnimatorController.h"
 

@@ -34,7 +34,8 @@ void PlaceJoints(const Model& model, std::span<const JointPose> pose, double sec
 
 std::vector<int> MatchJoints(const Model& worn, const Model& wearer) {
     std::vector<int> matches;
-    for (const ModelJoint& joint : worn.Joints) matches.push_back(joint.Name.isEmpty() ? -1 : wearer.FindJoint(joint.Name));
+    for (const ModelJoint& joint : worn.Joints)
+        matches.push_back(joint.Name.isEmpty() ? -1 : wearer.FindJoint(joint.Name));
     return matches;
 }
 

@@ -40,8 +40,12 @@ void Camera::SetScreenSize(QSizeF size) {
 }
 
 Viewpoint Camera::View() const {
-    return {Object().Position(), Object().Rotation(), Lens.FieldOfView,
-            Lens.Near,           Lens.Far,            target_ ? QSizeF(target_->Size()) : ScreenSize()};
+    return {Object().Position(),
+            Object().Rotation(),
+            Lens.FieldOfView,
+            Lens.Near,
+            Lens.Far,
+            target_ ? QSizeF(target_->Size()) : ScreenSize()};
 }
 
 DrawList Camera::Capture(QSizeF pixels, float pixelError) const {

@@ -12,7 +12,7 @@ struct Environment {
     Rgb Horizon{0.78f, 0.93f, 1};
     Rgb Nadir{0.5f, 0.78f, 1};
     float FogStart = 70;
-    float FogEnd = 320;  // nothing beyond it is drawn
+    float FogEnd = 320;                                                      // nothing beyond it is drawn
     QVector3D SunDirection = QVector3D(-0.37f, -0.77f, 0.53f).normalized();  // in which the light travels
     Rgb SunColor{1, 0.95f, 0.82f};
     Rgb Ambient{0.72f, 0.77f, 0.94f};  // the light in the shade

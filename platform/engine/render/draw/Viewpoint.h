@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QPointF>
+#include <QSizeF>
 #include <array>
 #include <optional>
 
-#include <QPointF>
-#include <QSizeF>
 #include <QVector2D>
 
 #include "platform/engine/render/geometry/BoundingBox.h"

@@ -17,7 +17,8 @@ std::shared_ptr<const ParticleEffect> EffectLibrary::Build(const QString& name) 
     for (ParticleEmitter& emitter : *effect) {
         if (!emitter.Color) continue;
         emitter.Colors.clear();
-        for (const JsonReader& color : emitter.Color->IsArray() ? emitter.Color->Elements() : std::vector{*emitter.Color}) {
+        for (const JsonReader& color :
+             emitter.Color->IsArray() ? emitter.Color->Elements() : std::vector{*emitter.Color}) {
             emitter.Colors.push_back(Palette().Resolve(color));
         }
     }

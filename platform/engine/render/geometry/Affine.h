@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QQuaternion>
 #include <algorithm>
 #include <cmath>
 
 #include <QMatrix4x4>
-#include <QQuaternion>
 #include <QVector3D>
 
 namespace zovu::engine {

@@ -1,8 +1,7 @@
 #include "platform/engine/render/geometry/Tessellate.h"
 
-#include <numbers>
-
 #include <QtMath>
+#include <numbers>
 
 #include "platform/engine/render/geometry/Polygon.h"
 #include "platform/engine/render/geometry/Spline.h"
@@ -184,9 +183,8 @@ Surface Build(const shape::Box& box, float tolerance) {
 
 Surface Build(const shape::Ellipsoid& ellipsoid, float tolerance) {
     const QVector3D radii = ellipsoid.Radii;
-    const int segments = ellipsoid.Sides > 0
-                             ? ellipsoid.Sides
-                             : SegmentsOfCircle(std::max({radii.x(), radii.y(), radii.z()}), tolerance);
+    const int segments = ellipsoid.Sides > 0 ? ellipsoid.Sides
+                                             : SegmentsOfCircle(std::max({radii.x(), radii.y(), radii.z()}), tolerance);
     Profile profile;
     if (ellipsoid.IsDome) {
         profile = {{{0, 0}, {0, -1}}, {{1, 0}, {0, -1}}};

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <initializer_list>
-#include <span>
-
 #include <QOpenGLExtraFunctions>
 #include <QSize>
+#include <initializer_list>
+#include <span>
 
 // Thin owners of OpenGL ES 3.0 objects. Each is made, used and destroyed while its context is current.
 namespace zovu::engine {

@@ -60,13 +60,11 @@ void AddPrimitive(Mesh& mesh, const Primitive& primitive, float tolerance) {
         const float blend = material.Pattern == SurfacePattern::Gradient ? height : 0;
         const Rgb color = material.Color + (material.PatternColor - material.Color) * blend;
         const QVector3D cells = (position - bounds.Center()) * scale / material.PatternSize;
-        mesh.Vertices.push_back({transform.MapPoint(position),
-                                 PackSigned(normalTransform.MapVector(normal).normalized(), material.Glow),
-                                 PackUnsigned(color * light, material.Opacity),
-                                 PackUnsigned(material.PatternColor * light, material.Gloss),
-                                 material.Pattern == SurfacePattern::Bands
-                                     ? QVector2D(0, cells.y())
-                                     : Project(cells, PatternFacing(primitive.Form, size, normal))});
+        mesh.Vertices.push_back(
+            {transform.MapPoint(position), PackSigned(normalTransform.MapVector(normal).normalized(), material.Glow),
+             PackUnsigned(color * light, material.Opacity), PackUnsigned(material.PatternColor * light, material.Gloss),
+             material.Pattern == SurfacePattern::Bands ? QVector2D(0, cells.y())
+                                                       : Project(cells, PatternFacing(primitive.Form, size, normal))});
     }
 
     const int flip = transform.IsMirroring() ? 1 : 0;

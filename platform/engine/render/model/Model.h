@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 #include <vector>
-
-#include <QString>
 
 #include "platform/engine/render/geometry/Shape.h"
 #include "platform/engine/render/model/Material.h"

@@ -15,9 +15,10 @@ const Affine kMirror{.X = {-1, 0, 0}};
 std::span<const std::string> NodeKeys() {
     static const std::vector<std::string> keys = [] {
         std::vector<std::string> all = ShapeKeys();
-        all.insert(all.end(), {"Model", "Children", "Position", "Rotation", "Scale",   "Mirror",       "Repeat",
-                               "Scatter", "Name",   "Spin",     "Bob",      "Animator", "Color",       "Palette",
-                               "Glow",  "Gloss",    "Opacity",  "Shadow",   "Pattern", "PatternColor", "PatternSize", "Rig", "On", "PortraitTurn"});
+        all.insert(all.end(), {"Model",   "Children",     "Position",    "Rotation", "Scale",   "Mirror",
+                               "Repeat",  "Scatter",      "Name",        "Spin",     "Bob",     "Animator",
+                               "Color",   "Palette",      "Glow",        "Gloss",    "Opacity", "Shadow",
+                               "Pattern", "PatternColor", "PatternSize", "Rig",      "On",      "PortraitTurn"});
         return all;
     }();
     return keys;
@@ -72,7 +73,8 @@ void SplitIntoPieces(int joint, std::span<Primitive> primitives, Model& model) {
     for (const Primitive& primitive : primitives) bounds.Add(BoundsInJoint(primitive));
     if (primitives.size() <= kWorthADrawCall || bounds.Radius() <= kCompactRadius) {
         const bool castsShadow = std::ranges::any_of(primitives, &Material::BlocksSun, &Primitive::Surface);
-        model.Pieces.push_back(std::make_shared<ModelPiece>(joint, std::vector(primitives.begin(), primitives.end()), bounds, castsShadow));
+        model.Pieces.push_back(std::make_shared<ModelPiece>(joint, std::vector(primitives.begin(), primitives.end()),
+                                                            bounds, castsShadow));
         return;
     }
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QStringList>
 #include <map>
 #include <memory>
-
-#include <QStringList>
 
 #include "platform/engine/core/Log.h"
 #include "platform/engine/storage/JsonReader.h"

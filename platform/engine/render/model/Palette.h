@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <map>
 #include <string>
 
-#include <QColor>
 #include <QVector3D>
 
 #include "platform/engine/storage/JsonReader.h"

@@ -139,9 +139,9 @@ struct ShapeKind {
 };
 
 constexpr ShapeKind kShapeKinds[] = {
-    {"Box", Box},     {"Sphere", Sphere}, {"Dome", Dome},   {"Capsule", Capsule}, {"Cylinder", Cylinder},
-    {"Cone", Cone},   {"Torus", Torus},   {"Wedge", Wedge}, {"Lathe", Lathe},     {"Tube", Tube},
-    {"Prism", Prism}, {"Star", Star},
+    {"Box", Box},           {"Sphere", Sphere}, {"Dome", Dome},   {"Capsule", Capsule},
+    {"Cylinder", Cylinder}, {"Cone", Cone},     {"Torus", Torus}, {"Wedge", Wedge},
+    {"Lathe", Lathe},       {"Tube", Tube},     {"Prism", Prism}, {"Star", Star},
 };
 
 }  // namespace

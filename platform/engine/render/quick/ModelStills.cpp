@@ -17,7 +17,11 @@ int PictureSide(const StillRequest& request) {
 }
 
 QString KeyOf(const StillRequest& request) {
-    return QString("%1 %2 %3 %4").arg(request.Model).arg(PictureSide(request)).arg(request.Turn).arg(request.IsSilhouette);
+    return QString("%1 %2 %3 %4")
+        .arg(request.Model)
+        .arg(PictureSide(request))
+        .arg(request.Turn)
+        .arg(request.IsSilhouette);
 }
 
 QImage Draw(const StillRequest& request) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include <QCache>
 #include <QImage>
+#include <optional>
 
 #include "platform/engine/core/Application.h"
 

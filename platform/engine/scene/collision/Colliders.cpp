@@ -38,6 +38,8 @@ void Colliders::OverlapSphere(const QVector3D& center, float radius, LayerMask l
     });
 }
 
-std::vector<Collider*>& Colliders::OnLayer(Layer layer) { return App().Get<EnabledColliders>().ByLayer[layer]; }
+std::vector<Collider*>& Colliders::OnLayer(Layer layer) {
+    return App().Get<EnabledColliders>().ByLayer[layer];
+}
 
 }  // namespace zovu::engine

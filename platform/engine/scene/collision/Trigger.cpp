@@ -14,7 +14,9 @@ void Trigger::OnLateUpdate() {
     SetVisitors(std::move(inside));
 }
 
-void Trigger::OnDisable() { SetVisitors({}); }
+void Trigger::OnDisable() {
+    SetVisitors({});
+}
 
 void Trigger::SetVisitors(std::vector<QPointer<Collider>> visitors) {
     const std::vector<QPointer<Collider>> before = std::exchange(visitors_, visitors);

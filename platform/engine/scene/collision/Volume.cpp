@@ -6,7 +6,9 @@
 namespace zovu::engine {
 namespace {
 
-float Dot(const QVector3D& a, const QVector3D& b) { return QVector3D::dotProduct(a, b); }
+float Dot(const QVector3D& a, const QVector3D& b) {
+    return QVector3D::dotProduct(a, b);
+}
 
 std::optional<Volume::Hit> CastAtSphere(const QVector3D& center, float radius, const Ray& ray, float maxDistance) {
     const QVector3D toCenter = center - ray.Origin;

@@ -1,7 +1,6 @@
 #include "platform/engine/ui/items/Label.h"
 
 #include <QCoreApplication>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>

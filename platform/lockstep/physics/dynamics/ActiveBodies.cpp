@@ -24,7 +24,8 @@ Extent ExtentOf(std::span<const SceneShape> shapes, const ActiveBody& body, cons
     FixedVector3 half;
     for (const SceneShape& shape : shapes) {
         const PlacedShape& placed = shape.Placed;
-        const FixedVector3 reach{placed.Reach(rotation.Axes[0]), placed.Reach(rotation.Axes[1]), placed.Reach(rotation.Axes[2])};
+        const FixedVector3 reach{placed.Reach(rotation.Axes[0]), placed.Reach(rotation.Axes[1]),
+                                 placed.Reach(rotation.Axes[2])};
         half = Max(half, Abs(rotation.Unrotate(placed.Center - body.Solver.Center)) + reach);
     }
     return {half, false};
@@ -39,7 +40,8 @@ FixedVector3 UnitInertia(const Extent& extent) {
 
 FixedMatrix3 WorldInverseInertia(const FixedVector3& inertia, const FixedMatrix3& rotation) {
     FixedMatrix3 scaled;
-    for (int axis = 0; axis < 3; ++axis) scaled.Axes[axis] = RoundedScale(rotation.Axes[axis], 1 / Max(inertia[axis], kMinInertia));
+    for (int axis = 0; axis < 3; ++axis)
+        scaled.Axes[axis] = RoundedScale(rotation.Axes[axis], 1 / Max(inertia[axis], kMinInertia));
     return {{scaled * rotation.Row(0), scaled * rotation.Row(1), scaled * rotation.Row(2)}};
 }
 
@@ -49,8 +51,10 @@ Fixed64 PrepareMass(ActiveBody& active, const PhysicsScene& scene) {
     const auto rotation = FixedMatrix3::FromRotation(active.Transform->Rotation);
     const Extent extent = ExtentOf(scene.ShapesOf(active.Entity), active, rotation);
     active.Solver.Mass = Max(body.Mass, 0.001_fx);
-    const FixedVector3 inertia = body.Inertia == FixedVector3{} ? UnitInertia(extent) : body.Inertia / active.Solver.Mass;
-    active.Solver.InverseInertia = body.FreezeRotation ? FixedMatrix3{{{}, {}, {}}} : WorldInverseInertia(inertia, rotation);
+    const FixedVector3 inertia =
+        body.Inertia == FixedVector3{} ? UnitInertia(extent) : body.Inertia / active.Solver.Mass;
+    active.Solver.InverseInertia =
+        body.FreezeRotation ? FixedMatrix3{{{}, {}, {}}} : WorldInverseInertia(inertia, rotation);
     return extent.IsBall ? 0 : extent.Half.Length();
 }
 
@@ -59,7 +63,9 @@ bool IsPushed(const DynamicBody& body) {
     return body.Force != kZero || body.Torque != kZero || body.LinearImpulse != kZero || body.AngularImpulse != kZero;
 }
 
-void ClearForces(DynamicBody& body) { body.Force = body.Torque = body.LinearImpulse = body.AngularImpulse = {}; }
+void ClearForces(DynamicBody& body) {
+    body.Force = body.Torque = body.LinearImpulse = body.AngularImpulse = {};
+}
 
 FixedVector3 Damped(const FixedVector3& velocity, Fixed64 drag, Fixed64 deltaTime, Fixed64 limit) {
     return ClampLength(RoundedScale(velocity, Clamp01(1 - drag * deltaTime)), limit);
@@ -107,16 +113,19 @@ void ActiveBodies::ApplyForces() {
         if (IsPushed(body)) {
             const Fixed64 mass = active.Solver.Mass;
             body.Velocity += (body.LinearImpulse + body.Force * deltaTime) / mass;
-            body.AngularVelocity += active.Solver.InverseInertia * ((body.AngularImpulse + body.Torque * deltaTime) / mass);
+            body.AngularVelocity +=
+                active.Solver.InverseInertia * ((body.AngularImpulse + body.Torque * deltaTime) / mass);
             ClearForces(body);
             body.WakeUp();
         }
-        if (body.IsSleeping && (body.Velocity != FixedVector3{} || body.AngularVelocity != FixedVector3{})) body.WakeUp();
+        if (body.IsSleeping && (body.Velocity != FixedVector3{} || body.AngularVelocity != FixedVector3{}))
+            body.WakeUp();
         if (body.IsSleeping) continue;
 
         const FixedVector3 fall = RoundedScale(scene.Settings().Gravity, body.GravityScale * deltaTime);
         body.Velocity = Damped(body.Velocity + fall, body.Drag, deltaTime, kMaxSpeed);
-        body.AngularVelocity = body.FreezeRotation ? FixedVector3{} : Damped(body.AngularVelocity, body.AngularDrag, deltaTime, kMaxSpin);
+        body.AngularVelocity =
+            body.FreezeRotation ? FixedVector3{} : Damped(body.AngularVelocity, body.AngularDrag, deltaTime, kMaxSpin);
         active.Sweep = (body.Velocity.Length() + (arm == 0 ? 0 : body.AngularVelocity.Length() * arm)) * deltaTime;
     }
 }

@@ -23,7 +23,9 @@ struct Encounter {
     }
 };
 
-Fixed64 LeastSeparation(const Manifold& patch) { return std::ranges::min(patch.Points(), {}, &ManifoldPoint::Separation).Separation; }
+Fixed64 LeastSeparation(const Manifold& patch) {
+    return std::ranges::min(patch.Points(), {}, &ManifoldPoint::Separation).Separation;
+}
 
 /// Whether a contact is with the rim of a box that lies flush with a face on which the body already is. Such a rim
 /// would trip a crate and kick up a ball at every seam of a tiled floor.
@@ -35,15 +37,19 @@ bool IsAtSeam(const Encounter& rim, const Encounter& face) {
     const Fixed64 agreement = RoundedDot(rim.Patch.Normal, up);
     if (agreement > kParallel || !face.IsWithFace() || (agreement > 0.5_fx && rim.IsWithFace())) return false;
 
-    const auto heightOf = [&](const FixedVector3& point) { return RoundedDot(point - face.Patch.Storage[0].Position, up); };
+    const auto heightOf = [&](const FixedVector3& point) {
+        return RoundedDot(point - face.Patch.Storage[0].Position, up);
+    };
     if (heightOf(rim.Other->Placed.Center) + rim.Other->Placed.Reach(up) > kFlush) return false;
     const Fixed64 lowest = Min(LeastSeparation(face.Patch), 0) - kRimDepth;
-    return std::ranges::all_of(rim.Patch.Points(), [&](const ManifoldPoint& point) { return heightOf(point.Position) >= lowest; });
+    return std::ranges::all_of(rim.Patch.Points(),
+                               [&](const ManifoldPoint& point) { return heightOf(point.Position) >= lowest; });
 }
 
 class ContactFinder {
 public:
-    ContactFinder(const SimFrame& frame, ActiveBodies& bodies) : frame_(frame), scene_(PhysicsScene::Of(frame)), bodies_(bodies) {}
+    ContactFinder(const SimFrame& frame, ActiveBodies& bodies)
+        : frame_(frame), scene_(PhysicsScene::Of(frame)), bodies_(bodies) {}
 
     Contacts Run() && {
         for (ActiveBody& body : bodies_.All()) {
@@ -52,7 +58,8 @@ public:
             for (const SceneShape& shape : scene_.ShapesOf(body.Entity)) FindFor(body, shape);
         }
         // No two contacts have the same pair, so the order does not depend on the sorting algorithm.
-        std::ranges::sort(contacts_, {}, [](const Contact& contact) -> const ShapePair& { return contact.Record.Pair; });
+        std::ranges::sort(contacts_, {},
+                          [](const Contact& contact) -> const ShapePair& { return contact.Record.Pair; });
         return std::move(contacts_);
     }
 
@@ -80,12 +87,14 @@ private:
         // Whichever finds it, a pair of bodies has the lower entity first.
         const bool isSwapped = otherBody && other.Entity < body.Entity;
         const Fixed64 margin = kTouchDistance + body.Sweep + (otherBody ? otherBody->Sweep : 0);
-        const Manifold patch = isSwapped ? Collide(other.Placed, shape.Placed, margin) : Collide(shape.Placed, other.Placed, margin);
+        const Manifold patch =
+            isSwapped ? Collide(other.Placed, shape.Placed, margin) : Collide(shape.Placed, other.Placed, margin);
         if (patch.Count > 0) encounters_.push_back({&other, otherBody, patch});
     }
 
     void AddContact(ActiveBody& body, const SceneShape& shape, const Encounter& encounter) {
-        Contact& contact = contacts_.emplace_back(Contact{.Patch = encounter.Patch, .First = &body, .Second = encounter.OtherBody});
+        Contact& contact =
+            contacts_.emplace_back(Contact{.Patch = encounter.Patch, .First = &body, .Second = encounter.OtherBody});
         const SceneShape* first = &shape;
         const SceneShape* second = encounter.Other;
         if (contact.Second && second->Entity < first->Entity) {
@@ -94,15 +103,18 @@ private:
         }
         ContactRecord& record = contact.Record;
         record.Pair = {second->PairWith(first->Entity), first->Index, second->Index};
-        for (size_t i = 0; i < contact.Patch.Count; ++i) record.Arms[i] = contact.Patch.Storage[i].Position - first->Placed.Center;
-        if (const auto* pose = frame_.Find<EntityTransform>(second->Entity); pose && !contact.Second) record.SecondPose = *pose;
+        for (size_t i = 0; i < contact.Patch.Count; ++i)
+            record.Arms[i] = contact.Patch.Storage[i].Position - first->Placed.Center;
+        if (const auto* pose = frame_.Find<EntityTransform>(second->Entity); pose && !contact.Second)
+            record.SecondPose = *pose;
 
         const SurfaceMaterial& firstMaterial = MaterialOf(*first);
         const SurfaceMaterial& secondMaterial = MaterialOf(*second);
         contact.Friction = Sqrt(firstMaterial.Friction * secondMaterial.Friction);
         contact.Restitution = Max(firstMaterial.Restitution, secondMaterial.Restitution);
 
-        const FixedVector3 velocity = contact.First->Body->Velocity - (contact.Second ? contact.Second->Body->Velocity : FixedVector3{});
+        const FixedVector3 velocity =
+            contact.First->Body->Velocity - (contact.Second ? contact.Second->Body->Velocity : FixedVector3{});
         const Fixed64 approach = Min(RoundedDot(velocity, contact.Patch.Normal), 0) * frame_.DeltaTime();
         contact.IsTouching = LeastSeparation(contact.Patch) + approach <= kTouchDistance;
     }
@@ -136,7 +148,8 @@ Motion SurfaceVelocity(const SimFrame& frame, const ContactRecord& now, const Co
     Motion velocity{(now.SecondPose.Position - before.SecondPose.Position) * tickRate};
 
     // A character faces a new way within one tick, which must not fling what it touches.
-    if (now.SecondPose.Rotation != before.SecondPose.Rotation && !frame.Has<CharacterMover>(now.Pair.Colliders.Second)) {
+    if (now.SecondPose.Rotation != before.SecondPose.Rotation &&
+        !frame.Has<CharacterMover>(now.Pair.Colliders.Second)) {
         const FixedQuaternion turn = now.SecondPose.Rotation * before.SecondPose.Rotation.Inverse();
         velocity.Angular = FixedVector3{turn.X, turn.Y, turn.Z} * (2 * Sign(turn.W) * tickRate);
     }
@@ -145,7 +158,9 @@ Motion SurfaceVelocity(const SimFrame& frame, const ContactRecord& now, const Co
 
 }  // namespace
 
-Contacts FindContacts(const SimFrame& frame, ActiveBodies& bodies) { return ContactFinder(frame, bodies).Run(); }
+Contacts FindContacts(const SimFrame& frame, ActiveBodies& bodies) {
+    return ContactFinder(frame, bodies).Run();
+}
 
 void RecallContacts(const SimFrame& frame, const PhysicsState& state, ActiveBodies& bodies, Contacts& contacts) {
     const auto wake = [&bodies](EntityHandle entity) {
@@ -175,7 +190,8 @@ void RecallContacts(const SimFrame& frame, const PhysicsState& state, ActiveBodi
 }
 
 void RememberContacts(SimFrame& frame, PhysicsState& state, const Contacts& contacts) {
-    const ListView<ContactRecord> records = state.Contacts ? frame.Resolve(state.Contacts) : frame.Allocate(state.Contacts);
+    const ListView<ContactRecord> records =
+        state.Contacts ? frame.Resolve(state.Contacts) : frame.Allocate(state.Contacts);
     records.Clear();
     for (const Contact& contact : contacts) records.Add(contact.Record);
 }

@@ -40,7 +40,8 @@ void RaiseTouch(SimFrame& frame, const Contact& contact) {
     if (!BothExist(frame, pair)) return;
     FixedVector3 sum;
     for (const ManifoldPoint& point : contact.Patch.Points()) sum += point.Position;
-    const CollisionContact touch{pair.First, pair.Second, StaticOf(frame, pair), contact.Patch.Normal, sum / contact.Patch.Count};
+    const CollisionContact touch{pair.First, pair.Second, StaticOf(frame, pair), contact.Patch.Normal,
+                                 sum / contact.Patch.Count};
     frame.Signal<Signal>(touch);
     if (pair.Second && BothExist(frame, pair)) {
         frame.Signal<Signal>(CollisionContact{pair.Second, pair.First, nullptr, -touch.Normal, touch.Point});
@@ -62,7 +63,8 @@ Pairs FindTriggerOverlaps(const SimFrame& frame) {
         const QueryFilter filter{scene.LayersMeeting(collider.Layer), QueryFlags::All, visitor};
         for (const SceneShape& shape : scene.ShapesOf(visitor)) {
             scene.VisitNear(frame, shape.Extent, filter, [&](const SceneShape& other) {
-                if (other.IsTrigger && Collide(shape.Placed, other.Placed, 0).Count > 0) overlaps.push_back(other.PairWith(visitor));
+                if (other.IsTrigger && Collide(shape.Placed, other.Placed, 0).Count > 0)
+                    overlaps.push_back(other.PairWith(visitor));
             });
         }
     };
@@ -92,20 +94,24 @@ void RaiseCollisionSignals(SimFrame& frame, PhysicsState& state, const Contacts&
         if (!std::ranges::binary_search(present, pair)) RaiseExit(frame, pair);
     }
     for (const Contact* touch : touches) {
-        if (!std::ranges::binary_search(former, touch->Record.Pair.Colliders)) RaiseTouch<CollisionEnterSignal>(frame, *touch);
+        if (!std::ranges::binary_search(former, touch->Record.Pair.Colliders))
+            RaiseTouch<CollisionEnterSignal>(frame, *touch);
         RaiseTouch<CollisionStaySignal>(frame, *touch);
     }
 }
 
 void RaiseTriggerSignals(SimFrame& frame, PhysicsState& state) {
-    const auto contactOf = [&frame](const ColliderPair& pair) { return TriggerContact{pair.Second, StaticOf(frame, pair), pair.First}; };
+    const auto contactOf = [&frame](const ColliderPair& pair) {
+        return TriggerContact{pair.Second, StaticOf(frame, pair), pair.First};
+    };
     const Pairs present = FindTriggerOverlaps(frame);
     const Pairs former = Exchange(frame, state.TriggerOverlaps, present);
     for (const ColliderPair& pair : former) {
         if (!std::ranges::binary_search(present, pair)) frame.Signal<TriggerExitSignal>(contactOf(pair));
     }
     for (const ColliderPair& pair : present) {
-        if (BothExist(frame, pair) && !std::ranges::binary_search(former, pair)) frame.Signal<TriggerEnterSignal>(contactOf(pair));
+        if (BothExist(frame, pair) && !std::ranges::binary_search(former, pair))
+            frame.Signal<TriggerEnterSignal>(contactOf(pair));
         if (BothExist(frame, pair)) frame.Signal<TriggerStaySignal>(contactOf(pair));
     }
 }

@@ -31,9 +31,12 @@ struct RowSide {
 
     RowSide() = default;
     RowSide(const SolverBody& body, Fixed64 share, const Motion& axis)
-        : Axis(axis), Response{RoundedScale(axis.Linear, share), RoundedScale(body.InverseInertia * axis.Angular, share)} {}
+        : Axis(axis),
+          Response{RoundedScale(axis.Linear, share), RoundedScale(body.InverseInertia * axis.Angular, share)} {}
 
-    ProductSum Speed(const Motion& motion) const { return ExactDot(Axis.Linear, motion.Linear) + ExactDot(Axis.Angular, motion.Angular); }
+    ProductSum Speed(const Motion& motion) const {
+        return ExactDot(Axis.Linear, motion.Linear) + ExactDot(Axis.Angular, motion.Angular);
+    }
 
     void Apply(Motion& motion, Fixed64 impulse) const {
         motion.Linear += RoundedScale(Response.Linear, impulse);
@@ -69,7 +72,8 @@ public:
             row.ArrivalSpeed = Speed(row);
             middle = {middle.Position + point.Position, middle.Separation + point.Separation};
         }
-        if (contact.Friction > 0) AddFrictionRows(rows, {middle.Position / patch.Count, middle.Separation / patch.Count});
+        if (contact.Friction > 0)
+            AddFrictionRows(rows, {middle.Position / patch.Count, middle.Separation / patch.Count});
         normals_ = std::span(rows).subspan(firstRow, patch.Count);
         frictions_ = std::span(rows).subspan(firstRow + patch.Count);
     }
@@ -149,10 +153,13 @@ private:
         AddRow(rows, {{}, patch.Normal}, {{}, -patch.Normal}, contact_.Impulses->Twist);
     }
 
-    Row& AddRow(std::vector<Row>& rows, const ManifoldPoint& point, const FixedVector3& direction, Fixed64 impulse) const {
+    Row& AddRow(std::vector<Row>& rows, const ManifoldPoint& point, const FixedVector3& direction,
+                Fixed64 impulse) const {
         const FixedVector3 onFirst = point.Position + RoundedScale(contact_.Patch->Normal, point.Separation);
         return AddRow(rows, {direction, RoundedCross(onFirst - first_.Center, direction)},
-                      {-direction, RoundedCross(direction, point.Position - (second_ ? second_->Center : contact_.SurfaceCenter))}, impulse);
+                      {-direction,
+                       RoundedCross(direction, point.Position - (second_ ? second_->Center : contact_.SurfaceCenter))},
+                      impulse);
     }
 
     Row& AddRow(std::vector<Row>& rows, const Motion& firstAxis, const Motion& secondAxis, Fixed64 impulse) const {
@@ -217,7 +224,8 @@ void Iterate(std::span<PreparedContact> contacts, Effort effort, Step step) {
 
 }  // namespace
 
-void SolveContacts(std::span<SolverBody* const> bodies, std::span<const ContactConstraint> contacts, Fixed64 deltaTime) {
+void SolveContacts(std::span<SolverBody* const> bodies, std::span<const ContactConstraint> contacts,
+                   Fixed64 deltaTime) {
     if (contacts.empty()) {
         for (SolverBody* body : bodies) body->Travel = body->Velocity;
         return;
@@ -229,7 +237,8 @@ void SolveContacts(std::span<SolverBody* const> bodies, std::span<const ContactC
     for (const ContactConstraint& contact : contacts) prepared.emplace_back(contact, rows, tickRate);
 
     for (PreparedContact& contact : prepared) contact.WarmStart();
-    Iterate(prepared, Effort::ForVelocities(bodies.size()), [](PreparedContact& contact) { return contact.SolveVelocity(); });
+    Iterate(prepared, Effort::ForVelocities(bodies.size()),
+            [](PreparedContact& contact) { return contact.SolveVelocity(); });
 
     // Overlap is undone by a motion of its own, which moves the bodies but gives them no energy.
     bool overlaps = false;
@@ -238,7 +247,8 @@ void SolveContacts(std::span<SolverBody* const> bodies, std::span<const ContactC
         overlaps |= contact.AimOutOfOverlap(tickRate);
     }
     if (overlaps) {
-        Iterate(prepared, Effort{}, [](PreparedContact& contact) { return contact.SolveNormals<&SolverBody::Travel>(); });
+        Iterate(prepared, Effort{},
+                [](PreparedContact& contact) { return contact.SolveNormals<&SolverBody::Travel>(); });
     }
     for (SolverBody* body : bodies) {
         body->Travel.Linear += body->Velocity.Linear;
@@ -246,11 +256,13 @@ void SolveContacts(std::span<SolverBody* const> bodies, std::span<const ContactC
     }
 
     // A body first travels up to the surface, and leaves it in the next tick.
-    if (std::ranges::none_of(contacts, [](const ContactConstraint& contact) { return contact.Restitution > 0; })) return;
+    if (std::ranges::none_of(contacts, [](const ContactConstraint& contact) { return contact.Restitution > 0; }))
+        return;
     bool bounces = false;
     for (PreparedContact& contact : prepared) bounces |= contact.AimAtBounce();
     if (bounces) {
-        Iterate(prepared, Effort{}, [](PreparedContact& contact) { return contact.SolveNormals<&SolverBody::Velocity>(); });
+        Iterate(prepared, Effort{},
+                [](PreparedContact& contact) { return contact.SolveNormals<&SolverBody::Velocity>(); });
     }
 }
 

@@ -11,11 +11,13 @@ constexpr Fixed64 kRestSpeed = 0.05_fx;
 constexpr Fixed64 kTimeToSleep = 0.5_fx;
 
 bool IsAtRest(const Motion& motion) {
-    return Max(RoundedDot(motion.Linear, motion.Linear), RoundedDot(motion.Angular, motion.Angular)) < kRestSpeed * kRestSpeed;
+    return Max(RoundedDot(motion.Linear, motion.Linear), RoundedDot(motion.Angular, motion.Angular)) <
+           kRestSpeed * kRestSpeed;
 }
 
 /// A joint's nearer bound acts like a contact without friction, whose separation is the slack that is left.
-std::optional<Contact> ContactOfJoint(const SimFrame& frame, ActiveBodies& bodies, EntityHandle owner, const DistanceJoint& joint) {
+std::optional<Contact> ContactOfJoint(const SimFrame& frame, ActiveBodies& bodies, EntityHandle owner,
+                                      const DistanceJoint& joint) {
     EntityHandle other = joint.ConnectedEntity;
     if (!bodies.Find(owner)) std::swap(owner, other);
     ActiveBody* body = bodies.Find(owner);
@@ -61,8 +63,10 @@ public:
             const size_t root = body->Root;
             islandBodies_.clear();
             islandContacts_.clear();
-            for (; body != bodyOrder.end() && body->Root == root; ++body) islandBodies_.push_back(&bodies_[body->Index]);
-            for (; contact != contactOrder.end() && contact->Root == root; ++contact) islandContacts_.push_back(contacts_[contact->Index]);
+            for (; body != bodyOrder.end() && body->Root == root; ++body)
+                islandBodies_.push_back(&bodies_[body->Index]);
+            for (; contact != contactOrder.end() && contact->Root == root; ++contact)
+                islandContacts_.push_back(contacts_[contact->Index]);
             if (!std::ranges::all_of(islandBodies_, [](const ActiveBody* each) { return each->Body->IsSleeping; })) {
                 SolveIsland();
                 AdvanceIsland();
@@ -95,9 +99,9 @@ private:
         }
         constraints_.clear();
         for (Contact* contact : islandContacts_) {
-            constraints_.push_back({&contact->First->Solver, contact->Second ? &contact->Second->Solver : nullptr, &contact->Patch,
-                                    &contact->Record.Impulses, contact->Record.SecondPose.Position, contact->SurfaceVelocity,
-                                    contact->Friction, contact->Restitution});
+            constraints_.push_back({&contact->First->Solver, contact->Second ? &contact->Second->Solver : nullptr,
+                                    &contact->Patch, &contact->Record.Impulses, contact->Record.SecondPose.Position,
+                                    contact->SurfaceVelocity, contact->Friction, contact->Restitution});
         }
         SolveContacts(solverBodies_, constraints_, frame_.DeltaTime());
     }
@@ -108,7 +112,8 @@ private:
             active->Advance(frame_.DeltaTime());
             PhysicsScene::Of(frame_).Move(frame_, active->Entity);
             DynamicBody& body = *active->Body;
-            const bool rests = body.AllowSleeping && IsAtRest(active->Solver.Velocity) && IsAtRest(active->Solver.Travel);
+            const bool rests =
+                body.AllowSleeping && IsAtRest(active->Solver.Velocity) && IsAtRest(active->Solver.Travel);
             body.RestTime = rests ? body.RestTime + frame_.DeltaTime() : 0;
             fallsAsleep &= body.RestTime >= kTimeToSleep;
         }
@@ -136,12 +141,13 @@ void SolveIslands(SimFrame& frame, ActiveBodies& bodies, Contacts& contacts) {
     Contacts joints;
     for (const auto [entity, owned] : frame.Each<BodyJoints>()) {
         for (const DistanceJoint& joint : frame.Resolve(owned.Joints)) {
-            if (const std::optional<Contact> contact = ContactOfJoint(frame, bodies, entity, joint)) joints.push_back(*contact);
+            if (const std::optional<Contact> contact = ContactOfJoint(frame, bodies, entity, joint))
+                joints.push_back(*contact);
         }
     }
     IslandSolver solver(frame, bodies.All());
     for (Contact& joint : joints) solver.Add(joint);
-    
+
     // The map comes last and so has the last word, which keeps a squeezed body on its side of the wall.
     for (const bool statics : {false, true}) {
         for (Contact& contact : contacts) {

@@ -28,7 +28,7 @@ struct Bounds {
         return Between(center - reach, center + reach);
     }
 
-        constexpr bool Overlaps(const Bounds& other) const {
+    constexpr bool Overlaps(const Bounds& other) const {
         for (size_t axis = 0; axis < 3; ++axis) {
             if (Low[axis] > other.High[axis] || High[axis] < other.Low[axis]) return false;
         }

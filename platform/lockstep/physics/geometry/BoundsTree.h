@@ -35,11 +35,12 @@ public:
     template <class Visitor>
     void VisitAlong(const Ray& ray, Visitor&& visit) const {
         Sweep sweep(ray);
-        Search([&sweep](const Node& node) { return sweep.Crosses(node); }, [&](int leaf) {
-            const Fixed64 length = ray.Length;
-            visit(leaf);
-            if (ray.Length != length) sweep = Sweep(ray);
-        });
+        Search([&sweep](const Node& node) { return sweep.Crosses(node); },
+               [&](int leaf) {
+                   const Fixed64 length = ray.Length;
+                   visit(leaf);
+                   if (ray.Length != length) sweep = Sweep(ray);
+               });
     }
 
 private:
@@ -56,7 +57,8 @@ private:
         /// One bit for each child.
         unsigned Overlaps(const Bounds& bounds) const {
             Lanes apart{};
-            for (size_t axis = 0; axis < 3; ++axis) apart |= (Low[axis] > bounds.High[axis]) | (High[axis] < bounds.Low[axis]);
+            for (size_t axis = 0; axis < 3; ++axis)
+                apart |= (Low[axis] > bounds.High[axis]) | (High[axis] < bounds.Low[axis]);
             const Lanes bits = ~apart & Lanes{1, 2, 4, 8};
             return static_cast<unsigned>(bits[0] | bits[1] | bits[2] | bits[3]);
         }

@@ -33,7 +33,9 @@ struct RelativeBox {
     }
 
     FaceAxis BestViewerFace() const {
-        return BestFace([this](int axis) { return Abs(Center[axis]) - RoundedDot(Abs(Rotation.Row(axis)), Half) - ViewerHalf[axis]; });
+        return BestFace([this](int axis) {
+            return Abs(Center[axis]) - RoundedDot(Abs(Rotation.Row(axis)), Half) - ViewerHalf[axis];
+        });
     }
 
     FaceAxis BestOwnFace() const {
@@ -73,7 +75,8 @@ private:
 
         const int next = (own + 1) % 3;
         const int last = (own + 2) % 3;
-        const ProductSum reach = ExactDot(Abs(axis), ViewerHalf) + Product(Half[next], Abs(Rotation.Axes[last][ViewerAxis])) +
+        const ProductSum reach = ExactDot(Abs(axis), ViewerHalf) +
+                                 Product(Half[next], Abs(Rotation.Axes[last][ViewerAxis])) +
                                  Product(Half[last], Abs(Rotation.Axes[next][ViewerAxis]));
         const Fixed64 offset = RoundedDot(Center, axis);
         const Fixed64 scaled = Abs(offset) - reach.Rounded();
@@ -137,8 +140,10 @@ Polygon IncidentFace(const RelativeBox& box, int faceAxis, Fixed64 side) {
 Polygon ReduceToFour(const Polygon& patch, const FixedVector3& normal) {
     // A slight slant decides between corners that are equally deep, so that a resting box keeps the same four.
     constexpr FixedVector3 kSlant{0.031_fx, 0.023_fx, 0.013_fx};
-    const FixedVector3 deepest = patch.Greatest([&](const FixedVector3& corner) { return RoundedDot(corner, kSlant - normal); });
-    const FixedVector3 opposite = patch.Greatest([&](const FixedVector3& corner) { return DistanceSquared(corner, deepest); });
+    const FixedVector3 deepest =
+        patch.Greatest([&](const FixedVector3& corner) { return RoundedDot(corner, kSlant - normal); });
+    const FixedVector3 opposite =
+        patch.Greatest([&](const FixedVector3& corner) { return DistanceSquared(corner, deepest); });
     const FixedVector3 across = RoundedCross(opposite - deepest, normal);
     return {{deepest, opposite, patch.Greatest([&](const FixedVector3& corner) { return RoundedDot(corner, across); }),
              patch.Greatest([&](const FixedVector3& corner) { return -RoundedDot(corner, across); })},
@@ -153,7 +158,9 @@ Manifold CollideWithFace(const RelativeBox& box, const PlacedShape& viewer, int 
         clipped.Clip(axis, -1, viewer.HalfExtents[axis]);
     }
 
-    const auto separationOf = [&](const FixedVector3& corner) { return corner[faceAxis] * side - viewer.HalfExtents[faceAxis]; };
+    const auto separationOf = [&](const FixedVector3& corner) {
+        return corner[faceAxis] * side - viewer.HalfExtents[faceAxis];
+    };
     Polygon patch;
     for (size_t i = 0; i < clipped.Count; ++i) {
         if (separationOf(clipped.Corners[i]) <= margin) patch.Add(clipped.Corners[i]);
@@ -179,7 +186,8 @@ FixedVector3 FarthestEdge(const FixedVector3& half, int along, const FixedVector
 }
 
 Manifold CollideEdges(const RelativeBox& box, const PlacedShape& viewer, const EdgeAxis& edges) {
-    const FixedVector3 onBox = box.Center + box.Rotation * FarthestEdge(box.Half, edges.FirstAxis, box.Rotation.Unrotate(-edges.Normal));
+    const FixedVector3 onBox =
+        box.Center + box.Rotation * FarthestEdge(box.Half, edges.FirstAxis, box.Rotation.Unrotate(-edges.Normal));
     FixedVector3 point = FarthestEdge(viewer.HalfExtents, edges.SecondAxis, edges.Normal);
 
     // Slide along the viewer's edge into the plane that holds the other edge and the normal.
@@ -203,7 +211,8 @@ Manifold CollideBoxes(const PlacedShape& first, const PlacedShape& second, Fixed
 
     const EdgeAxis edges = box.BestEdges(Max(firstFace.Separation, secondFace.Separation) + 2 * kPreference);
     if (edges.FirstAxis >= 0) return edges.Separation > margin ? Manifold{} : CollideEdges(box, second, edges);
-    if (firstFace.Separation <= secondFace.Separation + kPreference) return CollideWithFace(box, second, secondFace.Axis, margin);
+    if (firstFace.Separation <= secondFace.Separation + kPreference)
+        return CollideWithFace(box, second, secondFace.Axis, margin);
 
     Manifold manifold = CollideWithFace(RelativeBox(second, first), first, firstFace.Axis, margin);
     manifold.Flip();

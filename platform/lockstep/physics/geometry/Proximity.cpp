@@ -3,7 +3,9 @@
 namespace zovu::lockstep {
 namespace {
 
-bool IsLongerThan(const FixedVector3& v, Fixed64 length) { return ExactDot(v, v).Raw() > Product(length, length).Raw(); }
+bool IsLongerThan(const FixedVector3& v, Fixed64 length) {
+    return ExactDot(v, v).Raw() > Product(length, length).Raw();
+}
 
 /// A fraction of two sums, clamped to [0, 1].
 Fixed64 Fraction(ProductSum part, ProductSum whole) {
@@ -20,7 +22,9 @@ struct Segment {
     }
 
     FixedVector3 At(Fixed64 t) const { return Start + RoundedScale(Span, t); }
-    FixedVector3 NearestTo(const FixedVector3& point) const { return At(Fraction(ExactDot(point - Start, Span), ExactDot(Span, Span))); }
+    FixedVector3 NearestTo(const FixedVector3& point) const {
+        return At(Fraction(ExactDot(point - Start, Span), ExactDot(Span, Span)));
+    }
 };
 
 std::optional<Proximity> AgainstRound(const PlacedShape& round, const PlacedShape& other, Fixed64 margin) {
@@ -29,7 +33,8 @@ std::optional<Proximity> AgainstRound(const PlacedShape& round, const PlacedShap
 
     // Start where the endless lines come nearest, or at the lower end if they are parallel, and clamp to each in turn.
     const FixedVector3 across = RoundedCross(own.Span, theirs.Span);
-    const Fixed64 t = Fraction(ExactDot(RoundedCross(theirs.Start - own.Start, theirs.Span), across), ExactDot(across, across));
+    const Fixed64 t =
+        Fraction(ExactDot(RoundedCross(theirs.Start - own.Start, theirs.Span), across), ExactDot(across, across));
     const FixedVector3 onTheirs = theirs.NearestTo(own.At(t));
     const FixedVector3 gap = own.NearestTo(onTheirs) - onTheirs;
     const Fixed64 radii = round.Radius + other.Radius;
@@ -40,7 +45,9 @@ std::optional<Proximity> AgainstRound(const PlacedShape& round, const PlacedShap
     return Proximity{onTheirs + RoundedScale(normal, other.Radius), normal, RoundedDot(gap, normal) - radii};
 }
 
-FixedVector3 ClampToBox(const FixedVector3& point, const FixedVector3& half) { return Max(-half, Min(point, half)); }
+FixedVector3 ClampToBox(const FixedVector3& point, const FixedVector3& half) {
+    return Max(-half, Min(point, half));
+}
 
 /// The first point of a segment that is nearest to a box about the origin. The slope of the squared distance rises
 /// along the segment and is linear between the planes of the faces, so its zero is bracketed and then interpolated.

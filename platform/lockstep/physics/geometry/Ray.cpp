@@ -40,7 +40,8 @@ std::optional<Fixed64> DistanceToSphere(const FixedVector3& start, const FixedVe
 }
 
 /// The height on a capsule's axis that is nearest to where a line enters the endless cylinder about that axis.
-std::optional<Fixed64> EntryHeight(const FixedVector3& origin, const FixedVector3& direction, const PlacedShape& capsule) {
+std::optional<Fixed64> EntryHeight(const FixedVector3& origin, const FixedVector3& direction,
+                                   const PlacedShape& capsule) {
     const Fixed64 half = capsule.HalfExtents.Y;
     const FixedVector3 across = direction.Horizontal().Normalized();
     const auto distance = DistanceToSphere(origin.Horizontal(), across, capsule.Radius);

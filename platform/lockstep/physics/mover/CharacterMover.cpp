@@ -5,12 +5,15 @@
 namespace zovu::lockstep {
 namespace {
 
-void Accelerate(CharacterMover& mover, const CharacterMoverConfig& config, const FixedVector3& heading, Fixed64 deltaTime) {
+void Accelerate(CharacterMover& mover, const CharacterMoverConfig& config, const FixedVector3& heading,
+                Fixed64 deltaTime) {
     const Fixed64 groundRate = heading == FixedVector3{} ? config.Braking : config.Acceleration;
     const Fixed64 airRate = heading == FixedVector3{} ? config.AirBraking : config.AirAcceleration;
     const FixedVector3 current = ClampLength(mover.Velocity.Horizontal(), mover.MaxSpeed);
-    const Fixed64 vertical = Clamp(mover.Velocity.Y - config.Gravity * deltaTime, -config.MaxFallSpeed, config.MaxRiseSpeed);
-    mover.Velocity = MoveTowards(current, heading * mover.MaxSpeed, (mover.Grounded ? groundRate : airRate) * deltaTime);
+    const Fixed64 vertical =
+        Clamp(mover.Velocity.Y - config.Gravity * deltaTime, -config.MaxFallSpeed, config.MaxRiseSpeed);
+    mover.Velocity =
+        MoveTowards(current, heading * mover.MaxSpeed, (mover.Grounded ? groundRate : airRate) * deltaTime);
     mover.Velocity.Y = vertical;
 }
 
@@ -32,7 +35,8 @@ void CharacterMover::Init(const SimFrame& frame, ConfigRef<CharacterMoverConfig>
     MaxSpeed = Settings(frame).MaxSpeed;
 }
 
-void CharacterMover::Move(SimFrame& frame, EntityHandle entity, const FixedVector3& direction, MoverCallbacks* callbacks) {
+void CharacterMover::Move(SimFrame& frame, EntityHandle entity, const FixedVector3& direction,
+                          MoverCallbacks* callbacks) {
     const CharacterMoverConfig& config = Settings(frame);
     const FixedVector3 heading = ClampLength(direction.Horizontal(), 1);
     Accelerate(*this, config, heading, frame.DeltaTime());

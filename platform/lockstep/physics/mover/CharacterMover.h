@@ -8,9 +8,9 @@ namespace zovu::lockstep {
 struct CharacterMoverConfig : ConfigAsset {
     Fixed64 Radius = 0.4_fx;
     Fixed64 Height = 1.7_fx;
-    Fixed64 MaxSlope = 50;         ///< Degrees. It slides off anything steeper.
-    Fixed64 StepHeight = 0.3_fx;   ///< The highest edge that it walks onto; less than the radius.
-    PhysicsLayerMask Layers;       ///< What it collides with and sets off.
+    Fixed64 MaxSlope = 50;        ///< Degrees. It slides off anything steeper.
+    Fixed64 StepHeight = 0.3_fx;  ///< The highest edge that it walks onto; less than the radius.
+    PhysicsLayerMask Layers;      ///< What it collides with and sets off.
 
     Fixed64 MaxSpeed = 6;
     Fixed64 Acceleration = 70;

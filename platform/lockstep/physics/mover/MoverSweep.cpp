@@ -15,7 +15,9 @@ constexpr int kMaxPushes = 10;
 constexpr Fixed64 kEntityPushInRadii = 0.4_fx;
 constexpr Fixed64 kNegligibleDepth = Fixed64::FromRaw(4);
 
-QueryHit HitOf(const SceneShape& shape, const Proximity& contact) { return shape.Hit(contact.Point, contact.Normal, contact.Separation); }
+QueryHit HitOf(const SceneShape& shape, const Proximity& contact) {
+    return shape.Hit(contact.Point, contact.Normal, contact.Separation);
+}
 
 }  // namespace
 
@@ -61,9 +63,9 @@ void MoverSweep::GatherNeighbours(const FixedVector3& travel) {
     const FixedVector3 halfTravel = travel * 0.5_fx;
     const FixedVector3 reach = capsule.HalfExtents + FixedVector3::One() * (2 * config_.Radius) + Abs(halfTravel);
     const QueryFilter filter{config_.Layers, callbacks_ ? QueryFlags::All : QueryFlags::Solids, entity_};
-    PhysicsScene::Of(frame_).VisitNear(frame_, Bounds::Around(capsule.Center + halfTravel, reach), filter, [this](const SceneShape& shape) {
-        (shape.IsTrigger ? triggers_ : solids_).push_back({shape});
-    });
+    PhysicsScene::Of(frame_).VisitNear(
+        frame_, Bounds::Around(capsule.Center + halfTravel, reach), filter,
+        [this](const SceneShape& shape) { (shape.IsTrigger ? triggers_ : solids_).push_back({shape}); });
 }
 
 void MoverSweep::Depenetrate() {
@@ -82,7 +84,8 @@ void MoverSweep::Depenetrate() {
 
 void MoverSweep::MeasureSolids(Fixed64 margin) {
     const PlacedShape capsule = Capsule();
-    const Bounds reach = Bounds::Around(capsule.Center, capsule.HalfExtents + FixedVector3::One() * (capsule.Radius + margin));
+    const Bounds reach =
+        Bounds::Around(capsule.Center, capsule.HalfExtents + FixedVector3::One() * (capsule.Radius + margin));
     for (Neighbour& solid : solids_) {
         const bool isInReach = solid.State != Verdict::Passable && solid.Shape.Extent.Overlaps(reach);
         solid.Contact = isInReach ? MeasureRound(capsule, solid.Shape.Placed, margin) : std::nullopt;
@@ -99,12 +102,15 @@ void MoverSweep::JudgeNewContacts() {
 
 void MoverSweep::Judge(Neighbour& neighbour) {
     if (neighbour.State != Verdict::Untouched) return;
-    const bool isSolid = !CanReport(neighbour) || callbacks_->MoverCollision(frame_, entity_, HitOf(neighbour.Shape, *neighbour.Contact));
+    const bool isSolid = !CanReport(neighbour) ||
+                         callbacks_->MoverCollision(frame_, entity_, HitOf(neighbour.Shape, *neighbour.Contact));
     neighbour.State = isSolid ? Verdict::Solid : Verdict::Passable;
 }
 
 const MoverSweep::Neighbour* MoverSweep::DeepestSolid(bool staticsOnly) const {
-    const auto rank = [this](const Neighbour& solid) { return std::pair(PushDepth(solid), -solid.Contact->Separation); };
+    const auto rank = [this](const Neighbour& solid) {
+        return std::pair(PushDepth(solid), -solid.Contact->Separation);
+    };
     const Neighbour* deepest = nullptr;
     for (const Neighbour& solid : solids_) {
         if (solid.State != Verdict::Solid || !solid.Contact || (staticsOnly && !solid.Shape.Static)) continue;
@@ -119,7 +125,9 @@ Fixed64 MoverSweep::PushDepth(const Neighbour& solid) const {
     return solid.Shape.Static ? depth : Min(depth, config_.Radius * kEntityPushInRadii);
 }
 
-bool MoverSweep::IsFloor(const Neighbour& neighbour) const { return neighbour.Contact->Normal.Y >= minFloorNormalY_; }
+bool MoverSweep::IsFloor(const Neighbour& neighbour) const {
+    return neighbour.Contact->Normal.Y >= minFloorNormalY_;
+}
 
 /// A low edge of a walkable face that the character heads for. This also catches a jump that falls just short.
 bool MoverSweep::IsStep(const Neighbour& neighbour) const {
@@ -143,7 +151,8 @@ void MoverSweep::StandOn(const Neighbour& floor) {
         position_.Y += PushDepth(floor) / contact.Normal.Y;
     } else {
         const FixedVector3 toCenter = position_ + config_.Offset() - contact.Point;
-        position_.Y += Max(0, Sqrt(config_.Radius * config_.Radius - toCenter.Horizontal().LengthSquared()) - toCenter.Y);
+        position_.Y +=
+            Max(0, Sqrt(config_.Radius * config_.Radius - toCenter.Horizontal().LengthSquared()) - toCenter.Y);
     }
     Land();
 }
@@ -198,7 +207,8 @@ void MoverSweep::NoteTriggers() {
 
 void MoverSweep::ReportTriggers() {
     for (const Neighbour& trigger : triggers_) {
-        if (trigger.Contact && CanReport(trigger)) callbacks_->MoverTrigger(frame_, entity_, HitOf(trigger.Shape, *trigger.Contact));
+        if (trigger.Contact && CanReport(trigger))
+            callbacks_->MoverTrigger(frame_, entity_, HitOf(trigger.Shape, *trigger.Contact));
     }
 }
 

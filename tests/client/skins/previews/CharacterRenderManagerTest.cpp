@@ -1,8 +1,7 @@
-#include "client/skins/previews/CharacterRenderManager.h"
-
 #include "client/skins/AnimationDatabase.h"
 #include "client/skins/MenuSkinApplier.h"
 #include "client/skins/PartDatabase.h"
+#include "client/skins/previews/CharacterRenderManager.h"
 #include "client/views/emotes/EmojiesDatabase.h"
 #include "platform/engine/render/components/Animator.h"
 #include "platform/engine/render/quick/RawImage.h"
@@ -24,7 +23,9 @@ protected:
     }
 
     RawImage& Image(const QString& name) { return dynamic_cast<RawImage&>(Item(name)); }
-    static CharacterRenderItem& Preview(const QString& name) { return CharacterRenderManager::Instance()->GetUIItem(name); }
+    static CharacterRenderItem& Preview(const QString& name) {
+        return CharacterRenderManager::Instance()->GetUIItem(name);
+    }
 };
 
 TEST_F(CharacterRenderManagerTest, ImagesShareAPreviewWhichDrawsOnlyWhileOneOfThemIsOnScreen) {

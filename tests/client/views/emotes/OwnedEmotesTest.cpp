@@ -1,10 +1,9 @@
-#include "client/views/emotes/OwnedEmotes.h"
-
 #include <QSignalSpy>
 
 #include "client/shell/save/PrefsManager.h"
 #include "client/skins/AnimationDatabase.h"
 #include "client/views/emotes/EmojiesDatabase.h"
+#include "client/views/emotes/OwnedEmotes.h"
 #include "platform/engine/render/animation/AnimatorController.h"
 #include "platform/engine/render/model/ModelLibrary.h"
 #include "tests/client/support/ClientTest.h"

@@ -1,7 +1,6 @@
-#include "client/views/scenery/MapLooks.h"
-
 #include <nlohmann/json.hpp>
 
+#include "client/views/scenery/MapLooks.h"
 #include "platform/engine/storage/Content.h"
 #include "platform/lockstep/frame/assets/NodeExpansion.h"
 #include "tests/support/ApplicationTest.h"

@@ -69,6 +69,8 @@ QString ArmouryTest::HeldModel(const PlayerView& character) {
     return shown.join(' ');
 }
 
-QPointF ArmouryTest::OnScreen(const QVector3D& point) { return Camera::Main()->WorldToScreen(point).toPointF(); }
+QPointF ArmouryTest::OnScreen(const QVector3D& point) {
+    return Camera::Main()->WorldToScreen(point).toPointF();
+}
 
 }  // namespace zovu::client

@@ -1,15 +1,14 @@
-#include "client/views/weapons/pedestals/CollectibleWeapon.h"
-
 #include <gmock/gmock.h>
 
 #include "client/steal/save/StealSaveManager.h"
+#include "client/views/SimMath.h"
 #include "client/views/weapons/pedestals/CollactibleTimerBehaviour.h"
+#include "client/views/weapons/pedestals/CollectibleWeapon.h"
 #include "client/views/weapons/pedestals/CollectibleWeaponView.h"
 #include "platform/engine/scene/World.h"
+#include "platform/lockstep/frame/EntityTransform.h"
 #include "simulation/schema/combat/Collectibles.h"
 #include "simulation/schema/combat/WeaponComponents.h"
-#include "platform/lockstep/frame/EntityTransform.h"
-#include "client/views/SimMath.h"
 #include "simulation/schema/steal/StealPlayerComponents.h"
 #include "tests/client/support/MatchTest.h"
 #include "tests/support/services/FakeAnalytics.h"
@@ -52,7 +51,8 @@ TEST_F(CollectibleWeaponTest, APurchaseIsChargedOnceAndOnlyWhenItIsVerified) {
     Advance(0.3);
     EXPECT_FALSE(label.IsEligible());
     EXPECT_EQ(TextOf("toast0"), "Not enough cash");
-    EXPECT_THAT(services::FakeAnalytics::Instance().Events, Contains("steal_weapon_purchase_error_NotEnoughCash_Lasso"));
+    EXPECT_THAT(services::FakeAnalytics::Instance().Events,
+                Contains("steal_weapon_purchase_error_NotEnoughCash_Lasso"));
 
     Progress().SetBalance(10'000);
     EXPECT_TRUE(label.IsEligible());

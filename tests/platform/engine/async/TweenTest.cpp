@@ -1,5 +1,4 @@
 #include "platform/engine/async/Tween.h"
-
 #include "platform/engine/core/Time.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "tests/support/ApplicationTest.h"

@@ -1,6 +1,5 @@
-#include "platform/lockstep/physics/PhysicsQueries.h"
-
 #include "platform/lockstep/frame/assets/SceneMap.h"
+#include "platform/lockstep/physics/PhysicsQueries.h"
 #include "platform/lockstep/physics/geometry/PlacedShape.h"
 #include "platform/lockstep/physics/geometry/Ray.h"
 #include "tests/platform/lockstep/physics/Playground.h"
@@ -21,7 +20,11 @@ TEST(PhysicsQueriesTest, RaysEnterEachShapeAtItsSurface) {
         {R"({"Sphere": 5})", {3, 9, 0}, Vector::Down(), {3, 4, 0}, {0.6_fx, 0.8_fx, 0}},
         {R"({"Capsule": [1, 6]})", {-3, 3, 0}, {1, -1, 0}, {-1, 1, 0}, Vector::Left()},
         {R"({"Capsule": [1, 6]})", {0.6_fx, 9, 0}, Vector::Down(), {0.6_fx, 2.8_fx, 0}, {0.6_fx, 0.8_fx, 0}},
-        {R"({"Capsule": [1, 6], "Rotation": [0, 0, 90]})", {2.6_fx, 0, 5}, Vector::Back(), {2.6_fx, 0, 0.8_fx}, {0.6_fx, 0, 0.8_fx}},
+        {R"({"Capsule": [1, 6], "Rotation": [0, 0, 90]})",
+         {2.6_fx, 0, 5},
+         Vector::Back(),
+         {2.6_fx, 0, 0.8_fx},
+         {0.6_fx, 0, 0.8_fx}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Node);
@@ -48,7 +51,8 @@ TEST(PhysicsQueriesTest, TheTreeFindsWhatTryingEveryColliderFinds) {
         std::vector<Fixed64> expected;
         for (const StaticCollider& collider : world.Frame.Map().Colliders) {
             const auto placed = PlacedShape::Of(collider.Shape, collider.Pose.Position, collider.Pose.Rotation);
-            if (const auto entry = Intersect({origin, toward.Normalized(), 30}, placed)) expected.push_back(entry->Distance);
+            if (const auto entry = Intersect({origin, toward.Normalized(), 30}, placed))
+                expected.push_back(entry->Distance);
         }
         std::ranges::sort(expected);
         ASSERT_TRUE(std::ranges::equal(RaycastAll(world.Frame, origin, toward, 30), expected, {}, &QueryHit::Distance));
@@ -97,7 +101,8 @@ TEST(PhysicsQueriesTest, AnOverlapGivesTheSurfaceThatFacesTheSphere) {
 
 TEST(PhysicsQueriesTest, ContentErrorsNameTheField) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"Sphere": 1, "Collider": {"Layer": "Gost"}})", "Nodes[0].Collider.Layer: expected one of the layers Default, Ghost"},
+        {R"({"Sphere": 1, "Collider": {"Layer": "Gost"}})",
+         "Nodes[0].Collider.Layer: expected one of the layers Default, Ghost"},
         {R"({"Sphere": 1, "Collider": {"Material": {"Restitution": 2}}})", "Restitution: expected 0 to 1"},
         {R"({"Components": {"ShapeCollider": {"IsTrigger": true}}})", "expected a shape with one of"},
         {R"({"Components": {"DynamicBody": {"Mass": 0}}})", "DynamicBody.Mass: expected a number above 0"},

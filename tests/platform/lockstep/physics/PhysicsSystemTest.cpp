@@ -13,7 +13,8 @@ std::string BodyNode(std::string_view name, std::string_view node, std::string_v
 }
 
 TEST(PhysicsSystemTest, ForcesAndImpulsesActOnceByMassAndInertia) {
-    Playground world("{}" + BodyNode("Kart", R"("Box": [2, 2, 2])", R"("Mass": 1500, "GravityScale": 0, "AngularDrag": 0)"));
+    Playground world("{}" +
+                     BodyNode("Kart", R"("Box": [2, 2, 2])", R"("Mass": 1500, "GravityScale": 0, "AngularDrag": 0)"));
     DynamicBody& kart = world.Body("Kart");
     kart.AddForce({0, 90'000, 0});
     kart.AddLinearImpulseAt({3000, 0, 0}, {0, 0, 1}, world.Pose("Kart"));
@@ -33,10 +34,13 @@ TEST(PhysicsSystemTest, ForcesAndImpulsesActOnceByMassAndInertia) {
 }
 
 TEST(PhysicsSystemTest, EveryShapeComesToRestAndFallsWhenItsFloorGoes) {
-    const std::pair<const char*, Fixed64> cases[] = {{R"("Box": [1, 1, 1])", 0.5_fx}, {R"("Sphere": 0.3)", 0.3_fx}, {R"("Capsule": [0.4, 1.7])", 0.4_fx}};
+    const std::pair<const char*, Fixed64> cases[] = {
+        {R"("Box": [1, 1, 1])", 0.5_fx}, {R"("Sphere": 0.3)", 0.3_fx}, {R"("Capsule": [0.4, 1.7])", 0.4_fx}};
     for (const auto& [shape, restingHeight] : cases) {
         SCOPED_TRACE(shape);
-        Playground world(kTiledFloor + BodyNode("Toy", fmt::format(R"({}, "Position": [0, 3, 0], "Rotation": [30, 10, 40])", shape), R"("AngularDrag": 1.5)"));
+        Playground world(kTiledFloor +
+                         BodyNode("Toy", fmt::format(R"({}, "Position": [0, 3, 0], "Rotation": [30, 10, 40])", shape),
+                                  R"("AngularDrag": 1.5)"));
         world.Run(500);
         EXPECT_TRUE(world.Body("Toy").IsSleeping);
         EXPECT_THAT(world.Pose("Toy").Position.Y, IsNear(restingHeight, 0.01_fx));
@@ -49,8 +53,9 @@ TEST(PhysicsSystemTest, EveryShapeComesToRestAndFallsWhenItsFloorGoes) {
 
 TEST(PhysicsSystemTest, AStackStandsStillEvenAwake) {
     Playground world(kTiledFloor + BodyNode("Crate", R"("Box": [1, 1, 1], "Position": [0, 0.51, 0],
-        "Repeat": {"Count": 6, "Step": [0.03, 1.01, 0], "Turn": [0, 17, 0]})", R"("AllowSleeping": false)"));
-        world.Run(180);
+        "Repeat": {"Count": 6, "Step": [0.03, 1.01, 0], "Turn": [0, 17, 0]})",
+                                            R"("AllowSleeping": false)"));
+    world.Run(180);
     const Vector top = world.Pose("Crate5").Position;
     EXPECT_THAT(top, IsNear({0.15_fx, 5.5_fx, 0}, 0.04_fx));
     for (int tick = 0; tick < 300; ++tick) {
@@ -60,8 +65,10 @@ TEST(PhysicsSystemTest, AStackStandsStillEvenAwake) {
 }
 
 TEST(PhysicsSystemTest, SeamsNeitherTripACrateNorKickABall) {
-    Playground world(kTiledFloor + BodyNode("Crate", R"("Box": [1, 1, 1], "Position": [-18.7, 0.5, 0])", R"("Velocity": [20, 0, 0])") +
-                     BodyNode("Ball", R"("Sphere": 0.5, "Position": [-18, 0.5, 3])", R"("Velocity": [21, 0, 0], "AngularDrag": 0)"));
+    Playground world(
+        kTiledFloor +
+        BodyNode("Crate", R"("Box": [1, 1, 1], "Position": [-18.7, 0.5, 0])", R"("Velocity": [20, 0, 0])") +
+        BodyNode("Ball", R"("Sphere": 0.5, "Position": [-18, 0.5, 3])", R"("Velocity": [21, 0, 0], "AngularDrag": 0)"));
     for (int tick = 0; tick < 130; ++tick) {
         world.Run();
         ASSERT_THAT(world.Pose("Crate").Position.Y, IsNear(0.5_fx, 0.01_fx)) << tick;
@@ -75,10 +82,12 @@ TEST(PhysicsSystemTest, SeamsNeitherTripACrateNorKickABall) {
 TEST(PhysicsSystemTest, AFastBallBouncesOffAThinWallAndSignalsItsImpact) {
     Playground world(R"({"Name": "Wall", "Box": [0.05, 9, 9], "Position": [10, 0, 0], "Components": {}},
                         {"Sphere": 1, "Position": [5, 0, 0], "Collider": {"Layer": "Ghost"}})" +
-                     BodyNode("Ball", R"("Sphere": 0.25, "Collider": {"Material": {"Restitution": 0.5}})", R"("Velocity": [100, 0, 0], "GravityScale": 0)"));
+                     BodyNode("Ball", R"("Sphere": 0.25, "Collider": {"Material": {"Restitution": 0.5}})",
+                              R"("Velocity": [100, 0, 0], "GravityScale": 0)"));
     world.Run(12);
     EXPECT_THAT(world.Body("Ball").Velocity, IsNear({-50, 0, 0}, 0.01_fx));
-    EXPECT_THAT(world.TakeSignals(), ElementsAre("CollisionEnter Ball Wall", "CollisionEnter Wall Ball", "CollisionExit Ball Wall", "CollisionExit Wall Ball"));
+    EXPECT_THAT(world.TakeSignals(), ElementsAre("CollisionEnter Ball Wall", "CollisionEnter Wall Ball",
+                                                 "CollisionExit Ball Wall", "CollisionExit Wall Ball"));
     EXPECT_THAT(world.Signals().VelocityAtLastCollision, IsNear({100, 0, 0}));
     EXPECT_THAT(world.Signals().LastCollision.Normal, IsNear(Vector::Left()));
     EXPECT_THAT(world.Signals().LastCollision.Point, IsNear({9.975_fx, 0, 0}));
@@ -132,7 +141,8 @@ TEST(PhysicsSystemTest, TriggersSignalOnceAndExitHoweverTheOverlapEnds) {
         {[](Playground& world) { world.Pose("Ring").Position.X = 9; }, {"TriggerExit Ring Hero"}},
         {[](Playground& world) { world.Frame.Destroy(world.Entity("Ring")); }, {"TriggerExit nobody Hero"}},
         {[](Playground& world) { SetStaticColliderEnabled(world.Frame, 0, false); }, {"TriggerExit Pad Hero"}},
-        {[](Playground& world) { world.Collider("Hero").Enabled = false; }, {"TriggerExit Pad Hero", "TriggerExit Ring Hero"}},
+        {[](Playground& world) { world.Collider("Hero").Enabled = false; },
+         {"TriggerExit Pad Hero", "TriggerExit Ring Hero"}},
     };
     for (const auto& [end, exits] : cases) {
         Playground world(nodes);
@@ -150,9 +160,14 @@ const std::string kCommotion =
     {"Name": "Deck", "Box": [7, 0.5, 2], "Position": [0, 0.25, 0], "Components": {}},
     {"Name": "Walker", "Position": [-5, 0, 0], "Components": {"CharacterMover": {},
         "ShapeCollider": {"Capsule": [0.4, 1.7], "Offset": [0, 0.85, 0]}}})" +
-    BodyNode("Crate", R"("Box": [1, 0.6, 1.4], "Position": [0.5, 2, 0], "Repeat": {"Count": 6, "Step": [0, 1.5, 0], "Orbit": 70, "Turn": [25, 0, 0]})") +
-    BodyNode("Ball", R"("Sphere": 0.5, "Position": [2, 2, 0], "Repeat": {"Count": 6, "Step": [0, 1, 0], "Orbit": 50})") +
-    BodyNode("Pin", R"("Capsule": [0.3, 1.5], "Position": [0, 12, 0], "Repeat": {"Count": 4, "Step": [0, 2, 0], "Turn": [0, 0, 35]})");
+    BodyNode(
+        "Crate",
+        R"("Box": [1, 0.6, 1.4], "Position": [0.5, 2, 0], "Repeat": {"Count": 6, "Step": [0, 1.5, 0], "Orbit": 70, "Turn": [25, 0, 0]})") +
+    BodyNode("Ball",
+             R"("Sphere": 0.5, "Position": [2, 2, 0], "Repeat": {"Count": 6, "Step": [0, 1, 0], "Orbit": 50})") +
+    BodyNode(
+        "Pin",
+        R"("Capsule": [0.3, 1.5], "Position": [0, 12, 0], "Repeat": {"Count": 4, "Step": [0, 2, 0], "Turn": [0, 0, 35]})");
 
 void Stir(Playground& world) {
     const int tick = world.Frame.Number();
@@ -179,7 +194,8 @@ TEST(PhysicsSystemTest, APeerThatJoinsOrRollsBackStaysInStep) {
         ASSERT_EQ(joiner.TakeSignals(), world.TakeSignals()) << tick;
     }
     int64_t fingerprint = 0;
-    for (const auto [entity, pose] : world.Frame.Each<EntityTransform>()) fingerprint += (pose.Position.X + pose.Position.Y + pose.Position.Z).Raw;
+    for (const auto [entity, pose] : world.Frame.Each<EntityTransform>())
+        fingerprint += (pose.Position.X + pose.Position.Y + pose.Position.Z).Raw;
     EXPECT_EQ(fingerprint, 868521) << "It must be the same on every processor, and changes only with the solver";
 }
 

@@ -21,9 +21,13 @@ class RecorderSystem final : public SignalsOnlySystem,
                              public CollisionEnterSignal,
                              public CollisionExitSignal {
 public:
-    void TriggerEnter(SimFrame& frame, const TriggerContact& contact) override { Record(frame, "TriggerEnter", contact); }
+    void TriggerEnter(SimFrame& frame, const TriggerContact& contact) override {
+        Record(frame, "TriggerEnter", contact);
+    }
     void TriggerExit(SimFrame& frame, const TriggerContact& contact) override { Record(frame, "TriggerExit", contact); }
-    void CollisionExit(SimFrame& frame, const CollisionContact& contact) override { Record(frame, "CollisionExit", contact); }
+    void CollisionExit(SimFrame& frame, const CollisionContact& contact) override {
+        Record(frame, "CollisionExit", contact);
+    }
 
     void CollisionEnter(SimFrame& frame, const CollisionContact& contact) override {
         Record(frame, "CollisionEnter", contact);
@@ -37,12 +41,12 @@ private:
     static SignalRecord& RecordOf(SimFrame& frame) { return frame.Context().Extension<SignalRecord>(); }
 
     static void Record(SimFrame& frame, const char* signal, const TriggerContact& contact) {
-        RecordOf(frame).Lines.push_back(
-            fmt::format("{} {} {}", signal, NameOf(frame, contact.Trigger, contact.StaticTrigger), NameOf(frame, contact.Other)));
+        RecordOf(frame).Lines.push_back(fmt::format(
+            "{} {} {}", signal, NameOf(frame, contact.Trigger, contact.StaticTrigger), NameOf(frame, contact.Other)));
     }
     static void Record(SimFrame& frame, const char* signal, const CollisionContact& contact) {
-        RecordOf(frame).Lines.push_back(
-            fmt::format("{} {} {}", signal, NameOf(frame, contact.Entity), NameOf(frame, contact.Other, contact.Static)));
+        RecordOf(frame).Lines.push_back(fmt::format("{} {} {}", signal, NameOf(frame, contact.Entity),
+                                                    NameOf(frame, contact.Other, contact.Static)));
     }
 };
 
@@ -62,7 +66,9 @@ const SimSchema& PhysicsSchema() {
 Playground::Playground(const std::string& nodes)
     : Match(R"({"Assets": {"Physics": {"Type": "PhysicsSettings", "Layers": ["Default", "Ghost"],
                                        "IgnoredPairs": [["Default", "Ghost"]]}},
-                "Nodes": [)" + nodes + "]}", PhysicsSchema()) {}
+                "Nodes": [)" +
+                nodes + "]}",
+            PhysicsSchema()) {}
 
 EntityHandle Playground::Entity(std::string_view name) const {
     for (const auto [entity, origin] : Frame.Each<EntityOrigin>()) {

@@ -1,5 +1,4 @@
 #include "simulation/match/karts/VehicleSystem.h"
-
 #include "simulation/schema/match/MatchCommands.h"
 #include "tests/simulation/support/Playground.h"
 

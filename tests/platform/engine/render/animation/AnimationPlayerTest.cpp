@@ -1,5 +1,4 @@
 #include "platform/engine/render/animation/AnimationPlayer.h"
-
 #include "platform/engine/render/model/Model.h"
 #include "platform/engine/storage/Json.h"
 #include "tests/platform/engine/render/Near.h"
@@ -36,7 +35,8 @@ protected:
         return pose[joint].Position;
     }
 
-    std::shared_ptr<const Model> model_ = std::make_shared<Model>(std::vector<ModelJoint>{{"Root"}, {"ArmR"}, {"ArmL"}});
+    std::shared_ptr<const Model> model_ =
+        std::make_shared<Model>(std::vector<ModelJoint>{{"Root"}, {"ArmR"}, {"ArmL"}});
     AnimationPlayer player_;
 };
 

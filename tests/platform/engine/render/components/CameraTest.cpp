@@ -1,6 +1,5 @@
-#include "platform/engine/render/components/Camera.h"
-
 #include "platform/engine/render/components/Animator.h"
+#include "platform/engine/render/components/Camera.h"
 #include "platform/engine/render/components/ModelRenderer.h"
 #include "platform/engine/render/components/ParticleSystem.h"
 #include "platform/engine/render/model/ModelLibrary.h"
@@ -98,7 +97,8 @@ TEST_F(CameraTest, WhatIsWornOrHeldFollowsTheJointAndADisabledAnimatorHoldsItsPo
 }
 
 TEST_F(CameraTest, ASpawnedEffectEmitsAtItsSpeedAndThenRemovesItsObject) {
-    EffectLibrary::Instance().Add(JsonReader::Parse(R"({"Fizz": [{"Burst": 3, "Rate": 10, "Duration": 1, "Life": 2}]})"));
+    EffectLibrary::Instance().Add(
+        JsonReader::Parse(R"({"Fizz": [{"Burst": 3, "Rate": 10, "Duration": 1, "Life": 2}]})"));
     const QPointer<ParticleSystem> effect = &ParticleSystem::Spawn("Fizz", {0, 0, 5});
     effect->SimulationSpeed = 2;
 

@@ -1,9 +1,8 @@
-#include "platform/engine/render/geometry/Tessellate.h"
-
 #include <numbers>
 
 #include <gmock/gmock.h>
 
+#include "platform/engine/render/geometry/Tessellate.h"
 #include "platform/engine/render/model/ShapeReader.h"
 
 namespace zovu::engine {

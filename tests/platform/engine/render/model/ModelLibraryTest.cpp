@@ -1,6 +1,5 @@
-#include "platform/engine/render/model/ModelLibrary.h"
-
 #include "platform/engine/render/model/Mesh.h"
+#include "platform/engine/render/model/ModelLibrary.h"
 #include "tests/platform/engine/render/Near.h"
 #include "tests/support/ApplicationTest.h"
 
@@ -23,7 +22,8 @@ protected:
     template <class Projection>
     static auto EachPrimitive(const Model& model, Projection project) {
         std::vector<QVector3D> values;
-        for (const auto& piece : model.Pieces) std::ranges::transform(piece->Primitives, back_inserter(values), project);
+        for (const auto& piece : model.Pieces)
+            std::ranges::transform(piece->Primitives, back_inserter(values), project);
         return values;
     }
 };
@@ -51,7 +51,8 @@ TEST_F(ModelLibraryTest, AMirroredLimbGetsItsOwnJointAndIsNotInsideOut) {
     const Mesh left = BakeMesh(*model->Pieces[1], 0.01f);
     const auto corner = [&](int n) { return left.Vertices[left.Indices[n]].Position; };
     EXPECT_GT(QVector3D::dotProduct(QVector3D::normal(corner(0), corner(1), corner(2)),
-                                    corner(0) - model->Pieces[1]->Bounds.Center()), 0);
+                                    corner(0) - model->Pieces[1]->Bounds.Center()),
+              0);
 }
 
 TEST_F(ModelLibraryTest, TheNearestPaletteWinsButAModelsOwnGivesOnlyDefaults) {

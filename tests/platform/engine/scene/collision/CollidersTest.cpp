@@ -1,5 +1,4 @@
 #include "platform/engine/scene/collision/Colliders.h"
-
 #include "platform/engine/scene/collision/Trigger.h"
 #include "tests/support/ApplicationTest.h"
 

@@ -1,8 +1,7 @@
-#include "platform/engine/scene/content/SceneManager.h"
-
 #include "platform/engine/scene/World.h"
 #include "platform/engine/scene/content/ComponentRegistry.h"
 #include "platform/engine/scene/content/Prefab.h"
+#include "platform/engine/scene/content/SceneManager.h"
 #include "tests/support/ApplicationTest.h"
 
 namespace zovu::engine {

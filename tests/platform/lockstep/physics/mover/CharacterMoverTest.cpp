@@ -1,5 +1,4 @@
 #include "platform/lockstep/physics/mover/CharacterMover.h"
-
 #include "tests/platform/lockstep/physics/Playground.h"
 
 namespace zovu::lockstep {
@@ -40,11 +39,14 @@ public:
     std::vector<int> Triggers;
 };
 
-std::string Slope(int degrees) { return fmt::format(R"({{"Rotation": [0, 0, {}], "Children": [{}]}})", degrees, kTiledFloor); }
+std::string Slope(int degrees) {
+    return fmt::format(R"({{"Rotation": [0, 0, {}], "Children": [{}]}})", degrees, kTiledFloor);
+}
 
 TEST(CharacterMoverTest, CrossesSeamsInFloorAndWallAtAnEvenPace) {
     Walker walker(kTiledFloor + R"(, {"Box": [1, 0.35, 1], "Position": [-10, 0.175, 0.9],
-        "Repeat": [{"Count": 30, "Step": [1, 0, 0]}, {"Count": 8, "Step": [0, 0.35, 0]}]})", {-9, 0, 0});
+        "Repeat": [{"Count": 30, "Step": [1, 0, 0]}, {"Count": 8, "Step": [0, 0.35, 0]}]})",
+                  {-9, 0, 0});
     const Vector alongAndIntoWall{0.8_fx, 0, 0.6_fx};
     walker.Walk(alongAndIntoWall, 40);
     for (int tick = 0; tick < 200; ++tick) {
@@ -57,7 +59,9 @@ TEST(CharacterMoverTest, CrossesSeamsInFloorAndWallAtAnEvenPace) {
 
 TEST(CharacterMoverTest, JumpsAsHighBesideAWallOfBlocksAsInTheOpen) {
     for (const Vector direction : {Vector::Zero(), Vector::Forward()}) {
-        Walker walker(kTiledFloor + R"(, {"Box": [9, 0.5, 1], "Position": [0, 0.25, 0.9], "Repeat": {"Count": 9, "Step": [0, 0.5, 0]}})");
+        Walker walker(
+            kTiledFloor +
+            R"(, {"Box": [9, 0.5, 1], "Position": [0, 0.25, 0.9], "Repeat": {"Count": 9, "Step": [0, 0.5, 0]}})");
         walker.Walk(direction);
         walker.Mover.Jump(walker.World.Frame);
         EXPECT_TRUE(walker.Mover.Grounded);
@@ -98,7 +102,9 @@ TEST(CharacterMoverTest, SlidesOffASteepSlopeButCanJumpOutOfACrevice) {
 }
 
 TEST(CharacterMoverTest, WalksOntoAKerbAndMeetsALedgeLowDown) {
-    Walker walker(kTiledFloor + R"(, {"Box": [9, 0.6, 9], "Position": [5.5, 0, 0]}, {"Box": [2, 2.7, 9], "Position": [6, 0, 0], "Collider": {"UserTag": 1}})");
+    Walker walker(
+        kTiledFloor +
+        R"(, {"Box": [9, 0.6, 9], "Position": [5.5, 0, 0]}, {"Box": [2, 2.7, 9], "Position": [6, 0, 0], "Collider": {"UserTag": 1}})");
     for (int tick = 0; tick < 60; ++tick) {
         walker.Walk(Vector::Right());
         ASSERT_TRUE(walker.Mover.Grounded) << tick;
@@ -138,7 +144,8 @@ TEST(CharacterMoverTest, StopsUnderACeilingAndInASharpCorner) {
 }
 
 TEST(CharacterMoverTest, ReportsTriggersOnEveryMoveAndPassesWhatIsVetoed) {
-    Walker walker(kTiledFloor + R"(, {"Box": [1, 9, 9], "Position": [2, 0, 0], "Collider": {"UserTag": 9}, "Components": {}},
+    Walker walker(kTiledFloor +
+                  R"(, {"Box": [1, 9, 9], "Position": [2, 0, 0], "Collider": {"UserTag": 9}, "Components": {}},
         {"Box": [4, 1, 4], "Position": [6, 0, 0], "Collider": {"IsTrigger": true, "UserTag": 1}},
         {"Sphere": 1, "Position": [6, 1, 0], "Collider": {"IsTrigger": true, "UserTag": 2}, "Components": {}})");
     walker.Walk(Vector::Right(), 60);
