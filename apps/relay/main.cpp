@@ -10,6 +10,11 @@
 #include "platform/relay/transport/UdpTransport.h"
 #include "platform/relay/transport/WebSocketTransport.h"
 
+// The TLS library that the WebSocket server loads keeps its global tables until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libcrypto.so\n";
+}
+
 namespace {
 
 using namespace zovu::relay;

@@ -21,8 +21,10 @@ public:
     }
 
     void Update(SimFrame& frame) override {
-        Spawner& spawner = *frame.FindSingleton<Spawner>();
-        if (spawner.CurrentNumber >= spawner.MaxNumber) return;
+        // A snapshot from a peer may lack the counter; then nothing is replaced.
+        Spawner* found = frame.FindSingleton<Spawner>();
+        if (!found || found->CurrentNumber >= found->MaxNumber) return;
+        Spawner& spawner = *found;
 
         spawner.SpawnTimer += frame.DeltaTime();
         if (spawner.SpawnTimer < frame.Asset(spawner.Config).SpawnInterval) return;
@@ -42,8 +44,8 @@ protected:
 
     static void Consume(SimFrame& frame, EntityHandle pickup) {
         // A pickup that the map itself placed was never counted.
-        uint16_t& count = frame.FindSingleton<Spawner>()->CurrentNumber;
-        if (count > 0) --count;
+        Spawner* spawner = frame.FindSingleton<Spawner>();
+        if (spawner && spawner->CurrentNumber > 0) --spawner->CurrentNumber;
         frame.Destroy(pickup);
     }
 
