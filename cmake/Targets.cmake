@@ -82,6 +82,7 @@ function(zovu_add_fuzzer target source)
         target_link_libraries(${target} PRIVATE ${ARGN})
         target_compile_options(${target} PRIVATE -fsanitize=fuzzer)
         target_link_options(${target} PRIVATE -fsanitize=fuzzer)
-        add_test(NAME ${target} COMMAND ${target} -max_total_time=15 -artifact_prefix=${PROJECT_BINARY_DIR}/)
+        # A fixed seed makes a failure in CI come back the same way here.
+        add_test(NAME ${target} COMMAND ${target} -seed=1 -max_total_time=15 -artifact_prefix=${PROJECT_BINARY_DIR}/)
     endif()
 endfunction()
