@@ -19,8 +19,13 @@ void GameInitData::Validate(const AssetDatabase& /*assets*/) const {
             fmt::format("FallingFloorTilesIndexes: expected at most {} colliders, in the order of the map",
                         FallingFloorTileStates::kMaxTiles));
     }
-    if (BotsSpawnData.maxSpawnPointToSpawnBot > std::ssize(BotsSpawnData.SpawnPoints)) {
-        throw ContentError("BotsSpawnData.maxSpawnPointToSpawnBot: expected at most the number of SpawnPoints");
+    const auto& bots = BotsSpawnData;
+    if (bots.maxSpawnPointToSpawnBot < 0 || bots.maxSpawnPointToSpawnBot > std::ssize(bots.SpawnPoints)) {
+        throw ContentError("BotsSpawnData.maxSpawnPointToSpawnBot: expected from 0 to the number of SpawnPoints");
+    }
+    // The first point serves when there is nothing to draw from.
+    if (std::max(bots.minBotsCount, bots.maxBotsCount) > 0 && bots.SpawnPoints.empty()) {
+        throw ContentError("BotsSpawnData.SpawnPoints: expected a point for the bots of minBotsCount and maxBotsCount");
     }
 }
 

@@ -51,5 +51,13 @@ TEST_F(BotSystemsTest, LeaversAreReplacedOnlyUpToTheMapsLimit) {
     EXPECT_FALSE(frame_.Exists(second_));
 }
 
+TEST(BotsSpawnData, BotsWithNowhereToStartAreRefusedWhenTheMapLoads) {
+    for (const char* data : {R"({"minBotsCount": 1, "maxBotsCount": 2})",
+                             R"({"maxBotsCount": 1, "maxSpawnPointToSpawnBot": -1, "SpawnPoints": [{}]})"}) {
+        const std::string map = fmt::format(R"({{"Settings": {{"BotPrefab": "TileBot", "BotsSpawnData": {}}}}})", data);
+        EXPECT_THROW(TestMatch{map}, ContentError) << data;
+    }
+}
+
 }  // namespace
 }  // namespace zovu::simulation
