@@ -4,9 +4,21 @@
 
 namespace zovu::simulation {
 
+namespace {
+
+constexpr Fixed64 kMaxHeightAboveGround = 5;
+
+}  // namespace
+
 bool CoinsSpawnSystem::CanBeCreated(const SimFrame& frame, const FixedVector3& position) const {
-    constexpr Fixed64 kMaxHeight = 5;
-    return Raycast(frame, position, FixedVector3::Down(), kMaxHeight, {.Flags = QueryFlags::Statics}).has_value();
+    return Raycast(frame, position, FixedVector3::Down(), kMaxHeightAboveGround, {.Flags = QueryFlags::Statics})
+        .has_value();
+}
+
+bool SoccerCoinsSpawnSystem::CanBeCreated(const SimFrame& frame, const FixedVector3& position) const {
+    const auto nearest = Raycast(frame, position, FixedVector3::Down(), kMaxHeightAboveGround,
+                                 {.Flags = QueryFlags::Statics | QueryFlags::Triggers});
+    return nearest && !nearest->IsTrigger;
 }
 
 void CoinsSpawnSystem::SetAmount(SimFrame& frame, EntityHandle pickup, const CoinsSpawnComponent& spawner) const {

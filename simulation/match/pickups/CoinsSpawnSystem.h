@@ -14,10 +14,11 @@ public:
 protected:
     explicit CoinsSpawnSystem(GameMode mode) : PickupSpawnSystem("Coin"), mode_(mode) {}
 
-private:
-    bool IsActiveGameMode(const SimFrame& frame) const override { return InitDataOf(frame).GameMode == mode_; }
     /// Only above solid ground, which a fallen tile no longer is.
     bool CanBeCreated(const SimFrame& frame, const FixedVector3& position) const override;
+
+private:
+    bool IsActiveGameMode(const SimFrame& frame) const override { return InitDataOf(frame).GameMode == mode_; }
     const std::vector<SpawnArea>& Areas(const GameInitData& data) const override {
         return data.CoinsSpawnAreasData.SpawnAreas;
     }
@@ -31,14 +32,21 @@ public:
     FallingFloorCoinsSpawnSystem() : CoinsSpawnSystem(GameMode::FallingFloor) {}
 };
 
-class SoccerCoinsSpawnSystem final : public CoinsSpawnSystem {
+class SoccerCoinsSpawnSystem : public CoinsSpawnSystem {
 public:
     SoccerCoinsSpawnSystem() : CoinsSpawnSystem(GameMode::Soccer) {}
+
+protected:
+    explicit SoccerCoinsSpawnSystem(GameMode mode) : CoinsSpawnSystem(mode) {}
+
+private:
+    /// Not where a static trigger lies between the spot and the ground below.
+    bool CanBeCreated(const SimFrame& frame, const FixedVector3& position) const override;
 };
 
-class HockeyCoinsSpawnSystem final : public CoinsSpawnSystem {
+class HockeyCoinsSpawnSystem final : public SoccerCoinsSpawnSystem {
 public:
-    HockeyCoinsSpawnSystem() : CoinsSpawnSystem(GameMode::Hockey) {}
+    HockeyCoinsSpawnSystem() : SoccerCoinsSpawnSystem(GameMode::Hockey) {}
 };
 
 class StealCoinsSpawnSystem final : public CoinsSpawnSystem {

@@ -18,9 +18,12 @@ bool Loop(const SimFrame& frame, const ScaledCurve& curve, Fixed64& time, Fixed6
 
 void PlatformTimeAccumulatorSystem::UpdateEntity(SimFrame& frame, EntityHandle /*entity*/, Platform& platform,
                                                  EntityTransform& transform) {
-    // Only now is a spawned platform in its place, from which its first delta must be measured.
+    // Only now is a spawned platform in its place, from which its first deltas must be measured.
     const bool hasNeverMoved = platform.XMovementAccumulatedTime == 0;
-    if (hasNeverMoved) platform.PreviousPosition = transform.Position;
+    if (hasNeverMoved) {
+        platform.PreviousPosition = transform.Position;
+        platform.PreviousRotation = transform.Rotation;
+    }
 
     if (!platform.CanMove()) return;
     platform.XMovementAccumulatedTime += frame.DeltaTime();

@@ -48,6 +48,15 @@ TEST(Coins, AnAreaWithoutGroundLowersTheCapToNothing) {
     EXPECT_EQ(std::ranges::count(match.Log, "Coin spawn attempts exceeded"), 3 + 2);
 }
 
+TEST(Coins, InABallGameStayOutOfStaticTriggersThatFallingFloorIgnores) {
+    constexpr std::string_view kMist =
+        R"({"Box": [40, 1, 40], "Position": [20, 0.5, 0], "Collider": {"IsTrigger": true, "Tag": "Mist"}})";
+    for (const auto& [mode, isPlaced] : {std::pair("FallingFloor", true), {"Soccer", false}, {"Hockey", false}}) {
+        Playground match(fmt::format("{}, {}", kCoinSpawner, kMist), CoinsAround("[20, 1.5, 0]", mode));
+        EXPECT_EQ(static_cast<bool>(match.Frame().First<CoinComponent>()), isPlaced) << mode;
+    }
+}
+
 TEST(Coins, AreNotForCourses) {
     Playground match(kCoinSpawner, CoinsAround("[20, 1, 0]", "Zovu"));
     EXPECT_FALSE(match.Frame().First<CoinComponent>());

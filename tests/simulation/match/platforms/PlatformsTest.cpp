@@ -35,6 +35,14 @@ TEST(Platforms, GoForthAndBackFromWhereTheyStandWithoutDrifting) {
     EXPECT_EQ(position, (FixedVector3{30, 0, 0}));
 }
 
+TEST(Platforms, MeasureTheirFirstTurnFromHowTheyWerePlaced) {
+    TestMatch match(R"({"Nodes": [{"Name": "Deck", "Rotation": [0, 90, 0],
+                                    "Components": {"Platform": {"Config": "Turntable"}}}]})");
+    match.Step();
+    // The turntable goes round in eight seconds.
+    EXPECT_THAT(match.Frame().Get<Platform>(match.Node("Deck")).RotationDelta.ToEuler().Y, IsNear(0.75_fx, 0.01_fx));
+}
+
 TEST(Platforms, CarryWhoStandsOnThem) {
     for (const char* config :
          {R"({"Base": "Slider", "MovementAxis": ["X", "Z"], "MovementAmplitude": 9})",
