@@ -18,10 +18,12 @@ struct CloudKeys {
     static constexpr const char* kIsFirstLogin = "IsFirstLogin";
     static constexpr const char* kStealTutorial = "TutorialCompleted_Steal";
     static constexpr const char* kSteal = "StealData";
+    static constexpr const char* kBattlePass = "BattlePassProgress";
+    static constexpr const char* kOwnedSkins = "PurchasedItems";
 
     /// Preferences that travel under their own keys.
-    static constexpr std::array kTextPreferences{"LastClaimDate", "ReceivedRewards", "BattlePassProgress",
-                                                 "LocalPurchasedItems", "PurchasedItems"};
+    static constexpr std::array kTextPreferences{"LastClaimDate", "ReceivedRewards", kBattlePass, "LocalPurchasedItems",
+                                                 kOwnedSkins};
     static constexpr std::array kFlagPreferences{"Menu_FirstSkinClaimed", "IS_PURCHASE"};
 };
 

@@ -10,6 +10,7 @@
 #include "client/shop/battlepass/BattlePassManager.h"
 #include "client/skins/CharacterSkinSaver.h"
 #include "client/skins/MainMenuSkinProvider.h"
+#include "client/skins/OwnedSkins.h"
 #include "client/steal/save/StealSaveManager.h"
 #include "client/views/levels/LevelSaver.h"
 #include "platform/engine/core/Log.h"
@@ -20,10 +21,23 @@ using namespace engine;
 
 namespace {
 
+/// Whether a preference that is read as a record would still be read. One that would not must not replace what the
+/// device holds: the owned skins or the season's progress would be gone.
+bool IsReadable(const QString& key, const QString& value) {
+    if (key == CloudKeys::kOwnedSkins) return TryFromJson<PurchasedItemsData>(value).has_value();
+    if (key == CloudKeys::kBattlePass) return TryFromJson<BattlePassProgress>(value).has_value();
+    return true;
+}
+
 /// Every entry becomes a preference. Numbers and flags get their types before anything is saved or announced.
 void ApplyPreferences(const GameSaveData& data) {
     for (const auto& [key, value] : data.GameData()) {
-        if (!value.isEmpty()) PrefsManager::SetString(key, value);
+        if (value.isEmpty()) continue;
+        if (IsReadable(key, value)) {
+            PrefsManager::SetString(key, value);
+        } else {
+            Log::Warning("[GameDataApplier] Keeping the local {}: the cloud's cannot be read", key);
+        }
     }
     for (const char* key : {CloudKeys::kCoins, CloudKeys::kGems}) PrefsManager::SetInt(key, data.GetDataInt(key));
     for (const char* key : CloudKeys::kFlagPreferences) {

@@ -4,6 +4,8 @@
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shell/settings/SettingsSystem.h"
+#include "client/shop/battlepass/BattlePassProvider.h"
+#include "client/skins/OwnedSkins.h"
 #include "client/steal/save/StealSaveManager.h"
 #include "tests/client/support/ClientTest.h"
 #include "tests/support/services/FakeSavedGames.h"
@@ -60,14 +62,19 @@ TEST_F(GooglePlaySaveManagerTest, TheRecordOverwritesWhatItCarriesAndNothingGoes
     EXPECT_EQ(Service().Commits, 0);
 }
 
-TEST_F(GooglePlaySaveManagerTest, AnUnparsableSettingsEntryKeepsTheLocalSetting) {
+TEST_F(GooglePlaySaveManagerTest, AnUnparsableEntryKeepsTheLocalValue) {
     SettingsSystem::SaveAudioSettings({.MusicVolume = 0.75f});
+    OwnedSkins::PurchaseSkin("banana");
+    BattlePassProvider::SetProgress({.BattlePassID = "Season", .CurrentXP = 40});
     Service().Games["GameSave"] =
-        R"({"keys":["AudioSettings","NicknamesSettings"],"values":["{broken","{\"IsVisible\":false}"]})";
+        R"({"keys":["AudioSettings","NicknamesSettings","PurchasedItems","BattlePassProgress"],)"
+        R"("values":["{broken","{\"IsVisible\":false}","{\"Items\":7}","[]"]})";
     SignIn();
     Download();
     EXPECT_EQ(SettingsSystem::GetAudioSettings().MusicVolume, 0.75f);
     EXPECT_FALSE(SettingsSystem::GetNicknamesSettings().IsVisible);
+    EXPECT_TRUE(OwnedSkins::IsPurchased("banana"));
+    EXPECT_EQ(BattlePassProvider::GetProgress().value_or(BattlePassProgress{}).CurrentXP, 40);
 }
 
 TEST_F(GooglePlaySaveManagerTest, SavesWithinTwoSecondsOfAnUploadAreDropped) {

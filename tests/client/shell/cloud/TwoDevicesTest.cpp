@@ -1,8 +1,8 @@
 #include "client/ads/Ads.h"
 #include "client/shell/save/CurrencyManager.h"
-#include "client/shell/save/PrefsManager.h"
 #include "client/shell/settings/SettingsSystem.h"
 #include "client/shop/battlepass/BattlePassManager.h"
+#include "client/skins/OwnedSkins.h"
 #include "client/steal/save/StealSaveManager.h"
 #include "client/views/levels/LevelSaver.h"
 #include "platform/engine/audio/AudioMixer.h"
@@ -48,12 +48,13 @@ TEST_F(TwoDevicesTest, ProgressFollowsTheAccount) {
     StealSaveManager::Instance().AddItem("Cat", 2);
     BattlePassManager::Instance().GainXP(130);
     Ads::Instance()->PurchaseAds();
-    PrefsManager::SetString("PurchasedItems", "skins");
+    OwnedSkins::PurchaseSkin("FullBody_Dino_001");
     SignInFromTheSettings();
 
     LaunchOnANewDevice();
     EXPECT_EQ(BattlePassManager::Instance().CurrentXP(), 0);
     EXPECT_EQ(StealSaveManager::Instance().MemeCount("Cat"), 0);
+    EXPECT_FALSE(OwnedSkins::IsPurchased("FullBody_Dino_001"));
     SignInFromTheSettings();
     EXPECT_EQ(CurrencyManager::Instance().LoadCoins(), 120);
     EXPECT_EQ(AudioMixer::Instance().Volume(AudioBus::Music), 0.75f);
@@ -61,7 +62,7 @@ TEST_F(TwoDevicesTest, ProgressFollowsTheAccount) {
     EXPECT_EQ(StealSaveManager::Instance().MemeCount("Cat"), 1);
     EXPECT_EQ(BattlePassManager::Instance().CurrentXP(), 130);
     EXPECT_TRUE(Ads::Instance()->IsPurchase());
-    EXPECT_EQ(PrefsManager::GetString("PurchasedItems"), "skins");
+    EXPECT_TRUE(OwnedSkins::IsPurchased("FullBody_Dino_001"));
 }
 
 TEST_F(TwoDevicesTest, WithTheSandboxDownTheGameStartsAndALateDownloadStillWins) {
