@@ -81,6 +81,9 @@ ZOVU_DERIVED_FIELDS(WeaponPullRopeCapabilityConfig, WeaponRangeAttackCapabilityC
 /// The base of the boosts.
 struct WeaponBoostConfig : ConfigAsset {
     simulation::WeaponBoostType WeaponBoostType = simulation::WeaponBoostType::None;
+
+    /// A type needs the class that holds its values.
+    void Validate(const AssetDatabase& assets) const override;
 };
 ZOVU_FIELDS(WeaponBoostConfig, WeaponBoostType)
 
@@ -142,6 +145,9 @@ struct DefaultWeaponInventoryConfig : ConfigAsset {
     std::vector<ConfigRef<WeaponSpec>> DefaultWeapons;  ///< for slots 1, 2, ...
     std::vector<ConfigRef<WeaponSpec>> DefaultAdminsWeapons;
     uint8_t DefaultWeaponIndex = 0;  ///< the slot equipped at the start, or 0
+
+    /// Neither list may hold more weapons than a character has slots.
+    void Validate(const AssetDatabase& assets) const override;
 };
 ZOVU_FIELDS(DefaultWeaponInventoryConfig, DefaultWeapons, DefaultAdminsWeapons, DefaultWeaponIndex)
 

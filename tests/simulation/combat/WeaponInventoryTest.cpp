@@ -119,5 +119,23 @@ TEST(WeaponCollectibleQuantityTracker, CountsThreeKindsAndForgetsAVacatedEntry) 
     EXPECT_EQ(tracker.GetWeaponQuantity(2), 1);
 }
 
+TEST(WeaponContentTest, ConfigsThatNoCharacterCouldHoldAreRefusedWhenTheyLoad) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Base": "BatOnly", "DefaultWeapons": ["Bat", "Bat", "Bat", "Bat", "Bat", "Bat", "Bat"]})",
+         "DefaultWeapons: expected at most 6"},
+        {R"({"Base": "BatOnly", "DefaultAdminsWeapons": ["Bat", "Bat", "Bat", "Bat", "Bat", "Bat", "Bat"]})",
+         "DefaultAdminsWeapons: expected at most 6"},
+        {R"({"Base": "BatOnly", "DefaultWeaponIndex": 7})", "DefaultWeaponIndex: expected a slot from 0 to 6"},
+        {R"({"Type": "WeaponGravityBoostConfig", "WeaponBoostType": "Run"})",
+         "expected the type of a WeaponRunBoostConfig"},
+        {R"({"Type": "WeaponRunBoostConfig", "WeaponBoostType": "Invisible"})",
+         "expected the type of a WeaponInvisibleBoostConfig"}};
+    for (const auto& [asset, message] : cases) {
+        const std::string map = fmt::format(R"({{"Assets": {{"Bad": {}}}}})", asset);
+        EXPECT_THAT([&map] { TestMatch match(map); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)))
+            << asset;
+    }
+}
+
 }  // namespace
 }  // namespace zovu::simulation
