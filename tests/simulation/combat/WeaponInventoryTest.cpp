@@ -119,6 +119,14 @@ TEST(WeaponCollectibleQuantityTracker, CountsThreeKindsAndForgetsAVacatedEntry) 
     EXPECT_EQ(tracker.GetWeaponQuantity(2), 1);
 }
 
+TEST(CollectibleSpawnTest, APointWithNothingToChooseFromCreatesNothing) {
+    TestMatch match(R"({"Settings": {"Base": "FighterSettings"}, "Nodes": [
+      {"Components": {"EntityTransform2D": {}, "CollectibleSpawnPoint": {"Config": {"Collectibles": []}}}},
+      {"Components": {"EntityTransform2D": {}, "CollectibleSpawnPoint": {}}}]})");
+    match.Step();
+    EXPECT_FALSE(match.Frame().First<Collectible>());
+}
+
 TEST(WeaponContentTest, ConfigsThatNoCharacterCouldHoldAreRefusedWhenTheyLoad) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"Base": "BatOnly", "DefaultWeapons": ["Bat", "Bat", "Bat", "Bat", "Bat", "Bat", "Bat"]})",
