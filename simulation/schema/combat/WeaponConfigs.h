@@ -39,6 +39,9 @@ struct WeaponSpec : ConfigAsset {
     simulation::WeaponType WeaponType = simulation::WeaponType::None;
     ConfigRef<WeaponCapabilityConfig> WeaponCapability;
     ConfigRef<EntityTemplate> WeaponCollectibleEntityPrototype;  ///< for the client
+
+    /// Each type needs a capability of its own class, with the assets that the capability names.
+    void Validate(const AssetDatabase& assets) const override;
 };
 ZOVU_FIELDS(WeaponSpec, Id, WeaponType, WeaponCapability, WeaponCollectibleEntityPrototype)
 

@@ -127,7 +127,7 @@ TEST(CollectibleSpawnTest, APointWithNothingToChooseFromCreatesNothing) {
     EXPECT_FALSE(match.Frame().First<Collectible>());
 }
 
-TEST(WeaponContentTest, ConfigsThatNoCharacterCouldHoldAreRefusedWhenTheyLoad) {
+TEST(WeaponContentTest, WeaponConfigsThatCouldNeverWorkAreRefusedWhenTheyLoad) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"Base": "BatOnly", "DefaultWeapons": ["Bat", "Bat", "Bat", "Bat", "Bat", "Bat", "Bat"]})",
          "DefaultWeapons: expected at most 6"},
@@ -137,7 +137,17 @@ TEST(WeaponContentTest, ConfigsThatNoCharacterCouldHoldAreRefusedWhenTheyLoad) {
         {R"({"Type": "WeaponGravityBoostConfig", "WeaponBoostType": "Run"})",
          "expected the type of a WeaponRunBoostConfig"},
         {R"({"Type": "WeaponRunBoostConfig", "WeaponBoostType": "Invisible"})",
-         "expected the type of a WeaponInvisibleBoostConfig"}};
+         "expected the type of a WeaponInvisibleBoostConfig"},
+        {R"({"Type": "WeaponSpec", "WeaponType": "MeleeAttack", "WeaponCapability": {"Type": "WeaponBeeCapabilityConfig"}})",
+         "WeaponCapability: expected a WeaponMeleeAttackCapabilityConfig"},
+        {R"({"Type": "WeaponSpec", "WeaponType": "RangeAttack"})",
+         "WeaponCapability: expected a WeaponRangeAttackCapabilityConfig"},
+        {R"({"Type": "WeaponSpec", "WeaponType": "RangeAttack", "WeaponCapability": {"Type": "WeaponPullRopeCapabilityConfig"}})",
+         "RopeEntityPrototype: expected the name of an asset"},
+        {R"({"Type": "WeaponSpec", "WeaponType": "PassiveBoost", "WeaponCapability": {"Type": "WeaponBoostCapabilityConfig"}})",
+         "WeaponBoostConfig: expected the name of an asset"},
+        {R"({"Type": "WeaponSpec", "WeaponType": "Deployable", "WeaponCapability": {"Type": "WeaponMantrapCapabilityConfig"}})",
+         "ArmedMantrap: expected the name of an asset"}};
     for (const auto& [asset, message] : cases) {
         const std::string map = fmt::format(R"({{"Assets": {{"Bad": {}}}}})", asset);
         EXPECT_THAT([&map] { TestMatch match(map); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)))
