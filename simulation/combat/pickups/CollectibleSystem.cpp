@@ -30,8 +30,13 @@ void Release(const SimFrame& frame, Collectible& pickup) {
 
 void CollectibleSpawnSystem::OnInit(SimFrame& frame) {
     for (auto [entity, place, point] : frame.Each<EntityTransform2D, CollectibleSpawnPoint>()) {
-        const auto& candidates = frame.Asset(point.Config).Collectibles;
-        const auto* drawn = frame.FindAsset(candidates.at(frame.Random().Next(0, static_cast<int>(candidates.size()))));
+        const auto* config = frame.FindAsset(point.Config);
+        if (!config || config->Collectibles.empty()) {
+            frame.Log().Error("Collectible spawn point {} has nothing to choose from", entity);
+            continue;
+        }
+        const auto& candidates = config->Collectibles;
+        const auto* drawn = frame.FindAsset(candidates[frame.Random().Next(0, static_cast<int>(candidates.size()))]);
         if (!drawn) continue;
 
         const EntityHandle pickup = frame.Create(drawn->CollectiblePrototype);

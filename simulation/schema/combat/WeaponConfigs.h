@@ -39,6 +39,9 @@ struct WeaponSpec : ConfigAsset {
     simulation::WeaponType WeaponType = simulation::WeaponType::None;
     ConfigRef<WeaponCapabilityConfig> WeaponCapability;
     ConfigRef<EntityTemplate> WeaponCollectibleEntityPrototype;  ///< for the client
+
+    /// Each type needs a capability of its own class, with the assets that the capability names.
+    void Validate(const AssetDatabase& assets) const override;
 };
 ZOVU_FIELDS(WeaponSpec, Id, WeaponType, WeaponCapability, WeaponCollectibleEntityPrototype)
 
@@ -81,6 +84,9 @@ ZOVU_DERIVED_FIELDS(WeaponPullRopeCapabilityConfig, WeaponRangeAttackCapabilityC
 /// The base of the boosts.
 struct WeaponBoostConfig : ConfigAsset {
     simulation::WeaponBoostType WeaponBoostType = simulation::WeaponBoostType::None;
+
+    /// A type needs the class that holds its values.
+    void Validate(const AssetDatabase& assets) const override;
 };
 ZOVU_FIELDS(WeaponBoostConfig, WeaponBoostType)
 
@@ -142,6 +148,9 @@ struct DefaultWeaponInventoryConfig : ConfigAsset {
     std::vector<ConfigRef<WeaponSpec>> DefaultWeapons;  ///< for slots 1, 2, ...
     std::vector<ConfigRef<WeaponSpec>> DefaultAdminsWeapons;
     uint8_t DefaultWeaponIndex = 0;  ///< the slot equipped at the start, or 0
+
+    /// Neither list may hold more weapons than a character has slots.
+    void Validate(const AssetDatabase& assets) const override;
 };
 ZOVU_FIELDS(DefaultWeaponInventoryConfig, DefaultWeapons, DefaultAdminsWeapons, DefaultWeaponIndex)
 

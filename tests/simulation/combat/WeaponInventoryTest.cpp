@@ -119,5 +119,41 @@ TEST(WeaponCollectibleQuantityTracker, CountsThreeKindsAndForgetsAVacatedEntry) 
     EXPECT_EQ(tracker.GetWeaponQuantity(2), 1);
 }
 
+TEST(CollectibleSpawnTest, APointWithNothingToChooseFromCreatesNothing) {
+    TestMatch match(R"({"Settings": {"Base": "FighterSettings"}, "Nodes": [
+      {"Components": {"EntityTransform2D": {}, "CollectibleSpawnPoint": {"Config": {"Collectibles": []}}}},
+      {"Components": {"EntityTransform2D": {}, "CollectibleSpawnPoint": {}}}]})");
+    match.Step();
+    EXPECT_FALSE(match.Frame().First<Collectible>());
+}
+
+TEST(WeaponContentTest, WeaponConfigsThatCouldNeverWorkAreRefusedWhenTheyLoad) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Base": "BatOnly", "DefaultWeapons": ["Bat", "Bat", "Bat", "Bat", "Bat", "Bat", "Bat"]})",
+         "DefaultWeapons: expected at most 6"},
+        {R"({"Base": "BatOnly", "DefaultAdminsWeapons": ["Bat", "Bat", "Bat", "Bat", "Bat", "Bat", "Bat"]})",
+         "DefaultAdminsWeapons: expected at most 6"},
+        {R"({"Base": "BatOnly", "DefaultWeaponIndex": 7})", "DefaultWeaponIndex: expected a slot from 0 to 6"},
+        {R"({"Type": "WeaponGravityBoostConfig", "WeaponBoostType": "Run"})",
+         "expected the type of a WeaponRunBoostConfig"},
+        {R"({"Type": "WeaponRunBoostConfig", "WeaponBoostType": "Invisible"})",
+         "expected the type of a WeaponInvisibleBoostConfig"},
+        {R"({"Type": "WeaponSpec", "WeaponType": "MeleeAttack", "WeaponCapability": {"Type": "WeaponBeeCapabilityConfig"}})",
+         "WeaponCapability: expected a WeaponMeleeAttackCapabilityConfig"},
+        {R"({"Type": "WeaponSpec", "WeaponType": "RangeAttack"})",
+         "WeaponCapability: expected a WeaponRangeAttackCapabilityConfig"},
+        {R"({"Type": "WeaponSpec", "WeaponType": "RangeAttack", "WeaponCapability": {"Type": "WeaponPullRopeCapabilityConfig"}})",
+         "RopeEntityPrototype: expected the name of an asset"},
+        {R"({"Type": "WeaponSpec", "WeaponType": "PassiveBoost", "WeaponCapability": {"Type": "WeaponBoostCapabilityConfig"}})",
+         "WeaponBoostConfig: expected the name of an asset"},
+        {R"({"Type": "WeaponSpec", "WeaponType": "Deployable", "WeaponCapability": {"Type": "WeaponMantrapCapabilityConfig"}})",
+         "ArmedMantrap: expected the name of an asset"}};
+    for (const auto& [asset, message] : cases) {
+        const std::string map = fmt::format(R"({{"Assets": {{"Bad": {}}}}})", asset);
+        EXPECT_THAT([&map] { TestMatch match(map); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)))
+            << asset;
+    }
+}
+
 }  // namespace
 }  // namespace zovu::simulation
