@@ -124,7 +124,7 @@ bool UIConnect::TryReconnect() const {
     }
 
     const ReconnectInformation record = ReconnectInformation::Instance();
-    if (!last && !record.IsValid()) return false;
+    if (!record.IsValid()) return false;
     relay::AppSettings settings = server.AppSettings;
     settings.FixedRegion = record.Region;
     settings.AppVersion = record.AppVersion;

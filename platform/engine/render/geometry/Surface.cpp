@@ -41,7 +41,10 @@ void Surface::Facet() {
         const QVector3D b = Points[Indices[i + 1]].Position;
         const QVector3D c = Points[Indices[i + 2]].Position;
         const QVector3D face = FaceNormal(a, b, c);
-        for (const QVector3D corner : {a, b, c}) faceted.Indices.push_back(faceted.Add(corner, face / face.length()));
+        // A sliver at a pole may have shrunk to nothing when the surface was scaled, and has no facing of its own.
+        const float twiceArea = face.length();
+        if (twiceArea == 0) continue;
+        for (const QVector3D corner : {a, b, c}) faceted.Indices.push_back(faceted.Add(corner, face / twiceArea));
     }
     *this = std::move(faceted);
 }

@@ -107,6 +107,22 @@ TEST_F(OnlineMatchTest, AfterADropThePlayerTakesUpItsPlaceAgain) {
     ExpectAgreement();
 }
 
+TEST_F(OnlineMatchTest, TheWatchdogsClientLeadsBackOnlyWhileTheRecordHolds) {
+    JoinMatch(kMap);
+    AddPeer(kMap);
+    relay_.Network.Cut(0);
+    AwaitShown("UIDialog");
+    Tap("UIDialog/confirmButton");
+    Advance(3);
+    ASSERT_TRUE(UIMain::Client()->IsConnected());
+
+    ASSERT_TRUE(AdvanceUntil([] { return !ReconnectInformation::Instance().IsValid(); }, 60));
+    Tap("reconnectButton");
+    EXPECT_TRUE(log_.Contains("Cannot reconnect"));
+    EXPECT_FALSE(IsShown("UIReconnecting"));
+    EXPECT_FALSE(IsEnabled("reconnectButton"));
+}
+
 TEST_F(OnlineMatchTest, AloneItResumesFromItsOwnFrameForTwentySeconds) {
     JoinMatch(kMap);
     const int tick = Frame().Number();

@@ -56,5 +56,20 @@ TEST(TessellateTest, EveryShapeIsClosedAndOfItsSizeAndGetsCheaperWithTolerance) 
     }
 }
 
+TEST(TessellateTest, FacetedRoundShapesHaveNoDegenerateNormals) {
+    for (const char* json : {R"({"Sphere": [0.8, 1, 0.8], "Sides": 6})", R"({"Sphere": [5, 2.4, 3.8], "Sides": 7})",
+                             R"({"Dome": [0.8, 1, 0.8], "Sides": 5})", R"({"Sphere": 0.5, "Sides": 6})",
+                             R"({"Sphere": [0.8, 1, 0.8], "Sides": 5})"}) {
+        SCOPED_TRACE(json);
+        const Shape shape = ReadShape(JsonReader::Parse(json))->Form;
+        for (const float tolerance : {0.001f, 0.03125f, 0.1f}) {
+            const Surface surface = Tessellate(shape, tolerance);
+            EXPECT_TRUE(std::ranges::all_of(surface.Points, [](const Surface::Point& point) {
+                return std::abs(point.Normal.length() - 1) < 0.001f;
+            }));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zovu::engine
