@@ -167,6 +167,7 @@ TEST(RelayServerAbuseTest, AHostilePeerIsDroppedWithAReasonAndItsRoomPlaysOn) {
         {once(Inputs{.Packed = Bytes(3)}), "malformed inputs"},
         {once(Inputs{std::numeric_limits<Tick>::max(), Bytes(4)}), "malformed inputs"},
         {once(ReportChecksum{.AtTick = 1 << 20}), "a checksum for a tick that it cannot have verified"},
+        {once(ReportChecksum{.AtTick = -1}), "a checksum for a tick that it cannot have verified"},
         {once(Ready{}), "ready without a frame"},
         {once(Login{}), "logged in twice"},
         {times(5000, Ping{}), "flooding"},
