@@ -173,6 +173,8 @@ TEST(RelayServerAbuseTest, AHostilePeerIsDroppedWithAReasonAndItsRoomPlaysOn) {
         {times(5000, Ping{}), "flooding"},
         {times(10, FrameUpload{.Frame = Bytes(kMaxFrameBytes)}), "flooding"},
         {times(10, enter), "entering the match again and again"},
+        {times(20, RaiseEvent{.Content = std::string(kMaxPropertyBytes, 'x')}), "flooding the room"},
+        {times(20, Submit{.Content = {.Data = Bytes(kMaxPayloadBytes)}}), "flooding the room"},
         {commands, "too many commands waiting"},
     };
     for (const auto& [messages, reason] : cases) {
