@@ -136,7 +136,7 @@ void Match::Serve(Participant& sender, ResendTicks range) {
 }
 
 void Match::Serve(Participant& sender, ReportChecksum report) {
-    if (sender.Progress != Stage::Playing || report.AtTick > history_.Latest()) {
+    if (sender.Progress != Stage::Playing || !IsTick(report.AtTick) || report.AtTick > history_.Latest()) {
         throw ProtocolError("a checksum for a tick that it cannot have verified");
     }
     for (const Actor opponent : checksums_.Report(sender.Id, report.AtTick, report.Checksum)) {

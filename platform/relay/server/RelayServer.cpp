@@ -15,6 +15,12 @@ constexpr Time kSilenceCheckInterval = std::chrono::milliseconds(100);
 /// In a room a client pings ten times in this time.
 constexpr Time kAbandonedAfter = std::chrono::seconds(1);
 
+/// Room requests, and the commands and join data that land in a tick, reach everyone in the room.
+bool IsPassedOn(const ClientMessage& message) {
+    const auto* request = std::get_if<MatchRequest>(&message);
+    return std::holds_alternative<RoomRequest>(message) || (request && std::holds_alternative<Submit>(*request));
+}
+
 }  // namespace
 
 RelayServer::RelayServer(RelaySettings settings, Clock clock)
@@ -71,6 +77,9 @@ void RelayServer::Receive(Client& client, ByteView bytes) {
     }
     ClientMessage message = DecodeClientMessage(bytes);
     if (!IsWithinLimits(message)) throw ProtocolError("oversized message");
+    if (IsPassedOn(message) && !client.Shared.Spend(static_cast<double>(bytes.size()), now_)) {
+        throw ProtocolError("flooding the room");
+    }
     if (client.HasGreeted == std::holds_alternative<Greeting>(message)) {
         throw ProtocolError("a connection starts with one greeting");
     }

@@ -39,6 +39,8 @@ private:
         RateLimit Messages{400, 4000};
         RateLimit Traffic{256 * 1024, 8 * kMaxMessageBytes};
         RateLimit MatchEntries{0.5, 8};  ///< Each costs other peers a frame.
+        /// Bytes that the relay passes on to every other player, so that one sender cannot swamp them all.
+        RateLimit Shared{32 * 1024, 128 * 1024};
         bool HasGreeted = false;
         std::optional<Lobby> LoggedInTo;
         PlayerInfo Player;

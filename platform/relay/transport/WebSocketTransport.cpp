@@ -29,10 +29,14 @@ public:
         listener->setProxy(QNetworkProxy::NoProxy);
         connect(listener, &QTcpServer::newConnection, this, [=, this] {
             while (QTcpSocket* socket = listener->nextPendingConnection()) {
-                if (sockets_.size() >= maxConnections) {
+                // Sockets that have not finished their handshake count too, so that idle ones cannot pile up.
+                if (openSockets_ >= maxConnections) {
                     delete socket;
                     continue;
                 }
+                ++openSockets_;
+                // A child of the socket goes with it. The socket's own signals are the upgrade's to disconnect.
+                connect(new QObject(socket), &QObject::destroyed, this, [this] { --openSockets_; });
                 socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
                 upgrader->handleConnection(socket);
             }
@@ -120,6 +124,7 @@ private:
     }
 
     std::map<ConnectionId, QWebSocket*> sockets_;
+    size_t openSockets_ = 0;  ///< Accepted TCP sockets, upgraded or not.
     ConnectionId nextId_ = kDialledConnection;
     std::mutex mutex_;
     std::vector<TransportEvent> events_;

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/relay/transport/WebSocketTransport.h"
 #include "tests/online/RelayProcess.h"
 #include "tests/online/WalkGame.h"
 
@@ -159,6 +160,30 @@ TEST_F(LoopbackTest, WebSocketPassesAnHttpProxy) {
                       .ProxyServer = Endpoint{"127.0.0.1", proxy.serverPort()}.ToString(),
                       .EnableProtocolFallback = true}));
     EXPECT_EQ(proxy.Target.toStdString(), (Endpoint{"127.0.0.1", port}.ToString()));
+}
+
+TEST_F(LoopbackTest, SocketsThatNeverShakeHandsHoldPlacesOnlyUntilTheyGo) {
+    const auto listener = WebSocketTransport::Listen({"127.0.0.1", 0}, 2);
+    const auto opens = [&] {
+        const auto line = WebSocketTransport::Dial({.Server = {"127.0.0.1", listener->Port()}});
+        std::optional<TransportEvent::Kind> outcome;
+        Await([&] {
+            for (const TransportEvent& event : line->Poll()) outcome = outcome.value_or(event.What);
+            return outcome.has_value();
+        });
+        return outcome == TransportEvent::Kind::Opened;
+    };
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int count = 0; count < 2; ++count) {
+        QTcpSocket& socket = *idle.emplace_back(std::make_unique<QTcpSocket>());
+        socket.connectToHost(QHostAddress::LocalHost, listener->Port());
+        ASSERT_TRUE(socket.waitForConnected());
+    }
+    EXPECT_FALSE(opens());
+
+    idle.clear();
+    // Each connection that has come and gone gives its place back.
+    for (int count = 0; count < 3; ++count) EXPECT_TRUE(Await(opens)) << count;
 }
 
 TEST_F(LoopbackTest, BadOptionsAndATakenPortAreRefusedInWords) {

@@ -167,11 +167,14 @@ TEST(RelayServerAbuseTest, AHostilePeerIsDroppedWithAReasonAndItsRoomPlaysOn) {
         {once(Inputs{.Packed = Bytes(3)}), "malformed inputs"},
         {once(Inputs{std::numeric_limits<Tick>::max(), Bytes(4)}), "malformed inputs"},
         {once(ReportChecksum{.AtTick = 1 << 20}), "a checksum for a tick that it cannot have verified"},
+        {once(ReportChecksum{.AtTick = -1}), "a checksum for a tick that it cannot have verified"},
         {once(Ready{}), "ready without a frame"},
         {once(Login{}), "logged in twice"},
         {times(5000, Ping{}), "flooding"},
         {times(10, FrameUpload{.Frame = Bytes(kMaxFrameBytes)}), "flooding"},
         {times(10, enter), "entering the match again and again"},
+        {times(20, RaiseEvent{.Content = std::string(kMaxPropertyBytes, 'x')}), "flooding the room"},
+        {times(20, Submit{.Content = {.Data = Bytes(kMaxPayloadBytes)}}), "flooding the room"},
         {commands, "too many commands waiting"},
     };
     for (const auto& [messages, reason] : cases) {
