@@ -72,13 +72,16 @@ Item {
 
     Button {
         objectName: "skipTutorialButton"
-        anchors { top: parent.top; right: parent.right; topMargin: Theme.gap; rightMargin: 64 + 2 * Theme.gap }
+        // Below the top row, whose counters and buttons fill the corner.
+        anchors { top: parent.top; right: parent.right; topMargin: 150; rightMargin: Theme.gap }
         height: 68
         visible: view.IsSkipTutorialShown
         color: Theme.blue
         icon: "skip"
         text: term("Controls.SkipTutorial")
         onClicked: view.OnSkipTutorialClicked()
+
+        KeyHint { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 4 } text: "U" }
     }
 
     Label {
