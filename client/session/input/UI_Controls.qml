@@ -72,16 +72,16 @@ Item {
 
     Button {
         objectName: "skipTutorialButton"
-        // Below the top row, whose counters and buttons fill the corner.
-        anchors { top: parent.top; right: parent.right; topMargin: 150; rightMargin: Theme.gap }
-        height: 68
+        // Under the tutorial's hint: the corners are full of counters, boards and buttons.
+        anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 234 }
+        height: 56
         visible: view.IsSkipTutorialShown
         color: Theme.blue
         icon: "skip"
         text: term("Controls.SkipTutorial")
         onClicked: view.OnSkipTutorialClicked()
 
-        KeyHint { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 4 } text: "U" }
+        KeyHint { anchors { left: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 8 } text: "U" }
     }
 
     Label {

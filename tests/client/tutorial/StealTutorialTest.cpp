@@ -24,6 +24,8 @@ const QString kStepKey = TutorialState::StepKey("Steal");
 
 class StealTutorialTest : public StealWorldTest {
 protected:
+    void SetUp() override { PrefsManager::SetInt(kCompletedKey, 0); }
+
     static QString Hint() { return FindComponent<UI_Tutorial>()->Hint(); }
     static const PathTargetArrow* Arrow() { return FindComponent<PathTargetArrow>(Inactive::Skip); }
     static bool ShowsJumpAndSprint() {
