@@ -138,7 +138,9 @@ void StealTutorialManager::HandleBalanceChanged() {
     if (state_->CurrentStep() >= StealLockBase) return state_->InvalidateRebirthRequirementsCache();
     const TutorialZone* zone = controller_->ActiveZone();
     if (!zone || (zone->Type() != StealApproachAffordableMeme && zone->Type() != StealBuyAffordableMeme)) return;
-    if (!memes_->IsCurrentTargetAffordableAndValid()) controller_->StepBackFromLostTarget();
+    // Paying for the meme takes the cash too, and then the tutorial goes on to the lock instead.
+    if (!state_->IsItemPurchased() && !memes_->IsCurrentTargetAffordableAndValid())
+        controller_->StepBackFromLostTarget();
 }
 
 void StealTutorialManager::HandleSaveUpdated() {

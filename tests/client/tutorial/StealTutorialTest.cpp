@@ -12,6 +12,7 @@
 #include "simulation/schema/steal/StealBaseComponents.h"
 #include "tests/client/steal/StealWorldTest.h"
 #include "tests/support/services/FakeAdNetwork.h"
+#include "tests/support/services/FakeAnalytics.h"
 
 namespace zovu::client {
 namespace {
@@ -114,6 +115,17 @@ TEST_F(StealTutorialTest, ANewPlayerGetsThroughByDoingWhatTheHintsSay) {
     EXPECT_EQ(PrefsManager::GetInt(kCompletedKey), 1);
     EXPECT_TRUE(ShowsJumpAndSprint());
     EXPECT_FALSE(Arrow());
+    std::vector<std::string> steps;
+    std::ranges::copy_if(services::FakeAnalytics::Instance().Events, std::back_inserter(steps),
+                         [](const std::string& name) { return name.starts_with("tutorial_"); });
+    const std::vector<std::string> afterBuying{
+        "tutorial_Steal_StealBuyAffordableMeme",        "tutorial_Steal_StealLockBase",
+        "tutorial_Steal_StealCheckRebirthRequirements", "tutorial_Steal_StealOpenRebirthWindow",
+        "tutorial_Steal_StealRebirthComplete",          "tutorial_completed_Steal"};
+    ASSERT_GE(steps.size(), afterBuying.size());
+    EXPECT_THAT(std::vector(steps.end() - std::ssize(afterBuying), steps.end()),
+                testing::ElementsAreArray(afterBuying));
+    EXPECT_EQ(steps.front(), "tutorial_Steal_PlayerMove");
     Begin();
     EXPECT_EQ(Hint(), "");
     EXPECT_TRUE(ShowsJumpAndSprint());
