@@ -70,6 +70,7 @@ TEST_F(MovementTutorialTest, ANewPlayerGetsThroughByDoingWhatTheHintsSay) {
 
     ASSERT_TRUE(FollowArrow(9));
     ASSERT_EQ(Hint(), "Turn");
+    EXPECT_NEAR(Arrow()->Object().Forward().y(), 0, 1e-4) << "the windmill stands higher, but the arrow lies flat";
     ASSERT_TRUE(LookAlongArrow());
 
     ASSERT_EQ(Hint(), "Jump");
