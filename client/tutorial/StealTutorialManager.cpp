@@ -4,6 +4,7 @@
 #include "client/session/character/PlayerViewProvider.h"
 #include "client/session/input/UI_Controls.h"
 #include "client/session/interaction/WorldSpaceInteractionButton.h"
+#include "client/steal/bases/StealBase.h"
 #include "client/steal/bases/StealBaseBlockButtonView.h"
 #include "client/steal/interaction/MemeInteractable.h"
 #include "client/steal/items/Plunderpop.h"
@@ -110,13 +111,27 @@ void StealTutorialManager::Start() {
     arrow_->Initialize();
     controller_ =
         std::make_unique<TutorialController>(TutorialZone::AllIn(Object().Scene()), *state_, *memes_, *arrow_);
-    controller_->SetLockTarget([this]() -> SceneObject* {
+    controller_->SetBaseTargets([this](TutorialType type) { return FindBaseTarget(type); });
+    controller_->Initialize();
+}
+
+SceneObject* StealTutorialManager::FindBaseTarget(TutorialType type) {
+    if (type == StealLockBase) {
         for (StealBaseBlockButtonView* lock : Object().Scene().GetAllInChildren<StealBaseBlockButtonView>()) {
             if (lock->IsLocal()) return &lock->Object();
         }
-        return nullptr;
-    });
-    controller_->Initialize();
+    } else if (type == PlayerMove) {
+        if (!wayOut_) {
+            for (StealBase* base : Object().Scene().GetAllInChildren<StealBase>()) {
+                if (!base->IsOwner(ZovuSim::GetLocalPlayerRef())) continue;
+                // On the path in front of the door: the base's +Z points out of it.
+                wayOut_ = &base->Object().CreateChild("TutorialWayOut");
+                wayOut_->SetLocalPosition({0, 0, 7});
+            }
+        }
+        return wayOut_;
+    }
+    return nullptr;
 }
 
 void StealTutorialManager::Finish() {

@@ -48,6 +48,8 @@ private:
     void HandleInteractableChanged(Interactable* target);
     void HandleButtonVisibility(bool visible, Interactable* target);
     bool IsTargetOnButton(Interactable* target) const;
+    /// The local base's way out or lock, for the steps that need them.
+    engine::SceneObject* FindBaseTarget(TutorialType type);
 
     Settings settings_;
     std::unique_ptr<TutorialState> state_;
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<TutorialController> controller_;
     /// The owner of every subscription, which are all gone with it.
     QPointer<QObject> listening_;
+    QPointer<engine::SceneObject> wayOut_;
     bool isWaitingToStart_ = false;
 };
 

@@ -142,7 +142,7 @@ void TutorialController::SetTutorial(TutorialType type, SceneObject* pathTarget)
     ShowHint(type);
 
     if (!pathTarget && activeZone_) pathTarget = activeZone_->PathTarget();
-    if (!pathTarget && type == StealLockBase && findLock_) pathTarget = findLock_();
+    if (!pathTarget && findBaseTarget_) pathTarget = findBaseTarget_(type);
     if (activeZone_) activeZone_->SwitchTargetVisibility(pathTarget != nullptr);
     arrow_.SetTarget(pathTarget);
 

@@ -38,8 +38,9 @@ public:
 
     TutorialZone* ActiveZone() const { return activeZone_; }
 
-    /// The local base's lock, which differs from player to player, for the step of locking it.
-    void SetLockTarget(std::function<engine::SceneObject*()> find) { findLock_ = std::move(find); }
+    /// Where the arrow points for a step whose zone has no target, as the way out of the local base or its lock,
+    /// which differ from player to player. Null for none.
+    void SetBaseTargets(std::function<engine::SceneObject*(TutorialType)> find) { findBaseTarget_ = std::move(find); }
 
 private:
     bool IsCompleted(TutorialZone& zone);
@@ -52,7 +53,7 @@ private:
     TutorialState& state_;
     MemeTargetHandler& memes_;
     TutorialPathTargetManager& arrow_;
-    std::function<engine::SceneObject*()> findLock_;
+    std::function<engine::SceneObject*(TutorialType)> findBaseTarget_;
     int activeIndex_ = -1;
     QPointer<TutorialZone> activeZone_;
 };

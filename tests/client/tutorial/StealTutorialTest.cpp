@@ -75,7 +75,7 @@ TEST_F(StealTutorialTest, ANewPlayerGetsThroughByDoingWhatTheHintsSay) {
     ASSERT_EQ(Hint(), "Move");
     EXPECT_FALSE(ShowsJumpAndSprint());
     EXPECT_FALSE(IsLocked());
-    RunOutOfTheBase();
+    ASSERT_TRUE(FollowArrowWhile("Move"));
     ASSERT_EQ(Hint(), "Turn");
     ASSERT_TRUE(LookAlongArrow());
 
