@@ -146,6 +146,20 @@ TEST_F(StealTutorialTest, ResumesAtTheSavedStepAndGivesTheButtonsBack) {
     }
 }
 
+TEST_F(StealTutorialTest, LosingTheCashForTheMemeGoesBackToWaitingForOne) {
+    PrefsManager::SetInt(kStepKey, 110);
+    Begin();
+    OfferMeme(kTortoise);
+    ASSERT_TRUE(FollowArrowWhile("Approach"));
+    ASSERT_EQ(Hint(), "Buy");
+    Store().SetBalance(10);
+    Step(3);
+    EXPECT_EQ(Hint(), "Wait");
+    EXPECT_FALSE(Arrow());
+    Store().SetBalance(500);
+    EXPECT_TRUE(AdvanceUntil([] { return Hint() == "Buy" || Hint() == "Approach"; }, 2)) << Hint().toStdString();
+}
+
 TEST_F(StealTutorialTest, ASkipIsForGoodAndLeavesTheStepAlone) {
     Begin();
     RunOutOfTheBase();
