@@ -51,7 +51,7 @@ TutorialZone* TutorialController::FirstZoneOf(TutorialType type, int* index) con
 
 void TutorialController::Initialize() {
     if (zones_.empty()) {
-        return Log::Error("TutorialController: tutorialZones is empty. Please assign zones in inspector.");
+        return Log::Error("[TutorialController] The map has no tutorial zones");
     }
     int start = -1;
     if (state_.SavedStep() != None) {
@@ -61,7 +61,7 @@ void TutorialController::Initialize() {
     if (start < 0) {
         const auto set = std::ranges::find_if(zones_, [](const auto& zone) { return zone != nullptr; });
         if (set == zones_.end()) {
-            return Log::Error("TutorialController: all tutorialZones entries are null. Please assign valid zones.");
+            return Log::Error("[TutorialController] None of the tutorial zones is left");
         }
         start = static_cast<int>(set - zones_.begin());
     }
