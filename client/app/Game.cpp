@@ -21,6 +21,7 @@
 #include "client/skins/RegisterSkins.h"
 #include "client/steal/RegisterStealWindows.h"
 #include "client/steal/RegisterStealWorld.h"
+#include "client/tutorial/RegisterTutorial.h"
 #include "client/views/arenas/RegisterArenas.h"
 #include "client/views/courses/RegisterCourses.h"
 #include "client/views/emotes/RegisterEmotes.h"
@@ -59,6 +60,7 @@ void RegisterFeatures() {
     RegisterKarts();
     RegisterStealWorld();
     RegisterArenas();
+    RegisterTutorial();
 }
 
 void StartGame() {

@@ -72,13 +72,16 @@ Item {
 
     Button {
         objectName: "skipTutorialButton"
-        anchors { top: parent.top; right: parent.right; topMargin: Theme.gap; rightMargin: 64 + 2 * Theme.gap }
-        height: 68
+        // Under the tutorial's hint: the corners are full of counters, boards and buttons.
+        anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 234 }
+        height: 56
         visible: view.IsSkipTutorialShown
         color: Theme.blue
         icon: "skip"
         text: term("Controls.SkipTutorial")
         onClicked: view.OnSkipTutorialClicked()
+
+        KeyHint { anchors { left: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 8 } text: "U" }
     }
 
     Label {

@@ -4,6 +4,7 @@
 #include "client/session/ZovuSim.h"
 #include "client/session/connect/link/RoomProtocol.h"
 #include "client/steal/save/StealSaveManager.h"
+#include "client/tutorial/StealTutorialManager.h"
 #include "platform/engine/core/Log.h"
 #include "platform/relay/client/RealtimeClient.h"
 #include "simulation/schema/RuntimePlayer.h"
@@ -36,6 +37,9 @@ void FillStealProgress(RuntimePlayer& data) {
 
     data.IsPurchasedAdditionalSlot = save.GetAdditionalSlotPurchased();
     data.Cash = save.GetBalance();
+    // A player whom the tutorial has yet to teach the lock finds the base open.
+    const TutorialState tutorial(StealTutorialManager::kTutorialId, StealTutorialManager::kTutorialId);
+    data.Steal_IsFirstGame = tutorial.IsTutorialActive() && tutorial.SavedStep() <= TutorialType::StealLockBase;
 
     for (const PurchasedLuckyBlockData& block : save.GetPurchasedLuckyBlocksData()) {
         data.LuckyBlocksData.push_back({block.SlotId, block.StartOpenTime});

@@ -8,6 +8,8 @@ namespace zovu::client {
 class RebirthButton : public engine::View {
     Q_OBJECT
     ZOVU_PROPERTY(bool, IsMax)
+    /// A tutorial points at it.
+    ZOVU_PROPERTY(bool, IsHighlighted)
 
 public:
     /// For `GameWindow::FindItem`.

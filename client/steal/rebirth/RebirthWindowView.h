@@ -28,6 +28,8 @@ class RebirthWindowView : public MatchWindow {
     ZOVU_PROPERTY(QString, CashProgressText)
     ZOVU_PROPERTY(double, CashProgress)
     ZOVU_PROPERTY(bool, CanRebirth)
+    /// A tutorial points at the button.
+    ZOVU_PROPERTY(bool, IsHighlighted)
 
 public:
     /// For `GameWindow::FindItem`.

@@ -125,5 +125,18 @@ WindowFrame {
         icon: "rebirth"
         text: term("Rebirth.Confirm")
         onClicked: view.OnRebirthRequested()
+
+        Rectangle {
+            id: highlight
+        objectName: "tutorialHighlight"
+            anchors { fill: parent; margins: -10 }
+            z: -1
+            radius: 26
+            color: "transparent"
+            border { color: Theme.yellow; width: 6 }
+            visible: view.IsHighlighted && enabled
+
+            Pulse { target: highlight; to: 1.08 }
+        }
     }
 }

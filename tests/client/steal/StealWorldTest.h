@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include "client/shell/save/PrefsManager.h"
 #include "client/steal/save/StealSaveManager.h"
+#include "client/tutorial/StealTutorialManager.h"
 #include "platform/lockstep/frame/EntityTransform.h"
 #include "simulation/schema/steal/StealCommands.h"
 #include "simulation/schema/steal/StealEnums.h"
@@ -49,6 +51,9 @@ protected:
     /// Replaces the saved items.
     static void Save(const Slots& items);
     static Slots Saved();
+
+    /// The tutorial has tests of its own: here the world is as a player who has been through it finds it.
+    void SetUp() override { PrefsManager::SetInt(TutorialState::CompletedKey(StealTutorialManager::kTutorialId), 1); }
 
     void PlaySteal() { PlayOnline("Plunderpop"); }
     /// Quits, and joins a new match so many seconds later.

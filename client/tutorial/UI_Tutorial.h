@@ -1,0 +1,31 @@
+#pragma once
+
+#include "client/tutorial/TutorialType.h"
+#include "platform/engine/scene/SceneSingleton.h"
+#include "platform/engine/ui/View.h"
+
+namespace zovu::client {
+
+/// The hint of the tutorial's step: a line that says what to do and, for the controls, a hand that shows it. It gives
+/// back the control that the step teaches, and the skip button for every step that one can get stuck in.
+class UI_Tutorial : public engine::View, public engine::SceneSingleton<UI_Tutorial> {
+    Q_OBJECT
+    /// Which hint shows: "" for none, else "Move", "Turn", "Jump", "Sprint", "Attack", "Wait", "Approach", "Buy",
+    /// "Lock", "CheckRebirth", "RebirthButton" or "RebirthWindow".
+    ZOVU_PROPERTY(QString, Hint)
+
+public:
+    void SetTutorial(TutorialType type);
+    TutorialType Type() const { return type_; }
+
+    /// The purchase is done, though the step is not over yet.
+    void HidePurchaseTutorial();
+
+private:
+    /// A frame round the button that the step is about.
+    void HighlightRebirthButtons() const;
+
+    TutorialType type_ = TutorialType::None;
+};
+
+}  // namespace zovu::client

@@ -1,0 +1,188 @@
+#include "client/session/camera/CameraRotation.h"
+#include "client/session/input/UI_Controls.h"
+#include "client/shell/save/PrefsManager.h"
+#include "client/steal/rebirth/RebirthButton.h"
+#include "client/steal/rebirth/RebirthWindowView.h"
+#include "client/tutorial/PathTargetArrow.h"
+#include "client/tutorial/StealTutorialManager.h"
+#include "client/tutorial/TutorialState.h"
+#include "client/tutorial/UI_Tutorial.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/scene/World.h"
+#include "simulation/schema/steal/StealBaseComponents.h"
+#include "tests/client/steal/StealWorldTest.h"
+#include "tests/support/services/FakeAdNetwork.h"
+#include "tests/support/services/FakeAnalytics.h"
+
+namespace zovu::client {
+namespace {
+
+using namespace engine;
+using services::FakeAdNetwork;
+
+const QString kCompletedKey = TutorialState::CompletedKey("Steal");
+const QString kStepKey = TutorialState::StepKey("Steal");
+
+class StealTutorialTest : public StealWorldTest {
+protected:
+    void SetUp() override { PrefsManager::SetInt(kCompletedKey, 0); }
+
+    static QString Hint() { return FindComponent<UI_Tutorial>()->Hint(); }
+    static const PathTargetArrow* Arrow() { return FindComponent<PathTargetArrow>(Inactive::Skip); }
+    static bool ShowsJumpAndSprint() {
+        return UI_Controls::Instance()->IsJumpShown() && UI_Controls::Instance()->IsSprintShown();
+    }
+
+    bool IsLocked() { return Frame().Get<simulation::StealBaseComponent>(BaseOf(kMe)).Blocking.BlockTimer > 0; }
+
+    void Begin() {
+        PlaySteal();
+        Advance(0.5);
+    }
+
+    /// Runs a few metres at a time the way that the arrow points, until the hint is another.
+    [[nodiscard]] bool FollowArrowWhile(const QString& hint, int legs = 20) {
+        for (int leg = 0; leg < legs && Hint() == hint && Arrow(); ++leg) {
+            const QVector3D way = (Arrow()->Object().Forward() * QVector3D(1, 0, 1)).normalized();
+            static_cast<void>(WalkTo(Player().Object().Position() + way * 2, 1.5));
+            Step(2);
+        }
+        return Hint() != hint;
+    }
+
+    /// Out of the door to the path.
+    void RunOutOfTheBase() {
+        const SceneObject& base = ViewOf(BaseOf(kMe));
+        ASSERT_TRUE(WalkTo(base.ToWorld({0, 0, -2})));
+        ASSERT_TRUE(WalkTo(base.ToWorld({0, 0, 7})));
+        Step(2);
+    }
+
+    [[nodiscard]] bool LookAlongArrow() {
+        for (int swipe = 0; swipe < 40 && Hint() == "Turn"; ++swipe) {
+            const QVector3D way = Arrow()->Object().Forward();
+            const QVector3D facing = Player().Object().Require<CameraRotation>().Object().Forward();
+            const QPointF middle = CenterOf("lookArea");
+            Drag(middle, middle + QPointF(QVector3D::crossProduct(facing, way).y() > 0 ? 30 : -30, 0));
+            Step(2);
+        }
+        return Hint() != "Turn";
+    }
+};
+
+TEST_F(StealTutorialTest, ANewPlayerGetsThroughByDoingWhatTheHintsSay) {
+    Begin();
+    ASSERT_EQ(Hint(), "Move");
+    EXPECT_FALSE(ShowsJumpAndSprint());
+    EXPECT_FALSE(IsLocked());
+    ASSERT_TRUE(FollowArrowWhile("Move"));
+    ASSERT_EQ(Hint(), "Turn");
+    ASSERT_TRUE(LookAlongArrow());
+
+    OfferMeme(kTortoise);
+    ASSERT_TRUE(AdvanceUntil([] { return Hint() != "Wait"; }, 2));
+    EXPECT_TRUE(ShowsJumpAndSprint());
+    // The meme may stand right in front of the player, who sees the button to buy it at once.
+    if (Hint() == "Approach") ASSERT_TRUE(FollowArrowWhile("Approach"));
+    ASSERT_EQ(Hint(), "Buy");
+    Interact();
+    ASSERT_TRUE(AdvanceUntil([] { return Hint() == "Lock"; }, 2)) << Hint().toStdString();
+
+    ASSERT_TRUE(FollowArrowWhile("Lock", 30));
+    EXPECT_TRUE(IsLocked());
+    Advance(0.5);
+    if (IsShown("StealBlockAdWindowView")) Tap("StealBlockAdWindowView/closeButton");
+    if (FakeAdNetwork::Instance().Showing) FakeAdNetwork::Instance().Finish();
+    Step(2);
+    ASSERT_EQ(Hint(), "CheckRebirth");
+    EXPECT_FALSE(IsShown("skipTutorialButton"));
+
+    Store().AddItem("PinguinoToastino", 3);
+    Store().AddItem("RiccioFragolino", 4);
+    Advance(0.5);
+    EXPECT_EQ(Hint(), "CheckRebirth");
+    Store().SetBalance(60'000);
+    ASSERT_TRUE(AdvanceUntil([] { return Hint() == "RebirthButton"; }, 2)) << Hint().toStdString();
+    EXPECT_TRUE(IsShown("RebirthButton/tutorialHighlight"));
+    Tap(RebirthButton::kItemPath);
+    Advance(0.5);
+    ASSERT_EQ(Hint(), "RebirthWindow");
+    EXPECT_FALSE(IsShown("RebirthButton/tutorialHighlight"));
+    EXPECT_TRUE(IsShown("RebirthWindowView/tutorialHighlight"));
+    Tap(RebirthWindowView::kRebirthButtonPath);
+    ASSERT_TRUE(AdvanceUntil([] { return Hint().isEmpty(); }, 3)) << Hint().toStdString();
+
+    EXPECT_EQ(PrefsManager::GetInt(kCompletedKey), 1);
+    EXPECT_TRUE(ShowsJumpAndSprint());
+    EXPECT_FALSE(Arrow());
+    std::vector<std::string> steps;
+    std::ranges::copy_if(services::FakeAnalytics::Instance().Events, std::back_inserter(steps),
+                         [](const std::string& name) { return name.starts_with("tutorial_"); });
+    const std::vector<std::string> afterBuying{
+        "tutorial_Steal_StealBuyAffordableMeme",        "tutorial_Steal_StealLockBase",
+        "tutorial_Steal_StealCheckRebirthRequirements", "tutorial_Steal_StealOpenRebirthWindow",
+        "tutorial_Steal_StealRebirthComplete",          "tutorial_completed_Steal"};
+    ASSERT_GE(steps.size(), afterBuying.size());
+    EXPECT_THAT(std::vector(steps.end() - std::ssize(afterBuying), steps.end()),
+                testing::ElementsAreArray(afterBuying));
+    EXPECT_EQ(steps.front(), "tutorial_Steal_PlayerMove");
+    Begin();
+    EXPECT_EQ(Hint(), "");
+    EXPECT_TRUE(ShowsJumpAndSprint());
+}
+
+TEST_F(StealTutorialTest, ResumesAtTheSavedStepAndGivesTheButtonsBack) {
+    struct Case {
+        int saved;
+        const char* hint;
+    };
+    // Whoever left in the middle of the rebirth comes back to its requirements.
+    for (const auto [saved, hint] : {Case{130, "Lock"}, Case{150, "CheckRebirth"}, Case{0, "Move"}}) {
+        SCOPED_TRACE(saved);
+        PrefsManager::SetInt(kStepKey, saved);
+        Begin();
+        EXPECT_EQ(Hint(), hint);
+        EXPECT_EQ(ShowsJumpAndSprint(), saved >= 100);
+    }
+}
+
+TEST_F(StealTutorialTest, LosingTheCashForTheMemeGoesBackToWaitingForOne) {
+    PrefsManager::SetInt(kStepKey, 110);
+    Begin();
+    OfferMeme(kTortoise);
+    ASSERT_TRUE(FollowArrowWhile("Approach"));
+    ASSERT_EQ(Hint(), "Buy");
+    Store().SetBalance(10);
+    Step(3);
+    EXPECT_EQ(Hint(), "Wait");
+    EXPECT_FALSE(Arrow());
+    Store().SetBalance(500);
+    EXPECT_TRUE(AdvanceUntil([] { return Hint() == "Buy" || Hint() == "Approach"; }, 2)) << Hint().toStdString();
+}
+
+TEST_F(StealTutorialTest, ASkipIsForGoodAndLeavesTheStepAlone) {
+    Begin();
+    RunOutOfTheBase();
+    Tap("skipTutorialButton");
+    Step(2);
+    EXPECT_EQ(Hint(), "");
+    EXPECT_TRUE(ShowsJumpAndSprint());
+    EXPECT_EQ(PrefsManager::GetInt(kCompletedKey), 1);
+    EXPECT_EQ(PrefsManager::GetInt(kStepKey), 20);
+
+    Begin();
+    EXPECT_EQ(Hint(), "");
+    EXPECT_TRUE(ShowsJumpAndSprint());
+    EXPECT_FALSE(Arrow());
+}
+
+class StealTutorialScreens : public StealTutorialTest {};
+
+TEST_F(StealTutorialScreens, TheLock) {
+    PrefsManager::SetInt(kStepKey, 130);
+    Begin();
+    Screenshot("tutorial-steal-lock");
+}
+
+}  // namespace
+}  // namespace zovu::client
