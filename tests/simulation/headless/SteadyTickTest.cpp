@@ -28,6 +28,16 @@ void operator delete(void* memory, size_t /*size*/) noexcept {
     std::free(memory);
 }
 
+// The sanitizers pair each allocation with its release, so whatever comes from malloc here goes back to free here.
+void* operator new(size_t size, const std::nothrow_t& /*tag*/) noexcept {
+    ++allocationCount;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void operator delete(void* memory, const std::nothrow_t& /*tag*/) noexcept {
+    std::free(memory);
+}
+
 namespace zovu::simulation {
 namespace {
 
