@@ -1,6 +1,8 @@
 #include "platform/lockstep/frame/types/ValueCodec.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -42,6 +44,19 @@ void ReadVector(ByteReader& reader, const TypeInfo& type, void* value, const Dec
     ReadElements(reader, type.Element(), type.VectorData(value), count, context);
 }
 
+/// No frame holds a key twice in a set or a dictionary, whose lookups would then see only the first.
+void ExpectDistinctKeys(const TypeInfo& type, const Elements& elements) {
+    if (type.Kind == TypeKind::HeapList) return;
+
+    const FieldInfo* key = type.Kind == TypeKind::HeapDictionary ? &elements.Type.Fields.front() : nullptr;
+    const size_t offset = key ? key->Offset : 0;
+    const size_t size = key ? key->Type->Size : elements.Type.Size;
+    std::vector<std::string_view> keys(elements.Count);
+    for (size_t i = 0; i < elements.Count; ++i) keys[i] = {reinterpret_cast<const char*>(elements[i]) + offset, size};
+    std::ranges::sort(keys);
+    if (std::ranges::adjacent_find(keys) != keys.end()) throw DecodeError("A set or a dictionary holds a key twice");
+}
+
 void ReadHeapCollection(ByteReader& reader, const TypeInfo& type, void* value, const DecodeContext& context) {
     const int32_t count = reader.Read<int32_t>();
     if (count == kNoCollection) return;
@@ -54,6 +69,7 @@ void ReadHeapCollection(ByteReader& reader, const TypeInfo& type, void* value, c
         element.Construct(storage);
         ReadValue(reader, element, storage, context);
     }
+    ExpectDistinctKeys(type, ElementsOf(type, value, context.Heap));
 }
 
 void ReadUnion(ByteReader& reader, const TypeInfo& type, void* value, const DecodeContext& context) {

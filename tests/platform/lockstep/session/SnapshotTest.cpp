@@ -51,6 +51,19 @@ TEST_F(SnapshotTest, AChangedFieldChangesTheChecksumAndIsNamedByTheDiff) {
     EXPECT_EQ(differences[0].ToString(), "entity E3.1, component Bag, field Pockets[0].Things[2]: E2.1 against none");
 }
 
+TEST_F(SnapshotTest, ADictionaryThatHoldsAKeyTwiceIsRefused) {
+    // No system can make such a frame, so the second entry goes onto the heap behind the dictionary's back.
+    const HeapOffset weights = donor_.Frame.Get<Bag>(donor_.Frame.First<Bag>()).Weights.Offset;
+    const auto weight = donor_.Frame.Heap().Collection(weights);
+    ASSERT_EQ(weight.Count, 1u);
+    std::memcpy(donor_.Frame.Heap().AppendTo(weights), donor_.Frame.Heap().At<std::byte>(weight.Data),
+                weight.ElementSize);
+
+    const Bytes before = Snapshot::Write(joiner_.Frame);
+    EXPECT_THROW(Snapshot::Read(Snapshot::Write(donor_.Frame), joiner_.Frame), DecodeError);
+    EXPECT_EQ(Snapshot::Write(joiner_.Frame), before);
+}
+
 TEST_F(SnapshotTest, DamagedBytesAreRefusedWithoutATraceOrGiveAWellFormedFrame) {
     const Bytes good = Snapshot::Write(donor_.Frame);
     const Bytes before = Snapshot::Write(joiner_.Frame);
