@@ -11,6 +11,7 @@
 #include "client/tutorial/UI_Tutorial.h"
 #include "platform/engine/core/Math.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/text/Localization.h"
 #include "simulation/schema/steal/StealBaseComponents.h"
 #include "tests/client/steal/StealWorldTest.h"
 #include "tests/support/services/FakeAdNetwork.h"
@@ -173,12 +174,17 @@ TEST_F(StealTutorialTest, TheStepsAroundTheBaseTakePlaceAtThePlayersOwn) {
     struct Case {
         int saved;
         const char* hint;
+        const char* text;
     };
-    for (const auto [saved, hint] : {Case{10, "Move"}, Case{30, "Jump"}, Case{40, "Sprint"}, Case{130, "Lock"}}) {
+    for (const auto [saved, hint, text] :
+         {Case{10, "Move", "Tutorial.Steal.Move"}, Case{30, "Jump", "Tutorial.Steal.Jump"},
+          Case{40, "Sprint", "Tutorial.Steal.Sprint"}, Case{130, "Lock", "Tutorial.Lock"}}) {
         SCOPED_TRACE(saved);
         PrefsManager::SetInt(kStepKey, saved);
         Begin();
         ASSERT_EQ(Hint(), hint);
+        // In Steal's own words where it has them, since the course's name a log and a windmill.
+        EXPECT_EQ(TextOf("tutorialHintText"), Localization::Instance().Translate(QString(text) + ".Keys"));
         const TutorialZone* zone = FindComponent<StealTutorialManager>()->Controller()->ActiveZone();
         ASSERT_TRUE(zone && Arrow());
         EXPECT_EQ(zone->Object().GetInParent<StealBase>(), ViewOf(BaseOf(kMe)).Get<StealBase>());
@@ -236,6 +242,12 @@ TEST_F(StealTutorialTest, ASkipIsForGoodAndLeavesTheStepAlone) {
 }
 
 class StealTutorialScreens : public StealTutorialTest {};
+
+TEST_F(StealTutorialScreens, TheSprintToThePath) {
+    PrefsManager::SetInt(kStepKey, 40);
+    Begin();
+    Screenshot("tutorial-steal-sprint");
+}
 
 TEST_F(StealTutorialScreens, TheLock) {
     PrefsManager::SetInt(kStepKey, 130);
