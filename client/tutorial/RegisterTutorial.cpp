@@ -1,5 +1,6 @@
 #include "client/tutorial/RegisterTutorial.h"
 
+#include "client/tutorial/BaseTutorialDataHolder.h"
 #include "client/tutorial/PathTargetArrow.h"
 #include "client/tutorial/SkipTutorialHandler.h"
 #include "client/tutorial/StealTutorialManager.h"
@@ -11,6 +12,7 @@
 namespace zovu::client {
 
 void RegisterTutorial() {
+    ZOVU_REGISTER_COMPONENT(BaseTutorialDataHolder);
     ZOVU_REGISTER_COMPONENT(PathTargetArrow);
     ZOVU_REGISTER_COMPONENT(SkipTutorialHandler);
     ZOVU_REGISTER_COMPONENT(StealTutorialManager);

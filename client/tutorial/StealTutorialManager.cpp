@@ -5,16 +5,17 @@
 #include "client/session/input/UI_Controls.h"
 #include "client/session/interaction/WorldSpaceInteractionButton.h"
 #include "client/steal/bases/StealBase.h"
-#include "client/steal/bases/StealBaseBlockButtonView.h"
 #include "client/steal/interaction/MemeInteractable.h"
 #include "client/steal/items/Plunderpop.h"
 #include "client/steal/rebirth/RebirthWindowController.h"
 #include "client/steal/save/StealSaveManager.h"
+#include "client/tutorial/BaseTutorialDataHolder.h"
 #include "client/tutorial/SkipTutorialHandler.h"
 #include "client/tutorial/UI_Tutorial.h"
 #include "platform/engine/core/Log.h"
 #include "simulation/schema/steal/StealBaseEvents.h"
 #include "simulation/schema/steal/StealItemEvents.h"
+#include "simulation/schema/steal/StealPlayerComponents.h"
 
 namespace zovu::client {
 
@@ -111,25 +112,16 @@ void StealTutorialManager::Start() {
     arrow_->Initialize();
     controller_ =
         std::make_unique<TutorialController>(TutorialZone::AllIn(Object().Scene()), *state_, *memes_, *arrow_);
-    controller_->SetBaseTargets([this](TutorialType type) { return FindBaseTarget(type); });
+    controller_->SetBaseTutorialTargets(FindBaseTargets());
     controller_->Initialize();
 }
 
-SceneObject* StealTutorialManager::FindBaseTarget(TutorialType type) {
-    if (type == StealLockBase) {
-        for (StealBaseBlockButtonView* lock : Object().Scene().GetAllInChildren<StealBaseBlockButtonView>()) {
-            if (lock->IsLocal()) return &lock->Object();
-        }
-    } else if (type == PlayerMove) {
-        if (!wayOut_) {
-            for (StealBase* base : Object().Scene().GetAllInChildren<StealBase>()) {
-                if (!base->IsOwner(ZovuSim::GetLocalPlayerRef())) continue;
-                // On the path in front of the door: the base's +Z points out of it.
-                wayOut_ = &base->Object().CreateChild("TutorialWayOut");
-                wayOut_->SetLocalPosition({0, 0, 7});
-            }
-        }
-        return wayOut_;
+BaseTutorialDataHolder* StealTutorialManager::FindBaseTargets() const {
+    const lockstep::SimFrame* frame = ZovuSim::Verified();
+    const auto* link = frame ? frame->Find<StealPlayerBaseComponent>(ZovuSim::LocalCharacter()) : nullptr;
+    if (!link || !link->BaseRef) return nullptr;
+    for (StealBase* base : Object().Scene().GetAllInChildren<StealBase>()) {
+        if (base->Entity() == link->BaseRef) return base->Object().GetInChildren<BaseTutorialDataHolder>();
     }
     return nullptr;
 }

@@ -10,6 +10,7 @@
 
 namespace zovu::client {
 
+class BaseTutorialDataHolder;
 class Interactable;
 
 /// The Steal tutorial: the movement basics, then waiting for a meme that the player can pay for, walking to it,
@@ -48,8 +49,8 @@ private:
     void HandleInteractableChanged(Interactable* target);
     void HandleButtonVisibility(bool visible, Interactable* target);
     bool IsTargetOnButton(Interactable* target) const;
-    /// The local base's way out or lock, for the steps that need them.
-    engine::SceneObject* FindBaseTarget(TutorialType type);
+    /// The tutorial's zones of the local player's base; null while the player has none.
+    BaseTutorialDataHolder* FindBaseTargets() const;
 
     Settings settings_;
     std::unique_ptr<TutorialState> state_;
@@ -58,7 +59,6 @@ private:
     std::unique_ptr<TutorialController> controller_;
     /// The owner of every subscription, which are all gone with it.
     QPointer<QObject> listening_;
-    QPointer<engine::SceneObject> wayOut_;
     bool isWaitingToStart_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "client/session/character/PlayerViewProvider.h"
 #include "client/shell/analytics/AnalyticsManager.h"
 #include "client/steal/items/Plunderpop.h"
+#include "client/tutorial/BaseTutorialDataHolder.h"
 #include "client/tutorial/MemeTargetHandler.h"
 #include "client/tutorial/PathTargetArrow.h"
 #include "client/tutorial/RebirthRequirementsChecker.h"
@@ -141,8 +142,15 @@ void TutorialController::SetTutorial(TutorialType type, SceneObject* pathTarget)
     }
     ShowHint(type);
 
+    TutorialZone* own = baseTargets_ ? baseTargets_->GetZoneOverrideFor(type) : nullptr;
+    if (own && own != activeZone_) {
+        // The step takes place at the player's own base, so the map's target for it is no longer the one to show.
+        if (activeZone_ && pathTarget == activeZone_->PathTarget()) pathTarget = nullptr;
+        if (activeZone_) activeZone_->SwitchTargetVisibility(false);
+        activeZone_ = own;
+        activeZone_->SwitchTargetVisibility(true);
+    }
     if (!pathTarget && activeZone_) pathTarget = activeZone_->PathTarget();
-    if (!pathTarget && findBaseTarget_) pathTarget = findBaseTarget_(type);
     if (activeZone_) activeZone_->SwitchTargetVisibility(pathTarget != nullptr);
     arrow_.SetTarget(pathTarget);
 
@@ -153,6 +161,10 @@ void TutorialController::SetTutorial(TutorialType type, SceneObject* pathTarget)
         memes_.SelectAffordableTarget(true, LocalPlayerView());
         PointAtTarget();
     }
+}
+
+void TutorialController::SetBaseTutorialTargets(BaseTutorialDataHolder* holder) {
+    baseTargets_ = holder;
 }
 
 void TutorialController::GoToType(TutorialType type) {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QPointer>
-#include <functional>
 #include <vector>
 
 #include "client/tutorial/TutorialZone.h"
 
 namespace zovu::client {
 
+class BaseTutorialDataHolder;
 class MemeTargetHandler;
 class TutorialPathTargetManager;
 class TutorialState;
@@ -38,9 +38,9 @@ public:
 
     TutorialZone* ActiveZone() const { return activeZone_; }
 
-    /// Where the arrow points for a step whose zone has no target, as the way out of the local base or its lock,
-    /// which differ from player to player. Null for none.
-    void SetBaseTargets(std::function<engine::SceneObject*(TutorialType)> find) { findBaseTarget_ = std::move(find); }
+    /// The local player's base, whose own zones stand in for the map's for the steps that take place there. Null
+    /// for none: the map's zones serve then.
+    void SetBaseTutorialTargets(BaseTutorialDataHolder* holder);
 
 private:
     bool IsCompleted(TutorialZone& zone);
@@ -53,7 +53,7 @@ private:
     TutorialState& state_;
     MemeTargetHandler& memes_;
     TutorialPathTargetManager& arrow_;
-    std::function<engine::SceneObject*(TutorialType)> findBaseTarget_;
+    QPointer<BaseTutorialDataHolder> baseTargets_;
     int activeIndex_ = -1;
     QPointer<TutorialZone> activeZone_;
 };

@@ -1,6 +1,7 @@
 #include "client/tutorial/TutorialZone.h"
 
 #include "client/session/binding/MapNodeView.h"
+#include "client/tutorial/BaseTutorialDataHolder.h"
 #include "client/views/SimMath.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/render/components/Camera.h"
@@ -69,6 +70,8 @@ bool TutorialZone::IsFacedByMainCamera() const {
 
 std::vector<TutorialZone*> TutorialZone::AllIn(SceneObject& scene) {
     std::vector<TutorialZone*> zones = scene.GetAllInChildren<TutorialZone>();
+    // A base's zones stand in for the map's at that base alone, and are no steps of their own.
+    std::erase_if(zones, [](const TutorialZone* zone) { return zone->Object().GetInParent<BaseTutorialDataHolder>(); });
     std::ranges::sort(zones, {}, [](const TutorialZone* zone) { return MapNodeView::Of(*zone).Index(); });
     return zones;
 }

@@ -26,7 +26,7 @@ public:
     /// direction is too short to tell.
     bool IsFacedByMainCamera() const;
 
-    /// The scene's zones in the map's order, which is the tutorial's route.
+    /// The scene's zones in the map's order, which is the tutorial's route; those of the bases are not among them.
     static std::vector<TutorialZone*> AllIn(engine::SceneObject& scene);
 
     /// Shows or hides the target and the objects of the step.

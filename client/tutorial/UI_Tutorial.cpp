@@ -3,6 +3,7 @@
 #include "client/session/input/UI_Controls.h"
 #include "client/steal/rebirth/RebirthButton.h"
 #include "client/steal/rebirth/RebirthWindowView.h"
+#include "platform/engine/text/Localization.h"
 
 namespace zovu::client {
 
@@ -31,7 +32,17 @@ QString HintOf(TutorialType type) {
 
 void UI_Tutorial::SetTutorial(TutorialType type) {
     type_ = type;
-    SetHint(HintOf(type));
+    const QString hint = HintOf(type);
+    // Before the hint, which the text follows.
+    const QString own = QString("Tutorial.%1.%2").arg(settings_.Place, hint);
+    if (hint.isEmpty()) {
+        SetTerm({});
+    } else {
+        SetTerm(!settings_.Place.isEmpty() && engine::Localization::Instance().Has(own + ".Touch")
+                    ? own
+                    : "Tutorial." + hint);
+    }
+    SetHint(hint);
     HighlightRebirthButtons();
 
     if (UI_Controls* controls = UI_Controls::Instance()) {

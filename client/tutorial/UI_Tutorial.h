@@ -2,6 +2,7 @@
 
 #include "client/tutorial/TutorialType.h"
 #include "platform/engine/scene/SceneSingleton.h"
+#include "platform/engine/storage/Record.h"
 #include "platform/engine/ui/View.h"
 
 namespace zovu::client {
@@ -13,8 +14,19 @@ class UI_Tutorial : public engine::View, public engine::SceneSingleton<UI_Tutori
     /// Which hint shows: "" for none, else "Move", "Turn", "Jump", "Sprint", "Attack", "Wait", "Approach", "Buy",
     /// "Lock", "CheckRebirth", "RebirthButton" or "RebirthWindow".
     ZOVU_PROPERTY(QString, Hint)
+    /// The hint's text, but for ".Touch" or ".Keys": the place's own wording where it has one.
+    ZOVU_PROPERTY(QString, Term)
 
 public:
+    struct Settings {
+        /// Whose own wording the hints take, where they name a thing to look at or jump over.
+        QString Place;
+        ZOVU_RECORD(Settings, Place)
+    };
+
+    UI_Tutorial() = default;
+    explicit UI_Tutorial(const Settings& settings) : settings_(settings) {}
+
     void SetTutorial(TutorialType type);
     TutorialType Type() const { return type_; }
 
@@ -25,6 +37,7 @@ private:
     /// A frame round the button that the step is about.
     void HighlightRebirthButtons() const;
 
+    Settings settings_;
     TutorialType type_ = TutorialType::None;
 };
 

@@ -35,7 +35,7 @@ Item {
             objectName: "tutorialHintText"
             anchors { fill: parent; leftMargin: 30; rightMargin: 30 }
             size: Theme.bodySize
-            text: root.hint === "" ? "" : term("Tutorial." + root.hint + (ui.UsesTouch ? ".Touch" : ".Keys"))
+            text: root.hint === "" || view.Term === "" ? "" : term(view.Term + (ui.UsesTouch ? ".Touch" : ".Keys"))
         }
     }
 

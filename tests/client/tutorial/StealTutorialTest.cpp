@@ -1,14 +1,17 @@
 #include "client/session/camera/CameraRotation.h"
 #include "client/session/input/UI_Controls.h"
 #include "client/shell/save/PrefsManager.h"
+#include "client/steal/bases/StealBase.h"
 #include "client/steal/rebirth/RebirthButton.h"
 #include "client/steal/rebirth/RebirthWindowView.h"
+#include "client/tutorial/BaseTutorialDataHolder.h"
 #include "client/tutorial/PathTargetArrow.h"
 #include "client/tutorial/StealTutorialManager.h"
 #include "client/tutorial/TutorialState.h"
 #include "client/tutorial/UI_Tutorial.h"
 #include "platform/engine/core/Math.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/text/Localization.h"
 #include "simulation/schema/steal/StealBaseComponents.h"
 #include "tests/client/steal/StealWorldTest.h"
 #include "tests/support/services/FakeAdNetwork.h"
@@ -40,13 +43,21 @@ protected:
         Advance(0.5);
     }
 
-    /// Runs a few metres at a time the way that the arrow points, until the hint is another.
-    [[nodiscard]] bool FollowArrowWhile(const QString& hint, int legs = 20) {
+    /// Runs a few metres at a time the way that the arrow points, until the hint is another; with the key held, or
+    /// tapped at the end of each leg for a jump.
+    [[nodiscard]] bool FollowArrowWhile(const QString& hint, int legs = 20, Qt::Key held = Qt::Key_unknown,
+                                        Qt::Key tapped = Qt::Key_unknown) {
+        if (held != Qt::Key_unknown) HoldKey(held);
         for (int leg = 0; leg < legs && Hint() == hint && Arrow(); ++leg) {
             const QVector3D way = (Arrow()->Object().Forward() * QVector3D(1, 0, 1)).normalized();
-            static_cast<void>(WalkTo(Player().Object().Position() + way * 2, 1.5));
+            static_cast<void>(WalkTo(Player().Object().Position() + way * (tapped == Qt::Key_unknown ? 2 : 1), 1.5));
+            if (tapped != Qt::Key_unknown) {
+                PressKey(tapped);
+                Advance(0.4);
+            }
             Step(2);
         }
+        if (held != Qt::Key_unknown) ReleaseKey(held);
         return Hint() != hint;
     }
 
@@ -77,7 +88,18 @@ TEST_F(StealTutorialTest, ANewPlayerGetsThroughByDoingWhatTheHintsSay) {
     EXPECT_FALSE(IsLocked());
     ASSERT_TRUE(FollowArrowWhile("Move"));
     ASSERT_EQ(Hint(), "Turn");
+    Step(10);
+    ASSERT_EQ(Hint(), "Turn");
     ASSERT_TRUE(LookAlongArrow());
+    ASSERT_EQ(Hint(), "Jump");
+    EXPECT_TRUE(UI_Controls::Instance()->IsJumpShown());
+    EXPECT_FALSE(UI_Controls::Instance()->IsSprintShown());
+    ASSERT_TRUE(FollowArrowWhile("Jump", 10, Qt::Key_unknown, Qt::Key_Space));
+    ASSERT_EQ(Hint(), "Sprint");
+    EXPECT_TRUE(ShowsJumpAndSprint());
+    ASSERT_TRUE(FollowArrowWhile("Sprint", 20, Qt::Key_Shift));
+    // Out on the path, where the memes walk by.
+    EXPECT_LT(std::abs(Player().Object().Position().x()), 5);
 
     OfferMeme(kTortoise);
     ASSERT_TRUE(AdvanceUntil([] { return Hint() != "Wait"; }, 2));
@@ -137,13 +159,56 @@ TEST_F(StealTutorialTest, ResumesAtTheSavedStepAndGivesTheButtonsBack) {
         const char* hint;
     };
     // Whoever left in the middle of the rebirth comes back to its requirements.
-    for (const auto [saved, hint] : {Case{130, "Lock"}, Case{150, "CheckRebirth"}, Case{0, "Move"}}) {
+    for (const auto [saved, hint] :
+         {Case{130, "Lock"}, Case{150, "CheckRebirth"}, Case{0, "Move"}, Case{30, "Jump"}, Case{40, "Sprint"}}) {
         SCOPED_TRACE(saved);
         PrefsManager::SetInt(kStepKey, saved);
         Begin();
         EXPECT_EQ(Hint(), hint);
         EXPECT_EQ(ShowsJumpAndSprint(), saved >= 100);
     }
+}
+
+// The map's zones give the order, and each player's own base the places of the steps that happen around it.
+TEST_F(StealTutorialTest, TheStepsAroundTheBaseTakePlaceAtThePlayersOwn) {
+    struct Case {
+        int saved;
+        const char* hint;
+        const char* text;
+    };
+    for (const auto [saved, hint, text] :
+         {Case{10, "Move", "Tutorial.Steal.Move"}, Case{30, "Jump", "Tutorial.Steal.Jump"},
+          Case{40, "Sprint", "Tutorial.Steal.Sprint"}, Case{130, "Lock", "Tutorial.Lock"}}) {
+        SCOPED_TRACE(saved);
+        PrefsManager::SetInt(kStepKey, saved);
+        Begin();
+        ASSERT_EQ(Hint(), hint);
+        // In Steal's own words where it has them, since the course's name a log and a windmill.
+        EXPECT_EQ(TextOf("tutorialHintText"), Localization::Instance().Translate(QString(text) + ".Keys"));
+        const TutorialZone* zone = FindComponent<StealTutorialManager>()->Controller()->ActiveZone();
+        ASSERT_TRUE(zone && Arrow());
+        EXPECT_EQ(zone->Object().GetInParent<StealBase>(), ViewOf(BaseOf(kMe)).Get<StealBase>());
+        EXPECT_EQ(zone->Type(), static_cast<TutorialType>(saved));
+        const QVector3D way = zone->PathTarget()->Position() - Player().Object().Position();
+        EXPECT_GT(QVector3D::dotProduct(Arrow()->Object().Forward(), (way * QVector3D(1, 0, 1)).normalized()), 0.99);
+    }
+}
+
+TEST_F(StealTutorialTest, ABaseGivesTheFirstOfItsZonesForAStepThatIsStillThere) {
+    PrefsManager::SetInt(kStepKey, 130);
+    Begin();
+    auto* holder = ViewOf(BaseOf(kMe)).GetInChildren<BaseTutorialDataHolder>();
+    ASSERT_TRUE(holder);
+    TutorialZone* jump = holder->GetZoneOverrideFor(TutorialType::Jump);
+    TutorialZone* sprint = holder->GetZoneOverrideFor(TutorialType::Sprint);
+    ASSERT_TRUE(jump && sprint && jump != sprint);
+    EXPECT_FALSE(holder->GetZoneOverrideFor(TutorialType::StealBuyAffordableMeme));
+
+    holder->SetOverrideZones({{TutorialType::Jump, nullptr}, {TutorialType::Jump, sprint}, {TutorialType::Jump, jump}});
+    EXPECT_EQ(holder->GetZoneOverrideFor(TutorialType::Jump), sprint);
+    holder->SetOverrideZones({{TutorialType::Jump, jump}, {TutorialType::Jump, sprint}});
+    jump->Object().Destroy();
+    EXPECT_EQ(holder->GetZoneOverrideFor(TutorialType::Jump), sprint);
 }
 
 TEST_F(StealTutorialTest, LosingTheCashForTheMemeGoesBackToWaitingForOne) {
@@ -177,6 +242,12 @@ TEST_F(StealTutorialTest, ASkipIsForGoodAndLeavesTheStepAlone) {
 }
 
 class StealTutorialScreens : public StealTutorialTest {};
+
+TEST_F(StealTutorialScreens, TheSprintToThePath) {
+    PrefsManager::SetInt(kStepKey, 40);
+    Begin();
+    Screenshot("tutorial-steal-sprint");
+}
 
 TEST_F(StealTutorialScreens, TheLock) {
     PrefsManager::SetInt(kStepKey, 130);
