@@ -39,10 +39,19 @@ SceneObject& World::ActiveScene() {
 }
 
 std::vector<void*> World::Collect(SceneObject::Caster cast, Inactive inactive) const {
+    // A cast answers alike for every component of one class, so each class is asked once, through its first component.
+    ClassMatch& match = matches_[cast];
+    for (; match.Seen < classes_.size(); ++match.Seen) match.Unknown.push_back(match.Seen);
+    std::erase_if(match.Unknown, [&](size_t index) {
+        const std::list<Component*>& sameClass = classes_[index];
+        if (sameClass.empty()) return false;
+        if (cast(sameClass.front())) match.Found.insert(std::ranges::upper_bound(match.Found, index), index);
+        return true;
+    });
+
     std::vector<void*> found;
-    for (const std::list<Component*>& sameClass : classes_) {
-        if (sameClass.empty() || !cast(sameClass.front())) continue;
-        for (Component* component : sameClass) {
+    for (const size_t index : match.Found) {
+        for (Component* component : classes_[index]) {
             const bool wanted = inactive == Inactive::Include || component->Object().IsActiveInHierarchy();
             if (wanted && !component->destroyed_) found.push_back(cast(component));
         }

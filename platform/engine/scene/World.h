@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <deque>
 #include <list>
 #include <typeindex>
 #include <unordered_map>
@@ -63,8 +64,16 @@ private:
     std::vector<QPointer<SceneObject>> scenes_;
     QPointer<SceneObject> activeScene_;
 
-    std::list<std::list<Component*>> classes_;
+    /// Which classes of components one cast finds, so that a search does not ask every class again.
+    struct ClassMatch {
+        std::vector<size_t> Found;    // indices into `classes_`, in order
+        std::vector<size_t> Unknown;  // classes that had no component to ask when they were last looked at
+        size_t Seen = 0;
+    };
+
+    std::deque<std::list<Component*>> classes_;  // a deque keeps each class's list in place as classes are added
     std::unordered_map<std::type_index, std::list<Component*>*> classByType_;
+    mutable std::unordered_map<SceneObject::Caster, ClassMatch> matches_;
 
     std::vector<QPointer<Component>> toStart_;
     std::vector<Component*> updating_;

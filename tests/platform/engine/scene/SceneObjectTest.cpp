@@ -38,6 +38,11 @@ class Director : public Component, public SceneSingleton<Director> {
     void OnCreate() override { ClaimInstance(); }
 };
 
+class Marked : public Component {};
+class FirstMarked : public Marked {};
+class SecondMarked : public Marked {};
+class Unmarked : public Component {};
+
 class SceneObjectTest : public ApplicationTest {
 protected:
     ~SceneObjectTest() override { RestartApplication(); }
@@ -70,6 +75,22 @@ TEST_F(SceneObjectTest, HooksRunInOrderAndOnlyWhileActive) {
 
     RestartApplication();
     EXPECT_THAT(TakeTrace(), ElementsAre("a disable", "a destroy"));
+}
+
+TEST_F(SceneObjectTest, SearchesFindClassesThatCameOrFilledSinceTheLastSearch) {
+    SceneObject& object = SceneObject::Create("Object");
+    object.Add<Unmarked>();
+    object.Add<FirstMarked>().Destroy();
+    Step();
+    EXPECT_THAT(FindComponents<Marked>(), IsEmpty());
+
+    Marked& second = object.Add<SecondMarked>();
+    EXPECT_THAT(FindComponents<Marked>(), ElementsAre(&second));
+
+    // The classes keep the order of their first making, whenever a search first meets them.
+    Marked& first = object.Add<FirstMarked>();
+    EXPECT_THAT(FindComponents<Marked>(), ElementsAre(&first, &second));
+    EXPECT_EQ(FindComponents<Unmarked>().size(), 1u);
 }
 
 TEST_F(SceneObjectTest, PlacementFollowsTheParentInALeftHandedWorld) {
