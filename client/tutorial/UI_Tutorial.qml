@@ -89,5 +89,5 @@ Item {
     onFromChanged: hand.place(from)
     // A running animation keeps the ends that it started with, so the look step's swipe starts it again; later, once
     // the ends follow the new step.
-    onHintChanged: if (swipe.running) Qt.callLater(swipe.restart)
+    onHintChanged: if (swipe.running) Qt.callLater(() => { if (swipe.running) swipe.restart() })
 }

@@ -98,7 +98,7 @@ TEST_F(MovementTutorialTest, ANewPlayerGetsThroughByDoingWhatTheHintsSay) {
     EXPECT_THAT(log_.Errors(), testing::IsEmpty());
 }
 
-TEST_F(MovementTutorialTest, TheHandLeavesTheStickForTheLookAreaWhenTheStepTurnsToLooking) {
+TEST_F(MovementTutorialTest, TheHandMovesToTheControlOfEachStep) {
     const auto distance = [](QPointF a, QPointF b) { return QLineF(a, b).length(); };
     // Midway through the stick's swipe, so that an animation left running would carry on from there.
     Advance(1);
@@ -113,6 +113,13 @@ TEST_F(MovementTutorialTest, TheHandLeavesTheStickForTheLookAreaWhenTheStepTurns
         const QPointF hand = CenterOf("tutorialHand");
         EXPECT_GT(distance(hand, CenterOf("joystick")), 250) << "the hand still swipes the stick";
         EXPECT_GT(hand.x(), middle.x() - 40) << "the swipe runs from the middle to the right";
+    }
+
+    ASSERT_TRUE(LookAlongArrow());
+    ASSERT_EQ(Hint(), "Jump");
+    for (int sample = 0; sample < 6; ++sample) {
+        Advance(0.5);
+        EXPECT_LT(distance(CenterOf("tutorialHand"), CenterOf("jumpButton")), 80) << "the hand rests on the button";
     }
 }
 
