@@ -60,7 +60,7 @@ Item {
 
     SequentialAnimation {
         id: swipe
-        running: root.isSwipe && hand.visible
+        running: root.isSwipe && hand.visible && !root.swipeChanging
         loops: Animation.Infinite
         onRunningChanged: if (running) { hand.place(root.from); hand.pressed = true }
         ParallelAnimation {
@@ -87,7 +87,7 @@ Item {
     }
 
     onFromChanged: hand.place(from)
-    // A running animation keeps the ends that it started with, so the look step's swipe starts it again; later, once
-    // the ends follow the new step.
-    onHintChanged: if (swipe.running) Qt.callLater(() => { if (swipe.running) swipe.restart() })
+    // A running animation keeps the ends that it started with, so a new swipe stops it until the ends follow the step.
+    property bool swipeChanging: false
+    onHintChanged: if (isSwipe) { swipeChanging = true; Qt.callLater(() => { swipeChanging = false }) }
 }

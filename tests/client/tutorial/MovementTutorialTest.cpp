@@ -117,7 +117,7 @@ TEST_F(MovementTutorialTest, TheHandMovesToTheControlOfEachStep) {
 
     ASSERT_TRUE(LookAlongArrow());
     ASSERT_EQ(Hint(), "Jump");
-    for (int sample = 0; sample < 6; ++sample) {
+    for (int sample = 0; sample < 14; ++sample) {
         Advance(0.5);
         EXPECT_LT(distance(CenterOf("tutorialHand"), CenterOf("jumpButton")), 80) << "the hand rests on the button";
     }
