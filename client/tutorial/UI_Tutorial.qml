@@ -60,12 +60,12 @@ Item {
 
     SequentialAnimation {
         id: swipe
-        running: root.isSwipe && hand.visible
+        running: root.isSwipe && hand.visible && !root.swipeChanging
         loops: Animation.Infinite
         onRunningChanged: if (running) { hand.place(root.from); hand.pressed = true }
         ParallelAnimation {
-            NumberAnimation { target: hand; property: "x"; to: root.to.x - hand.width * 0.42; duration: 2000; easing.type: Easing.InOutSine }
-            NumberAnimation { target: hand; property: "y"; to: root.to.y - hand.height * 0.12; duration: 2000; easing.type: Easing.InOutSine }
+            NumberAnimation { target: hand; property: "x"; from: root.from.x - hand.width * 0.42; to: root.to.x - hand.width * 0.42; duration: 2000; easing.type: Easing.InOutSine }
+            NumberAnimation { target: hand; property: "y"; from: root.from.y - hand.height * 0.12; to: root.to.y - hand.height * 0.12; duration: 2000; easing.type: Easing.InOutSine }
         }
         PropertyAction { target: hand; property: "pressed"; value: false }
         ParallelAnimation {
@@ -87,4 +87,7 @@ Item {
     }
 
     onFromChanged: hand.place(from)
+    // A running animation keeps the ends that it started with, so a new swipe stops it until the ends follow the step.
+    property bool swipeChanging: false
+    onHintChanged: if (isSwipe) { swipeChanging = true; Qt.callLater(() => { swipeChanging = false }) }
 }

@@ -1,3 +1,5 @@
+#include <QLineF>
+
 #include "client/session/camera/CameraRotation.h"
 #include "client/session/input/UI_Controls.h"
 #include "client/tutorial/PathTargetArrow.h"
@@ -94,6 +96,31 @@ TEST_F(MovementTutorialTest, ANewPlayerGetsThroughByDoingWhatTheHintsSay) {
     EXPECT_TRUE(Shows(&UI_Controls::IsJumpShown));
     EXPECT_FALSE(Arrow());
     EXPECT_THAT(log_.Errors(), testing::IsEmpty());
+}
+
+TEST_F(MovementTutorialTest, TheHandMovesToTheControlOfEachStep) {
+    const auto distance = [](QPointF a, QPointF b) { return QLineF(a, b).length(); };
+    // Midway through the stick's swipe, so that an animation left running would carry on from there.
+    Advance(1);
+    ASSERT_LT(distance(CenterOf("tutorialHand"), CenterOf("joystick")), 120);
+
+    ASSERT_TRUE(FollowArrow(9));
+    ASSERT_EQ(Hint(), "Turn");
+    const QPointF middle = CenterOf("lookArea");
+    for (int sample = 0; sample < 12; ++sample) {
+        Advance(0.25);
+        SCOPED_TRACE(sample);
+        const QPointF hand = CenterOf("tutorialHand");
+        EXPECT_GT(distance(hand, CenterOf("joystick")), 250) << "the hand still swipes the stick";
+        EXPECT_GT(hand.x(), middle.x() - 40) << "the swipe runs from the middle to the right";
+    }
+
+    ASSERT_TRUE(LookAlongArrow());
+    ASSERT_EQ(Hint(), "Jump");
+    for (int sample = 0; sample < 14; ++sample) {
+        Advance(0.5);
+        EXPECT_LT(distance(CenterOf("tutorialHand"), CenterOf("jumpButton")), 80) << "the hand rests on the button";
+    }
 }
 
 TEST_F(MovementTutorialTest, TheSkipButtonAndItsKeyEndItAndGiveTheControlsBack) {
