@@ -2,11 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCount.h"
 #include "platform/lockstep/session/Snapshot.h"
 #include "simulation/headless/HeadlessMatch.h"
 #include "simulation/headless/steal/StealScript.h"
 #include "simulation/schema/match/GameInitData.h"
+#include "tests/allocations/AllocationCount.h"
 
 namespace zovu::simulation {
 namespace {
@@ -63,9 +63,9 @@ private:
 
 void Tick(benchmark::State& state, const std::string& map) {
     Replay replay(map);
-    const size_t allocationsBefore = bench::AllocationCount();
+    const size_t allocationsBefore = AllocationCount();
     for (auto _ : state) replay.Advance();
-    const auto allocations = static_cast<double>(bench::AllocationCount() - allocationsBefore);
+    const auto allocations = static_cast<double>(AllocationCount() - allocationsBefore);
     state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
 }
 

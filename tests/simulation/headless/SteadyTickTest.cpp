@@ -1,42 +1,8 @@
-#include <cstdlib>
-#include <new>
-
 #include <gmock/gmock.h>
 
 #include "simulation/headless/HeadlessMatch.h"
+#include "tests/allocations/AllocationCount.h"
 #include "tests/simulation/support/TestMatch.h"
-
-namespace {
-
-thread_local size_t allocationCount = 0;
-
-}  // namespace
-
-// Counts every allocation of this program, so that a test can tell whether a stretch of work made any.
-void* operator new(size_t size) {
-    ++allocationCount;
-    void* memory = std::malloc(size == 0 ? 1 : size);
-    if (!memory) throw std::bad_alloc();
-    return memory;
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, size_t /*size*/) noexcept {
-    std::free(memory);
-}
-
-// The sanitizers pair each allocation with its release, so whatever comes from malloc here goes back to free here.
-void* operator new(size_t size, const std::nothrow_t& /*tag*/) noexcept {
-    ++allocationCount;
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-void operator delete(void* memory, const std::nothrow_t& /*tag*/) noexcept {
-    std::free(memory);
-}
 
 namespace zovu::simulation {
 namespace {
@@ -62,12 +28,12 @@ TEST_P(SteadyTickTest, AllocatesNothing) {
     size_t allocations = 0;
     for (int pass = 0; pass < 2; ++pass) {
         frame.CopyFrom(start);
-        const size_t before = allocationCount;
+        const size_t before = AllocationCount();
         for (const TickInput& input : inputs) {
             simulation.Step(frame, input, TickKind::Verified);
             simulation.Events().Clear();
         }
-        allocations = allocationCount - before;
+        allocations = AllocationCount() - before;
     }
     EXPECT_EQ(allocations, 0U);
 }

@@ -1,4 +1,4 @@
-#include "bench/AllocationCount.h"
+#include "tests/allocations/AllocationCount.h"
 
 #include <cstdlib>
 #include <new>
@@ -9,10 +9,11 @@ thread_local size_t allocationCount = 0;
 
 }  // namespace
 
-size_t zovu::bench::AllocationCount() {
+size_t zovu::AllocationCount() {
     return allocationCount;
 }
 
+// Counts every allocation of the program, so that a test or a benchmark can tell whether a stretch of work made any.
 void* operator new(size_t size) {
     ++allocationCount;
     void* memory = std::malloc(size == 0 ? 1 : size);
