@@ -131,6 +131,11 @@ TEST(QualityGovernorTest, ItForgivesAStallButNotASlowDevice) {
 
     for (int frame = 0; frame < 600; ++frame) governor.CountFrame(frame < 30 ? 1.0 / 20 : 1.0 / 60);
     EXPECT_EQ(governor.Quality(), RenderQuality::Fast()) << "the faster frames are the fast quality's doing";
+
+    QualityGovernor software(true);
+    EXPECT_EQ(software.Quality(), RenderQuality::Fast());
+    for (int frame = 0; frame < 600; ++frame) software.CountFrame(1.0 / 60);
+    EXPECT_EQ(software.Quality(), RenderQuality::Fast());
 }
 
 }  // namespace

@@ -98,9 +98,11 @@ float DrawList::ToleranceFor(float radius, float distance) const {
     constexpr float kNearestInRadii = 0.25f;
     const float allowed = pixelError_ * metresPerPixel_ * std::max(distance, radius * kNearestInRadii);
 
-    // A small piece, such as a face, would lose its features to an error of more than a pixel.
+    // A small piece, such as a face, would lose its features to an error of more than a pixel, unless the picture
+    // allows more than that everywhere.
     constexpr float kHarmlessInRadii = 0.02f;
-    return std::min(allowed, std::max(radius * kHarmlessInRadii, metresPerPixel_ * distance));
+    const float smallPieceError = std::max(pixelError_, 1.0f) * metresPerPixel_ * distance;
+    return std::min(allowed, std::max(radius * kHarmlessInRadii, smallPieceError));
 }
 
 void DrawList::AddShadowCaster(PieceDraw draw, const BoundingBox& bounds) {

@@ -1,11 +1,20 @@
 #include "platform/engine/render/gl/Gl.h"
 
 #include <QOpenGLContext>
+#include <algorithm>
+#include <array>
 
 namespace zovu::engine {
 
 QOpenGLExtraFunctions& Gl() {
     return *QOpenGLContext::currentContext()->extraFunctions();
+}
+
+bool IsSoftwareRasteriser() {
+    static const std::array kNames{"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"};
+    const auto* renderer = reinterpret_cast<const char*>(Gl().glGetString(GL_RENDERER));
+    const QByteArrayView name(renderer ? renderer : "");
+    return std::ranges::any_of(kNames, [&](const char* software) { return name.contains(software); });
 }
 
 GlBuffer::GlBuffer(GLenum target) : target_(target) {

@@ -11,6 +11,9 @@ namespace zovu::engine {
 /// The functions of the current context.
 QOpenGLExtraFunctions& Gl();
 
+/// Whether the current context draws with the CPU.
+bool IsSoftwareRasteriser();
+
 struct GlAttribute {
     int Count;
     size_t Offset;

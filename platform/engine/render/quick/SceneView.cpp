@@ -37,15 +37,16 @@ private:
     }
 
     void GovernQuality() {
-        if (sinceLastFrame_.isValid()) governor_.CountFrame(static_cast<double>(sinceLastFrame_.nsecsElapsed()) / 1e9);
+        if (!governor_) governor_.emplace(IsSoftwareRasteriser());
+        if (sinceLastFrame_.isValid()) governor_->CountFrame(static_cast<double>(sinceLastFrame_.nsecsElapsed()) / 1e9);
         sinceLastFrame_.start();
-        if (renderer_ && renderer_->Quality() == governor_.Quality()) return;
-        renderer_.emplace(governor_.Quality());
+        if (renderer_ && renderer_->Quality() == governor_->Quality()) return;
+        renderer_.emplace(governor_->Quality());
         invalidateFramebufferObject();
     }
 
     QElapsedTimer sinceLastFrame_;
-    QualityGovernor governor_;
+    std::optional<QualityGovernor> governor_;  // made once the context is current
     std::optional<engine::Renderer> renderer_;
     QSize pixels_;
     std::optional<DrawList> list_;

@@ -66,6 +66,15 @@ TEST_F(CameraTest, ItKeepsOnlyWhatShowsAndWhatThrowsAShadowIntoView) {
     EXPECT_THAT(PlacesOf(list.ShadowCasters()), ElementsAre(IsNear(0, 5, -5)));
 }
 
+TEST_F(CameraTest, ASmallDistantPieceStraysByAPixelOrByAsMuchAsACoarsePictureAllows) {
+    Place("Ball", {0, 0, 80});
+    const auto coarseness = [this](float pixelError) {
+        return camera_.Capture({1280, 720}, pixelError).Pieces().at(0).Coarseness;
+    };
+    EXPECT_EQ(coarseness(0.5f), coarseness(1) - 1);
+    EXPECT_EQ(coarseness(4), coarseness(1) + 2);
+}
+
 TEST_F(CameraTest, AStageIsAWorldOfItsOwnAndTheNewestCameraWithoutATargetIsTheMainOne) {
     SceneObject& stage = SceneObject::Create("Stage").Add<RenderStage>().Object();
     Place("Ball", {0, 0, 5});
