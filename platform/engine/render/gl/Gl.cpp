@@ -12,6 +12,7 @@ QOpenGLExtraFunctions& Gl() {
 
 bool IsSoftwareRasteriser() {
     static const std::array kNames{"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"};
+    if (!QOpenGLContext::currentContext()) return false;
     const auto* renderer = reinterpret_cast<const char*>(Gl().glGetString(GL_RENDERER));
     const QByteArrayView name(renderer ? renderer : "");
     return std::ranges::any_of(kNames, [&](const char* software) { return name.contains(software); });
