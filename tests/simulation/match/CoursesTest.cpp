@@ -53,7 +53,7 @@ TEST(CourseLava, AMagmaBallKillsWhoStandsInItsWay) {
     EXPECT_EQ(match.Count<EventToggleRagdoll>(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Course, testing::Values("CourseIntro", "CourseCandy", "CourseLava", "Gauntlet"),
+INSTANTIATE_TEST_SUITE_P(, Course, testing::Values("CourseBasics", "CourseCandy", "CourseLava", "Gauntlet"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

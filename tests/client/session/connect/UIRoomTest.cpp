@@ -18,7 +18,7 @@ using namespace testing;
 using relay::RealtimeClient;
 using relay::Receivers;
 
-constexpr const char* kMap = "CourseIntro";
+constexpr const char* kMap = "CourseBasics";
 constexpr const char* kWildName = "<size=400%><b>😈</b> {NAME} 🏳️‍🌈 &lt;";
 
 class UIRoomTest : public OnlineTest {

@@ -15,7 +15,7 @@ protected:
 };
 
 TEST_F(CourseScreens, IntroAndRespawn) {
-    ShowFromCheckpoint("CourseIntro", 2);
+    ShowFromCheckpoint("CourseBasics", 2);
     Die();
     Screenshot("respawn");
 }
@@ -39,7 +39,7 @@ TEST_F(CourseScreens, GauntletAndDefeat) {
 }
 
 TEST_F(CourseScreens, LevelCardsWithProgress) {
-    LevelSaver::Save("CourseIntro", {.RecordTimeInSeconds = 59});
+    LevelSaver::Save("CourseBasics", {.RecordTimeInSeconds = 59});
     LevelSaver::Save("CourseCandy", {.CheckPoint = 4, .RecordTimeInSeconds = 3725});
     LevelSaver::Save("CourseLava", {.CheckPoint = 0});
     Boot();
