@@ -22,7 +22,7 @@ protected:
         return task.Result();
     }
 
-    void SignInAs(const QString& id) { DeviceMemory::Instance().Remember("GameServicesAccount", id); }
+    void SignInAs(const QString& id) { sandbox_.RememberAccount(id); }
     SavedGame Read() { return Await(SavedGames::Instance().Read("Game")); }
     QString Commit(const QByteArray& bytes) { return Await(SavedGames::Instance().Commit("Game", bytes)); }
 
@@ -67,6 +67,17 @@ TEST_F(SandboxTest, ServesTheDateAndClipsButNothingElseOfTheContent) {
     EXPECT_TRUE(send("HEAD", "/").Headers.Get("date").endsWith(" GMT"));
     EXPECT_TRUE(send("GET", "/videos/Promo.json").Body.contains("Layers"));
     EXPECT_EQ(send("GET", "/videos/..%2Fresources/LocalServices.json").Status, 404);
+}
+
+TEST_F(SandboxTest, DatesItsAnswersByTheClockItWasGiven) {
+    sandbox::ManualClock clock(QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC));
+    const TestSandbox dated(clock.AsClock());
+    HttpsClient client;
+    client.Pin(dated.Url(), dated.DataFolder() + "/certificate.pem");
+    const auto date = [&] { return Await(client.Send({.Method = "HEAD", .Url = dated.Url()})).Headers.Get("date"); };
+    EXPECT_EQ(date(), "Wed, 02 Jan 2030 03:04:05 GMT");
+    clock.Advance(3600);
+    EXPECT_EQ(date(), "Wed, 02 Jan 2030 04:04:05 GMT");
 }
 
 TEST_F(SandboxTest, RefusesAPortThatIsTaken) {
