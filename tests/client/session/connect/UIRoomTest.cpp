@@ -116,7 +116,7 @@ TEST_F(UIRoomTest, TheMasterSetsTheRoomUpAndFourPlayersStartIt) {
     AddGuest("Dan");
     AwaitMatch();
     EXPECT_THAT(Reported(), Contains("room_4_players"));
-    EXPECT_EQ(LevelSelection::Instance().SelectedSceneName(), "CourseCandy");
+    EXPECT_EQ(LevelSelection::Instance().SelectedSceneName(), "CourseBasics");
     EXPECT_FALSE(guest.CurrentRoom()->Access.IsVisible);
     EXPECT_TRUE(guest.CurrentRoom()->CustomProperties.contains(kStartedProperty));
 }
