@@ -4,9 +4,11 @@
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shell/settings/SettingsSystem.h"
+#include "client/shell/time/ServerTimeManager.h"
 #include "client/shop/battlepass/BattlePassProvider.h"
 #include "client/skins/OwnedSkins.h"
 #include "client/steal/save/StealSaveManager.h"
+#include "platform/engine/storage/Ticks.h"
 #include "tests/client/support/ClientTest.h"
 #include "tests/support/services/FakeSavedGames.h"
 
@@ -37,11 +39,9 @@ protected:
     }
 };
 
-TEST_F(GooglePlaySaveManagerTest, SignedOutItReportsAtOnceAndAsksNobody) {
-    std::vector<bool> reports;
-    QObject::connect(&Cloud(), &GooglePlaySaveManager::OnSaveComplete, [&](bool saved) { reports.push_back(saved); });
-    Cloud().SaveToCloud();
-    EXPECT_THAT(reports, ElementsAre(false));
+TEST_F(GooglePlaySaveManagerTest, SignedOutItAsksNobody) {
+    Wallet().SetCoins(1);
+    Cloud().RequestUpload(true);
     EXPECT_FALSE(Cloud().LoadFromCloud().Result());
     EXPECT_EQ(Service().Reads + Service().Commits, 0);
 }
@@ -77,16 +77,39 @@ TEST_F(GooglePlaySaveManagerTest, AnUnparsableEntryKeepsTheLocalValue) {
     EXPECT_EQ(BattlePassProvider::GetProgress().value_or(BattlePassProgress{}).CurrentXP, 40);
 }
 
-TEST_F(GooglePlaySaveManagerTest, SavesWithinTwoSecondsOfAnUploadAreDropped) {
+TEST_F(GooglePlaySaveManagerTest, ASaveWithinTwoSecondsOfAnUploadGoesUpAtTheirEnd) {
     SignIn();
     Download();
+    Advance(2);
     Wallet().SetCoins(1);
     Advance(1);
     Wallet().SetCoins(2);
-    Advance(1);
-    EXPECT_EQ(CoinsInCloud(), 1);
     Wallet().SetCoins(3);
+    EXPECT_EQ(CoinsInCloud(), 1);
+    Advance(1);
     EXPECT_EQ(CoinsInCloud(), 3);
+    // The first went up with the first download, which found nothing.
+    EXPECT_EQ(Service().Commits, 3);
+}
+
+TEST_F(GooglePlaySaveManagerTest, PausingLosingFocusAndQuittingUploadAtOnce) {
+    SignIn();
+    Download();
+    const std::pair<const char*, std::function<void()>> hooks[] = {
+        {"pause", [] { App().SetPaused(true); }},
+        {"focus", [] { App().SetFocus(false); }},
+        {"quit", [] { App().Quit(); }},
+    };
+    int coins = 0;
+    for (const auto& [name, hook] : hooks) {
+        Advance(2);
+        Wallet().SetCoins(++coins);
+        Wallet().SetCoins(++coins);
+        EXPECT_EQ(CoinsInCloud(), coins - 1) << name;
+        hook();
+        Step(2);
+        EXPECT_EQ(CoinsInCloud(), coins) << name;
+    }
 }
 
 TEST_F(GooglePlaySaveManagerTest, AFreshInstallUploadsNothingUntilARetriedDownloadSucceeds) {
@@ -104,17 +127,20 @@ TEST_F(GooglePlaySaveManagerTest, AFreshInstallUploadsNothingUntilARetriedDownlo
     EXPECT_EQ(CoinsInCloud(), 13);
 }
 
-TEST_F(GooglePlaySaveManagerTest, ASyncedDeviceWaitsForItsDownloadButNotForAFailedOne) {
+TEST_F(GooglePlaySaveManagerTest, ASyncedDeviceUploadsOnlyAfterADownloadSucceeded) {
     SignIn();
     Download();
     SignIn();
+    Advance(2);
     Wallet().SetCoins(1);
-    EXPECT_EQ(Service().Commits, 0);
+    EXPECT_EQ(Service().Commits, 1);
 
     Service().Error = "Offline";
     Download();
     Service().Error.clear();
     Wallet().SetCoins(2);
+    EXPECT_EQ(Service().Commits, 1);
+    EXPECT_TRUE(AdvanceUntil([] { return Service().Commits == 2; }));
     EXPECT_EQ(CoinsInCloud(), 2);
 
     Service().Session().Choice->Id = "another";
@@ -122,6 +148,28 @@ TEST_F(GooglePlaySaveManagerTest, ASyncedDeviceWaitsForItsDownloadButNotForAFail
     SignIn();
     Download();
     EXPECT_FALSE(Cloud().CanSaveToCloud());
+}
+
+TEST_F(GooglePlaySaveManagerTest, WhenBothChangedTheLaterChangeWinsAndTheOtherIsLogged) {
+    for (const bool cloudIsLater : {true, false}) {
+        log_.Clear();
+        SignIn();
+        Download();
+        Wallet().SetCoins(10);
+        GameSaveData other = FromJson<GameSaveData>(Service().Games["GameSave"]);
+        other.SetDataInt("Coins", 20);
+        other.Revision += 1;
+        other.SavedAt = ServerTimeManager::Instance().ServerTimeTicks() + (cloudIsLater ? 1 : -1) * kTicksPerHour;
+        Wallet().SetCoins(30);
+        Service().Games["GameSave"] = ToJson(other).toUtf8();
+        Download();
+
+        const int winner = cloudIsLater ? 20 : 30;
+        EXPECT_EQ(Wallet().LoadCoins(), winner);
+        EXPECT_EQ(CoinsInCloud(), winner);
+        EXPECT_TRUE(log_.Contains("both changed")) << cloudIsLater;
+        EXPECT_TRUE(log_.Contains(cloudIsLater ? "this device's is dropped" : "the cloud's is dropped"));
+    }
 }
 
 TEST_F(GooglePlaySaveManagerTest, AnUnparsableRecordIsSetAsideAndCountsAsNone) {

@@ -1,0 +1,80 @@
+#include "client/shell/cloud/LocalRevision.h"
+
+#include "client/shell/cloud/GameDataCollector.h"
+#include "client/shell/save/PrefsManager.h"
+#include "client/shell/time/ServerTimeManager.h"
+
+namespace zovu::client {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kRevisionKey = "CloudSave_Revision";
+constexpr const char* kDigestKey = "CloudSave_Digest";
+constexpr const char* kChangedAtKey = "CloudSave_ChangedAt";
+constexpr const char* kSyncedAccountKey = "CloudSave_SyncedAccount";
+constexpr const char* kAgreedRevisionKey = "CloudSave_AgreedRevision";
+
+std::int64_t ChangedAt() {
+    return PrefsManager::GetString(kChangedAtKey).toLongLong();
+}
+
+}  // namespace
+
+DeviceRevision LocalRevision::Of(const QString& account) const {
+    DeviceRevision device{.Local = PrefsManager::GetInt(kRevisionKey), .ChangedAt = ChangedAt()};
+    if (!account.isEmpty() && PrefsManager::GetString(kSyncedAccountKey) == account) {
+        device.Agreed = PrefsManager::GetInt(kAgreedRevisionKey);
+    }
+    return device;
+}
+
+std::optional<GameSaveData> LocalRevision::NoteChanges() {
+    auto record = GameDataCollector::CollectCurrentGameData();
+    if (!record) return record;
+    const QString digest = record->Digest();
+    const QString counted = PrefsManager::GetString(kDigestKey);
+    if (holds_ == 0 && digest != counted) {
+        PrefsManager::SetString(kDigestKey, digest);
+        if (!counted.isEmpty()) {
+            const int raised = std::min(PrefsManager::GetInt(kRevisionKey), GameSaveData::kMaxRevision) + 1;
+            PrefsManager::SetInt(kRevisionKey, raised);
+            PrefsManager::SetString(kChangedAtKey, QString::number(ServerTimeManager::Instance().ServerTimeTicks()));
+        }
+    }
+    record->Revision = PrefsManager::GetInt(kRevisionKey);
+    record->SavedAt = ChangedAt();
+    return record;
+}
+
+void LocalRevision::Agree(const QString& account, int revision, std::int64_t changedAt) {
+    PrefsManager::SetString(kSyncedAccountKey, account);
+    PrefsManager::SetInt(kAgreedRevisionKey, revision);
+    PrefsManager::SetInt(kRevisionKey, revision);
+    PrefsManager::SetString(kChangedAtKey, QString::number(changedAt));
+    CountAsUnchanged();
+}
+
+void LocalRevision::PrepareUpload(const QString& account, int revision) {
+    if (PrefsManager::GetString(kSyncedAccountKey) != account) {
+        // Nothing of this account's cloud is on the device yet, so nothing has been agreed.
+        PrefsManager::SetString(kSyncedAccountKey, account);
+        PrefsManager::SetInt(kAgreedRevisionKey, 0);
+    }
+    PrefsManager::SetInt(kRevisionKey, revision);
+    CountAsUnchanged();
+}
+
+void LocalRevision::Uploaded(const QString& account, int revision) {
+    if (PrefsManager::GetString(kSyncedAccountKey) != account) return;
+    PrefsManager::SetInt(kAgreedRevisionKey, std::max(revision, PrefsManager::GetInt(kAgreedRevisionKey)));
+}
+
+void LocalRevision::CountAsUnchanged() {
+    if (const auto record = GameDataCollector::CollectCurrentGameData()) {
+        PrefsManager::SetString(kDigestKey, record->Digest());
+    }
+}
+
+}  // namespace zovu::client
