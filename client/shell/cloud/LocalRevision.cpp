@@ -20,6 +20,10 @@ std::int64_t ChangedAt() {
     return PrefsManager::GetString(kChangedAtKey).toLongLong();
 }
 
+void Stamp() {
+    PrefsManager::SetString(kChangedAtKey, QString::number(ServerTimeManager::Instance().ServerTimeTicks()));
+}
+
 }  // namespace
 
 DeviceRevision LocalRevision::Of(const QString& account) const {
@@ -40,7 +44,7 @@ std::optional<GameSaveData> LocalRevision::NoteChanges() {
         if (!counted.isEmpty()) {
             const int raised = std::min(PrefsManager::GetInt(kRevisionKey), GameSaveData::kMaxRevision) + 1;
             PrefsManager::SetInt(kRevisionKey, raised);
-            PrefsManager::SetString(kChangedAtKey, QString::number(ServerTimeManager::Instance().ServerTimeTicks()));
+            Stamp();
         }
     }
     record->Revision = PrefsManager::GetInt(kRevisionKey);
@@ -63,6 +67,7 @@ void LocalRevision::PrepareUpload(const QString& account, int revision) {
         PrefsManager::SetInt(kAgreedRevisionKey, 0);
     }
     PrefsManager::SetInt(kRevisionKey, revision);
+    if (ChangedAt() == 0) Stamp();
     CountAsUnchanged();
 }
 

@@ -1,0 +1,34 @@
+#include "tests/endtoend/driver/SandboxLink.h"
+
+#include <csignal>
+
+namespace zovu::client {
+
+using namespace engine;
+
+DeathPoint ParseDeathPoint(const QString& name) {
+    if (name == "upload-sent") return DeathPoint::UploadSent;
+    if (name == "upload-answered") return DeathPoint::UploadAnswered;
+    if (name == "download-answered") return DeathPoint::DownloadAnswered;
+    return DeathPoint::Never;
+}
+
+SandboxLink::SandboxLink(QString contentUrl, QString url, const QString& certificatePath, DeathPoint death)
+    : contentUrl_(std::move(contentUrl)), url_(std::move(url)), death_(death) {
+    https_.Pin(url_, certificatePath);
+}
+
+Task<HttpResponse> SandboxLink::Send(HttpRequest request) {
+    request.Url.replace(contentUrl_, url_);
+    const bool isSavedGame = request.Url.contains("/saved-games/");
+    const bool isUpload = isSavedGame && request.Method == "PUT";
+    if (isUpload && death_ == DeathPoint::UploadSent) std::raise(SIGKILL);
+    HttpResponse response = co_await https_.Send(std::move(request));
+    if (response.Succeeded() && ((isUpload && death_ == DeathPoint::UploadAnswered) ||
+                                 (isSavedGame && !isUpload && death_ == DeathPoint::DownloadAnswered))) {
+        std::raise(SIGKILL);
+    }
+    co_return response;
+}
+
+}  // namespace zovu::client
