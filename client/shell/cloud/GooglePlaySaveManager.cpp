@@ -26,9 +26,9 @@ QString Describe(const GameSaveData& record) {
         .arg(record.GetDisplayInfo());
 }
 
-/// Both sides changed since they last agreed: the loser's record stays in the log.
+/// Both sides changed since they last agreed, and the progress of one is gone: an error, whose record stays in the log.
 void LogLoser(const GameSaveData& winner, const GameSaveData& loser, const char* loserName) {
-    Log::Warning("[CloudSave] The cloud and this device both changed; {} wins over {}, and {}'s is dropped: {}",
+    Log::Error("[CloudSave] The cloud and this device both changed; {} wins over {}, and {}'s is dropped: {}",
                  Describe(winner), Describe(loser), loserName, ToJson(loser));
 }
 
