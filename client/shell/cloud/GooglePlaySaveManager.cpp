@@ -29,7 +29,7 @@ QString Describe(const GameSaveData& record) {
 /// Both sides changed since they last agreed, and the progress of one is gone: an error, whose record stays in the log.
 void LogLoser(const GameSaveData& winner, const GameSaveData& loser, const char* loserName) {
     Log::Error("[CloudSave] The cloud and this device both changed; {} wins over {}, and {}'s is dropped: {}",
-                 Describe(winner), Describe(loser), loserName, ToJson(loser));
+               Describe(winner), Describe(loser), loserName, ToJson(loser));
 }
 
 }  // namespace
