@@ -157,6 +157,7 @@ bool GooglePlaySaveManager::Reconcile(const std::optional<GameSaveData>& record)
 bool GooglePlaySaveManager::Apply(const GameSaveData& record) {
     LocalRevision& revisions = LocalRevision::Instance();
     bool applied = false;
+    revisions.BeginApply();
     {
         const LocalRevision::Hold cloudChanges;
         applied = GameDataApplier::ApplySaveData(record);

@@ -3,6 +3,7 @@
 #include "client/shell/cloud/GameDataCollector.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shell/time/ServerTimeManager.h"
+#include "platform/engine/storage/Preferences.h"
 
 namespace zovu::client {
 
@@ -15,6 +16,7 @@ constexpr const char* kDigestKey = "CloudSave_Digest";
 constexpr const char* kChangedAtKey = "CloudSave_ChangedAt";
 constexpr const char* kSyncedAccountKey = "CloudSave_SyncedAccount";
 constexpr const char* kAgreedRevisionKey = "CloudSave_AgreedRevision";
+constexpr const char* kApplyingKey = "CloudSave_Applying";
 
 std::int64_t ChangedAt() {
     return PrefsManager::GetString(kChangedAtKey).toLongLong();
@@ -39,7 +41,7 @@ std::optional<GameSaveData> LocalRevision::NoteChanges() {
     if (!record) return record;
     const QString digest = record->Digest();
     const QString counted = PrefsManager::GetString(kDigestKey);
-    if (holds_ == 0 && digest != counted) {
+    if (holds_ == 0 && !PrefsManager::HasKey(kApplyingKey) && digest != counted) {
         PrefsManager::SetString(kDigestKey, digest);
         if (!counted.isEmpty()) {
             const int raised = std::min(PrefsManager::GetInt(kRevisionKey), GameSaveData::kMaxRevision) + 1;
@@ -50,6 +52,11 @@ std::optional<GameSaveData> LocalRevision::NoteChanges() {
     record->Revision = PrefsManager::GetInt(kRevisionKey);
     record->SavedAt = ChangedAt();
     return record;
+}
+
+void LocalRevision::BeginApply() {
+    PrefsManager::SetInt(kApplyingKey, 1);
+    PrefsManager::SaveLocally();
 }
 
 void LocalRevision::Agree(const QString& account, int revision, std::int64_t changedAt) {
@@ -77,6 +84,7 @@ void LocalRevision::Uploaded(const QString& account, int revision) {
 }
 
 void LocalRevision::CountAsUnchanged() {
+    App().Get<Preferences>().DeleteKey(kApplyingKey);
     if (const auto record = GameDataCollector::CollectCurrentGameData()) {
         PrefsManager::SetString(kDigestKey, record->Digest());
     }

@@ -17,6 +17,9 @@ public:
     /// starts at the revision that it has. Nothing when the record cannot be collected.
     std::optional<GameSaveData> NoteChanges();
 
+    /// A downloaded record is about to replace the device's values. Until the next agreement, even across a kill, what
+    /// changes is the record's and raises no revision: the next start applies it again.
+    void BeginApply();
     /// The device and the account's cloud hold `revision` now: the device's values are the ones of that revision.
     void Agree(const QString& account, int revision, std::int64_t changedAt);
     /// The device's values go up at `revision`, above all that the account's cloud holds.

@@ -21,6 +21,7 @@
 #include "client/steal/data/StealDataSO.h"
 #include "client/steal/items/StealItem.h"
 #include "client/views/SimMath.h"
+#include "client/views/levels/LevelSaver.h"
 #include "platform/engine/async/Wait.h"
 #include "platform/engine/storage/Preferences.h"
 #include "platform/engine/ui/GameWindow.h"
@@ -177,6 +178,13 @@ void GameDriver::AddDeviceCommands() {
         auto* link = dynamic_cast<SandboxLink*>(&HttpClient::Instance());
         if (link) link->DieAt(ParseDeathPoint(point.at(0).toString()));
         return link != nullptr;
+    };
+    commands_["saveLevel"] = [](Arguments nameAndRecord) {
+        LevelSaver::Save(nameAndRecord.at(0).toString(), {.RecordTimeInSeconds = nameAndRecord.at(1).toInt()});
+        return true;
+    };
+    commands_["levelRecord"] = [](Arguments name) {
+        return LevelSaver::Load(name.at(0).toString()).RecordTimeInSeconds;
     };
     commands_["addCoins"] = [](Arguments amount) {
         CurrencyManager::Instance().AddCoins(amount.at(0).toInt());

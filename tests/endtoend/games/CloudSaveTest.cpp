@@ -99,12 +99,18 @@ TEST_F(CloudSaveTest, AKillBetweenTheStepsOfASaveLosesNothing) {
         NextStart(diesAt);
     }
 
-    StartSynced(tablet_);
-    Earn(tablet_, 100);
-    tablet_.Quit();
-    phone_.Start("download-answered");
-    phone_.AwaitDeath();
-    NextStart("download-answered");
+    for (const char* diesAt : {"download-answered", "apply-midway"}) {
+        StartSynced(tablet_);
+        Earn(tablet_, 100);
+        tablet_.Ask("saveLevel", {diesAt, 61});
+        tablet_.Quit();
+        phone_.Start(diesAt);
+        phone_.AwaitDeath();
+        StartSynced(phone_);
+        ExpectCoins(phone_, diesAt);
+        EXPECT_EQ(phone_.Ask("levelRecord", {diesAt}).toInt(), 61) << diesAt;
+        phone_.Quit();
+    }
 
     StartSynced(tablet_);
     ExpectCoins(tablet_, "on the other device at the end");
