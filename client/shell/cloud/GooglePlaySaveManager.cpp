@@ -111,6 +111,7 @@ Task<bool> GooglePlaySaveManager::LoadFromCloud() {
         } else {
             retry_.Stop();
             failedDownloads_ = 0;
+            LocalRevision::Instance().LearnServerTime(download.ServerTicks);
             applied = Reconcile(download.Record);
         }
     }

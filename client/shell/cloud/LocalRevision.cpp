@@ -4,6 +4,7 @@
 #include "client/shell/save/PrefsManager.h"
 #include "client/shell/time/ServerTimeManager.h"
 #include "platform/engine/storage/Preferences.h"
+#include "platform/engine/storage/Ticks.h"
 
 namespace zovu::client {
 
@@ -17,13 +18,21 @@ constexpr const char* kChangedAtKey = "CloudSave_ChangedAt";
 constexpr const char* kSyncedAccountKey = "CloudSave_SyncedAccount";
 constexpr const char* kAgreedRevisionKey = "CloudSave_AgreedRevision";
 constexpr const char* kApplyingKey = "CloudSave_Applying";
+constexpr const char* kClockOffsetKey = "CloudSave_ClockOffset";
 
 std::int64_t ChangedAt() {
     return PrefsManager::GetString(kChangedAtKey).toLongLong();
 }
 
+/// Before the service has ever answered, the game's own idea of the server's time.
+std::int64_t TrustedNow() {
+    bool known = false;
+    const std::int64_t offset = PrefsManager::GetString(kClockOffsetKey).toLongLong(&known);
+    return known ? DeviceUtcTicks() + offset : ServerTimeManager::Instance().ServerTimeTicks();
+}
+
 void Stamp() {
-    PrefsManager::SetString(kChangedAtKey, QString::number(ServerTimeManager::Instance().ServerTimeTicks()));
+    PrefsManager::SetString(kChangedAtKey, QString::number(TrustedNow()));
 }
 
 }  // namespace
@@ -52,6 +61,10 @@ std::optional<GameSaveData> LocalRevision::NoteChanges() {
     record->Revision = PrefsManager::GetInt(kRevisionKey);
     record->SavedAt = ChangedAt();
     return record;
+}
+
+void LocalRevision::LearnServerTime(std::int64_t serverTicks) {
+    if (serverTicks > 0) PrefsManager::SetString(kClockOffsetKey, QString::number(serverTicks - DeviceUtcTicks()));
 }
 
 void LocalRevision::BeginApply() {

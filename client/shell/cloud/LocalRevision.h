@@ -17,6 +17,10 @@ public:
     /// starts at the revision that it has. Nothing when the record cannot be collected.
     std::optional<GameSaveData> NoteChanges();
 
+    /// Changes are stamped with the device's clock set by the service's, as it was when the service last answered:
+    /// setting the device's clock does not move them, and they keep a trusted time while the service is away.
+    void LearnServerTime(std::int64_t serverTicks);
+
     /// A downloaded record is about to replace the device's values. Until the next agreement, even across a kill, what
     /// changes is the record's and raises no revision: the next start applies it again.
     void BeginApply();

@@ -8,6 +8,7 @@
 #include "client/shop/battlepass/BattlePassProvider.h"
 #include "client/skins/OwnedSkins.h"
 #include "client/steal/save/StealSaveManager.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/storage/Ticks.h"
 #include "tests/client/support/ClientTest.h"
 #include "tests/support/services/FakeSavedGames.h"
@@ -170,6 +171,28 @@ TEST_F(GooglePlaySaveManagerTest, WhenBothChangedTheLaterChangeWinsAndTheOtherIs
         EXPECT_TRUE(log_.Contains("both changed")) << cloudIsLater;
         EXPECT_TRUE(log_.Contains(cloudIsLater ? "this device's is dropped" : "the cloud's is dropped"));
     }
+}
+
+TEST_F(GooglePlaySaveManagerTest, ADeviceClockSetAheadDoesNotWinOverALaterChangeElsewhere) {
+    using namespace std::chrono;
+    Time::SetDeviceClock(Time::DeviceUtc() + days(30));
+    Service().ServerTicks = DeviceUtcTicks() - 30 * kTicksPerDay;
+    SignIn();
+    Download();
+    Advance(2);
+    Wallet().SetCoins(10);
+    Service().Error = "Offline";
+    Wallet().SetCoins(30);
+
+    GameSaveData elsewhere = FromJson<GameSaveData>(Service().Games["GameSave"]);
+    elsewhere.SetDataInt("Coins", 20);
+    elsewhere.Revision += 1;
+    elsewhere.SavedAt = Service().ServerTicks + kTicksPerMinute;
+    Service().Games["GameSave"] = ToJson(elsewhere).toUtf8();
+    Service().Error.clear();
+    Download();
+    EXPECT_EQ(Wallet().LoadCoins(), 20);
+    EXPECT_TRUE(log_.Contains("this device's is dropped"));
 }
 
 TEST_F(GooglePlaySaveManagerTest, AnUnparsableRecordIsSetAsideAndCountsAsNone) {
