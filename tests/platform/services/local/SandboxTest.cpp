@@ -22,7 +22,7 @@ protected:
         return task.Result();
     }
 
-    void SignInAs(const QString& id) { DeviceMemory::Instance().Remember("GameServicesAccount", id); }
+    void SignInAs(const QString& id) { sandbox_.RememberAccount(id); }
     SavedGame Read() { return Await(SavedGames::Instance().Read("Game")); }
     QString Commit(const QByteArray& bytes) { return Await(SavedGames::Instance().Commit("Game", bytes)); }
 
