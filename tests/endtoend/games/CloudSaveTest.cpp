@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/services/local/LocalSignIn.h"
 #include "tests/endtoend/games/GameProcess.h"
 
 namespace zovu::client {
@@ -9,7 +10,12 @@ namespace {
 class CloudSaveTest : public testing::Test {
 protected:
     CloudSaveTest() {
-        for (GameProcess* device : {&phone_, &tablet_}) device->DeviceMemory().SetString("GameServicesAccount", "alex");
+        // The account was added to both devices with its password, as a phone's accounts are.
+        for (GameProcess* device : {&phone_, &tablet_}) {
+            engine::Preferences memory = device->DeviceMemory();
+            memory.SetString("GameServicesAccount", "alex");
+            memory.SetString(services::LocalSignIn::CredentialKey("alex"), sandbox_.CredentialOf("alex"));
+        }
     }
 
     /// Until the start's download has been weighed against the device's values.

@@ -2,8 +2,13 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QUrl>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "tests/online/RelayProcess.h"
+#include "tests/support/services/TestSandbox.h"
 
 namespace zovu::client {
 
@@ -20,6 +25,16 @@ void SandboxProcess::Start() {
     const QRegularExpressionMatch match = listening.match(QString::fromUtf8(log));
     if (!match.hasMatch()) throw std::runtime_error("The sandbox did not start: " + log.toStdString());
     url_ = match.captured(1);
+}
+
+QString SandboxProcess::CredentialOf(const QString& account) const {
+    httplib::SSLClient client("127.0.0.1", QUrl(url_).port());
+    client.set_ca_cert_path(qUtf8Printable(CertificatePath()));
+    const nlohmann::json body = {{"account", account.toStdString()},
+                                 {"password", services::TestSandbox::PasswordOf(account).toStdString()}};
+    const auto answer = client.Post("/signin/password", body.dump(), "application/json");
+    if (!answer || answer->status != 200) throw std::runtime_error("The sandbox refused " + account.toStdString());
+    return QString::fromStdString(nlohmann::json::parse(answer->body).value("credential", ""));
 }
 
 void SandboxProcess::Stop() {

@@ -17,6 +17,9 @@ public:
     void Start();
     void Stop();
 
+    /// A new credential of the account, as a device gets for its password.
+    QString CredentialOf(const QString& account) const;
+
     /// Where it listens, or listened before a stop.
     QString Url() const { return url_; }
     QString CertificatePath() const { return folder_.filePath("certificate.pem"); }
