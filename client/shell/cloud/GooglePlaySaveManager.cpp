@@ -85,6 +85,8 @@ Task<> GooglePlaySaveManager::UploadChanges() {
         auto record = CanSaveToCloud() ? LocalRevision::Instance().NoteChanges() : std::nullopt;
         if (!record || record->Revision <= LocalRevision::Instance().Of(account).Agreed.value_or(0)) continue;
 
+        // The revision is on the disk before it can be in the cloud, so that a kill in between finds them alike.
+        PrefsManager::SaveLocally();
         lastUploadTime_ = Time::RealNow();
         const bool succeeded = co_await cloud_->SaveToCloud(*record);
         if (succeeded && account == auth_.AccountId()) {

@@ -24,7 +24,8 @@ std::int64_t ChangedAt() {
     return PrefsManager::GetString(kChangedAtKey).toLongLong();
 }
 
-/// Before the service has ever answered, the game's own idea of the server's time.
+/// The device's clock set by the service's at its last answer; before the service has ever answered, the game's own
+/// idea of the server's time.
 std::int64_t TrustedNow() {
     bool known = false;
     const std::int64_t offset = PrefsManager::GetString(kClockOffsetKey).toLongLong(&known);
