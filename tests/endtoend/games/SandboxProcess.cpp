@@ -2,10 +2,6 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QUrl>
-
-#include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include "tests/online/RelayProcess.h"
 #include "tests/support/services/TestSandbox.h"
@@ -28,13 +24,7 @@ void SandboxProcess::Start() {
 }
 
 QString SandboxProcess::CredentialOf(const QString& account) const {
-    httplib::SSLClient client("127.0.0.1", QUrl(url_).port());
-    client.set_ca_cert_path(qUtf8Printable(CertificatePath()));
-    const nlohmann::json body = {{"account", account.toStdString()},
-                                 {"password", services::TestSandbox::PasswordOf(account).toStdString()}};
-    const auto answer = client.Post("/signin/password", body.dump(), "application/json");
-    if (!answer || answer->status != 200) throw std::runtime_error("The sandbox refused " + account.toStdString());
-    return QString::fromStdString(nlohmann::json::parse(answer->body).value("credential", ""));
+    return services::TestSandbox::CredentialOf(url_, CertificatePath(), account);
 }
 
 void SandboxProcess::Stop() {
