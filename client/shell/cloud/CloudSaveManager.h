@@ -25,6 +25,7 @@ public:
 
 private:
     QString saveFileName_;
+    QByteArray setAside_;
 };
 
 }  // namespace zovu::client

@@ -88,8 +88,19 @@ Task<> GooglePlaySaveManager::UploadChanges() {
         // The revision is on the disk before it can be in the cloud, so that a kill in between finds them alike.
         PrefsManager::SaveLocally();
         lastUploadTime_ = Time::RealNow();
-        const bool succeeded = co_await cloud_->SaveToCloud(*record);
+        const CloudDownload current = co_await cloud_->LoadFromCloud();
+        if (account != auth_.AccountId()) co_return;
+        bool succeeded = !current.Failed;
+        if (succeeded && MarkOf(current.Record) != cloudMark_) {
+            // Another device uploaded meanwhile; whatever the weighing leaves to upload goes up in the next round.
+            Reconcile(current.Record);
+            continue;
+        }
+        // What changed while the record was read goes up too.
+        if (succeeded) record = LocalRevision::Instance().NoteChanges();
+        if (succeeded) succeeded = record && co_await cloud_->SaveToCloud(*record);
         if (succeeded && account == auth_.AccountId()) {
+            cloudMark_ = MarkOf(record);
             LocalRevision::Instance().Uploaded(account, record->Revision);
             PrefsManager::SaveLocally();
         }
@@ -127,6 +138,7 @@ bool GooglePlaySaveManager::Reconcile(const std::optional<GameSaveData>& record)
     const auto local = revisions.NoteChanges();
     if (!local) return false;
 
+    cloudMark_ = MarkOf(record);
     std::optional<CloudRevision> cloud;
     if (record) cloud = CloudRevision{record->Revision, record->SavedAt, record->Digest() == local->Digest()};
     const DeviceRevision device = revisions.Of(account);
@@ -173,6 +185,10 @@ bool GooglePlaySaveManager::Apply(const GameSaveData& record) {
         revisions.CountAsUnchanged();
     }
     return applied;
+}
+
+GooglePlaySaveManager::CloudMark GooglePlaySaveManager::MarkOf(const std::optional<GameSaveData>& record) {
+    return record ? CloudMark{record->Revision, record->Digest()} : CloudMark{};
 }
 
 void GooglePlaySaveManager::HandleAuthentication(bool signedIn) {

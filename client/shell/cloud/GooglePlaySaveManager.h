@@ -14,9 +14,10 @@ class CloudSaveManager;
 ///
 /// Each download is weighed by revisions (see `DecideSync`): a record replaces the local values only when it is newer
 /// than what the device and the cloud last agreed on, and local changes that the cloud lacks go up instead. So that an
-/// upload cannot bury progress made elsewhere, none starts between a sign-in and a download that succeeded; a failed
-/// download is tried again later. Uploads come at most once in two seconds, a later request waits for the end of that
-/// window, and pausing, losing focus or quitting uploads at once.
+/// upload cannot bury progress made elsewhere, none starts between a sign-in and a download that succeeded (a failed
+/// download is tried again later), and each reads the record first: one that changed since is weighed in the same way.
+/// Uploads come at most once in two seconds, a later request waits for the end of that window, and pausing, losing
+/// focus or quitting uploads at once.
 class GooglePlaySaveManager : public QObject, public engine::Singleton<GooglePlaySaveManager> {
     Q_OBJECT
 
@@ -47,6 +48,14 @@ signals:
     void OnLoadComplete(const zovu::client::GameSaveData* record);
 
 private:
+    /// What the cloud held when this device last heard of it: a change since then came from elsewhere.
+    struct CloudMark {
+        int Revision = -1;  // -1 for no record
+        QString Digest;
+        bool operator==(const CloudMark&) const = default;
+    };
+    static CloudMark MarkOf(const std::optional<GameSaveData>& record);
+
     void HandleAuthentication(bool signedIn);
     bool HasSyncedAccount() const;
     /// Whether the record replaced the local values.
@@ -61,6 +70,7 @@ private:
     engine::Task<> upload_;
     // Real time, so that setting the device's clock back cannot hold up uploads.
     double lastUploadTime_ = -std::numeric_limits<double>::infinity();
+    CloudMark cloudMark_;
     int failedDownloads_ = 0;
     bool hasReportedAuthentication_ = false;
     bool isMenuAuthAttempt_ = false;

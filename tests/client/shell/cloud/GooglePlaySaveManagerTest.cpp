@@ -38,6 +38,9 @@ protected:
         Cloud().LoadFromCloud();
         Step(2);
     }
+
+    /// An upload reads the record before it writes, and each answer comes in a later frame.
+    void Settle() { Step(4); }
 };
 
 TEST_F(GooglePlaySaveManagerTest, SignedOutItAsksNobody) {
@@ -83,9 +86,11 @@ TEST_F(GooglePlaySaveManagerTest, ASaveWithinTwoSecondsOfAnUploadGoesUpAtTheirEn
     Download();
     Advance(2);
     Wallet().SetCoins(1);
+    Settle();
     Advance(1);
     Wallet().SetCoins(2);
     Wallet().SetCoins(3);
+    Settle();
     EXPECT_EQ(CoinsInCloud(), 1);
     Advance(1);
     EXPECT_EQ(CoinsInCloud(), 3);
@@ -105,10 +110,12 @@ TEST_F(GooglePlaySaveManagerTest, PausingLosingFocusAndQuittingUploadAtOnce) {
     for (const auto& [name, hook] : hooks) {
         Advance(2);
         Wallet().SetCoins(++coins);
+        Settle();
         Wallet().SetCoins(++coins);
+        Settle();
         EXPECT_EQ(CoinsInCloud(), coins - 1) << name;
         hook();
-        Step(2);
+        Settle();
         EXPECT_EQ(CoinsInCloud(), coins) << name;
     }
 }
@@ -125,6 +132,7 @@ TEST_F(GooglePlaySaveManagerTest, AFreshInstallUploadsNothingUntilARetriedDownlo
 
     EXPECT_TRUE(AdvanceUntil([] { return Wallet().LoadCoins() == 12; }));
     Wallet().AddCoins(1);
+    Settle();
     EXPECT_EQ(CoinsInCloud(), 13);
 }
 
@@ -157,6 +165,7 @@ TEST_F(GooglePlaySaveManagerTest, WhenBothChangedTheLaterChangeWinsAndTheOtherIs
         SignIn();
         Download();
         Wallet().SetCoins(10);
+        Settle();
         GameSaveData other = FromJson<GameSaveData>(Service().Games["GameSave"]);
         other.SetDataInt("Coins", 20);
         other.Revision += 1;
@@ -164,6 +173,7 @@ TEST_F(GooglePlaySaveManagerTest, WhenBothChangedTheLaterChangeWinsAndTheOtherIs
         Wallet().SetCoins(30);
         Service().Games["GameSave"] = ToJson(other).toUtf8();
         Download();
+        Settle();
 
         const int winner = cloudIsLater ? 20 : 30;
         EXPECT_EQ(Wallet().LoadCoins(), winner);
@@ -171,6 +181,24 @@ TEST_F(GooglePlaySaveManagerTest, WhenBothChangedTheLaterChangeWinsAndTheOtherIs
         EXPECT_TRUE(log_.Contains("both changed")) << cloudIsLater;
         EXPECT_TRUE(log_.Contains(cloudIsLater ? "this device's is dropped" : "the cloud's is dropped"));
     }
+}
+
+TEST_F(GooglePlaySaveManagerTest, AnUploadWeighsWhatAnotherDeviceUploadedMeanwhile) {
+    SignIn();
+    Download();
+    Advance(2);
+    GameSaveData elsewhere = FromJson<GameSaveData>(Service().Games["GameSave"]);
+    elsewhere.SetDataInt("Coins", 20);
+    elsewhere.Revision += 5;
+    elsewhere.SavedAt = ServerTimeManager::Instance().ServerTimeTicks() - kTicksPerMinute;
+    Service().Games["GameSave"] = ToJson(elsewhere).toUtf8();
+
+    Wallet().SetCoins(30);
+    Settle();
+    const auto cloud = FromJson<GameSaveData>(Service().Games["GameSave"]);
+    EXPECT_EQ(cloud.GetDataInt("Coins"), 30);
+    EXPECT_GT(cloud.Revision, elsewhere.Revision);
+    EXPECT_TRUE(log_.Contains("the cloud's is dropped"));
 }
 
 TEST_F(GooglePlaySaveManagerTest, ADeviceClockSetAheadDoesNotWinOverALaterChangeElsewhere) {
@@ -181,6 +209,7 @@ TEST_F(GooglePlaySaveManagerTest, ADeviceClockSetAheadDoesNotWinOverALaterChange
     Download();
     Advance(2);
     Wallet().SetCoins(10);
+    Settle();
     Service().Error = "Offline";
     Wallet().SetCoins(30);
 
@@ -207,6 +236,7 @@ TEST_F(GooglePlaySaveManagerTest, AnUnparsableRecordIsSetAsideAndCountsAsNone) {
     }
     EXPECT_TRUE(log_.Contains("[CloudSave] Parse error"));
     PrefsManager::Save();
+    Settle();
     EXPECT_EQ(CoinsInCloud(), 100);
 }
 
