@@ -59,10 +59,10 @@ TEST_P(MatchStartTest, EveryoneStartsTogetherAfterTheCountdown) {
     }
 }
 
-/// Every level that can be played alone.
+/// Every level that can be played alone but First Steps, which has nobody to race and whose first hint, to run,
+/// comes as its intro ends.
 std::vector<const char*> OfflineLevels() {
-    return {"CourseBasics", "CourseCandy", "CourseLava", "Gauntlet",     "FallingFloor",
-            "Football",     "Hockey",      "KartRace",   "KingOfTheHill"};
+    return {"CourseCandy", "CourseLava", "Gauntlet", "FallingFloor", "Football", "Hockey", "KartRace", "KingOfTheHill"};
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MatchStartTest, testing::ValuesIn(OfflineLevels()),
