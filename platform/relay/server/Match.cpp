@@ -183,7 +183,7 @@ void Match::FindFrame(Participant& joiner) {
         joiner.NextDonorAt = now_ + kDonorPatience;
         donor->MayDonateAt = now_ + kDonorRest;
         RequestFrame(
-            {.From = donor->Id, .To = joiner.Id, .Frame = agreement.value_or(*checksums_.LatestOf(donor->Id))});
+            {.From = donor->Id, .To = joiner.Id, .Frame = agreement ? *agreement : *checksums_.LatestOf(donor->Id)});
     }
 }
 

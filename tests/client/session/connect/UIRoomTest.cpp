@@ -91,8 +91,8 @@ TEST_F(UIRoomTest, ANonMastersRoomPropertiesReachNobodyAndStartNothing) {
     const relay::Properties before = master.CurrentRoom()->CustomProperties;
     const QString title = TextOf("mapTitle");
     const relay::AppSettings settings = GameSettings();
-    const relay::Properties forged = {{kStartedProperty, true},
-                               {kMapGuidProperty, static_cast<std::int64_t>(lockstep::AssetIdOf("CourseCandy"))}};
+    const relay::Properties forged = {
+        {kStartedProperty, true}, {kMapGuidProperty, static_cast<std::int64_t>(lockstep::AssetIdOf("CourseCandy"))}};
     const auto hostile = relay_.DialByHand(
         7, {Greeting{}, Login{.AppId = settings.AppId, .AppVersion = settings.AppVersion, .RegionCode = "eu"},
             JoinRandomRoom{}, SetRoomProperties{forged}});
