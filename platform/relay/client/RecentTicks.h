@@ -12,9 +12,15 @@ class RecentTicks {
 public:
     /// A tick that does not follow the last one starts the record afresh.
     void Add(Tick tick, lockstep::TickInput input) {
-        if (tick != first_ + std::ssize(ticks_)) ticks_.clear(), first_ = tick;
+        if (tick != first_ + std::ssize(ticks_)) {
+            ticks_.clear();
+            first_ = tick;
+        }
         ticks_.push_back(std::move(input));
-        if (ticks_.size() > kKeptTicks) ticks_.pop_front(), ++first_;
+        if (ticks_.size() > kKeptTicks) {
+            ticks_.pop_front();
+            ++first_;
+        }
     }
 
     /// Whether all ticks from `first` to `last` are kept; true for none.
