@@ -16,11 +16,6 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kMaxBodyBytes = 3 << 20;
 
-void AddDateHeader(const httplib::Request&, httplib::Response& response) {
-    const auto now = engine::ToTicks(QDateTime::currentDateTimeUtc());
-    response.set_header("Date", engine::FormatTicks(now, engine::kHttpDateFormat).toStdString());
-}
-
 /// The library's default would let a second sandbox share the port, and half of the requests.
 void ReuseAddressOnly(int socket) {
     const int yes = 1;
@@ -29,7 +24,9 @@ void ReuseAddressOnly(int socket) {
 
 }  // namespace
 
-Sandbox::Sandbox(const SandboxSettings& settings) : certificatePath_(settings.DataFolder + "/certificate.pem") {
+Sandbox::Sandbox(const SandboxSettings& settings)
+    : clock_(settings.Now ? settings.Now : Clock(SystemTime)),
+      certificatePath_(settings.DataFolder + "/certificate.pem") {
     const QString keyPath = settings.DataFolder + "/key.pem";
     EnsureCertificate(certificatePath_, keyPath);
     database_ = std::make_unique<Database>(settings.DataFolder.toStdString() + "/sandbox.db");
@@ -49,7 +46,10 @@ QString Sandbox::Url() const {
 }
 
 void Sandbox::AddRoutes() {
-    server_->set_post_routing_handler(AddDateHeader);
+    server_->set_post_routing_handler([this](const httplib::Request&, httplib::Response& response) {
+        const auto now = engine::ToTicks(clock_());
+        response.set_header("Date", engine::FormatTicks(now, engine::kHttpDateFormat).toStdString());
+    });
     server_->Get("/", [](const auto&, auto& response) { response.set_content("Zovu sandbox\n", "text/plain"); });
     server_->set_mount_point("/videos", engine::ContentPath("videos").toStdString());
     AddSavedGameRoutes(*server_, *database_);
