@@ -18,7 +18,7 @@ using namespace testing;
 using relay::RealtimeClient;
 using relay::Receivers;
 
-constexpr const char* kMap = "CourseIntro";
+constexpr const char* kMap = "CourseBasics";
 constexpr const char* kWildName = "<size=400%><b>😈</b> {NAME} 🏳️‍🌈 &lt;";
 
 class UIRoomTest : public OnlineTest {
@@ -138,7 +138,7 @@ TEST_F(UIRoomTest, TheMasterSetsTheRoomUpAndFourPlayersStartIt) {
     AddGuest("Dan");
     AwaitMatch();
     EXPECT_THAT(Reported(), Contains("room_4_players"));
-    EXPECT_EQ(LevelSelection::Instance().SelectedSceneName(), "CourseCandy");
+    EXPECT_EQ(LevelSelection::Instance().SelectedSceneName(), "CourseBasics");
     EXPECT_FALSE(guest.CurrentRoom()->Access.IsVisible);
     EXPECT_TRUE(guest.CurrentRoom()->CustomProperties.contains(kStartedProperty));
 }
