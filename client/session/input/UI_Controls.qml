@@ -85,6 +85,7 @@ Item {
     }
 
     Label {
+        objectName: "cursorHint"
         anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.gap; bottomMargin: 6 }
         visible: view.IsJoystickShown && !ui.UsesTouch
         opacity: 0.85

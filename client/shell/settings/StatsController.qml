@@ -3,7 +3,8 @@ import Zovu.Ui
 
 Label {
     objectName: "statsText"
-    anchors { left: parent.left; bottom: parent.bottom; margins: 8 }
+    // Above the line along a match's bottom edge that says how to free the cursor.
+    anchors { left: parent.left; bottom: parent.bottom; margins: 8; bottomMargin: 40 }
     visible: view.Figures !== ""
     text: view.Figures
     size: Theme.smallSize

@@ -85,7 +85,8 @@ bool WorldView::Place(const Viewpoint& viewpoint, int& loadsLeft) {
         if (!projection_) projection_ = new Projection(*Frame());
         static_cast<Projection*>(projection_)->Set(*painted);
     } else {
-        Frame()->setPosition(point.toPointF());
+        const bool keepsInside = Anchor.KeepsInside && QRectF({}, viewpoint.Size).contains(point.toPointF());
+        Frame()->setPosition(keepsInside ? KeptInside(point.toPointF(), scale, viewpoint.Size) : point.toPointF());
         Frame()->setScale(scale);
     }
     return true;
@@ -109,6 +110,17 @@ void WorldView::FadeOverlapped(const std::vector<WorldView*>& views) {
         view.overlapFade_ = std::clamp(view.overlapFade_ + (view.isOverlapped_ ? -step : step), 0.0f, 1.0f);
         frame.setOpacity(view.Alpha() * view.overlapFade_);
     }
+}
+
+QPointF WorldView::KeptInside(QPointF position, double scale, QSizeF screen) const {
+    const QRectF content = Frame()->childrenRect();
+    const QRectF area(position + content.topLeft() * scale, content.size() * scale);
+    const auto slide = [](double low, double high, double limit) {
+        if (low < 0) return -low;
+        return high > limit ? std::max(limit - high, -low) : 0.0;
+    };
+    return position +
+           QPointF(slide(area.left(), area.right(), screen.width()), slide(area.top(), area.bottom(), screen.height()));
 }
 
 bool WorldView::IsCovered(const Viewpoint& viewpoint, const QVector3D& anchorPoint) {

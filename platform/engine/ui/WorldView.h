@@ -30,6 +30,8 @@ public:
         LayerMask HiddenBehind;
         /// Of two such views that overlap on the screen, the farther one fades out.
         bool AvoidsOverlap = false;
+        /// Slides along the screen's edge rather than be cut by it, while its anchor point is in sight.
+        bool KeepsInside = false;
         /// Above 0 the view does not face the camera: it is painted, at this size, on its object's +Z side.
         float PaintedUnitsPerMetre = 0;
     };
@@ -47,6 +49,8 @@ private:
     /// The views are those in sight, the farthest first.
     static void FadeOverlapped(const std::vector<WorldView*>& views);
     bool IsCovered(const Viewpoint& viewpoint, const QVector3D& anchorPoint);
+    /// Where the frame goes so that what it shows lies within the screen, as far as it fits.
+    QPointF KeptInside(QPointF position, double scale, QSizeF screen) const;
     /// From the view's units to the screen. Nothing from behind, or from so close that it would fill the screen.
     std::optional<QTransform> PaintedTransform(const Viewpoint& viewpoint, const QVector3D& anchorPoint) const;
 
