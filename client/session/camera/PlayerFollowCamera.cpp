@@ -16,7 +16,7 @@ constexpr float kMaxHeightLag = 1.2f;  // metres
 constexpr float kHeightRate = 9;       // per second
 constexpr float kDistanceRate = 7;
 constexpr float kRiseRate = 4;
-constexpr float kHighestRise = 0.8f;  // short of overhead, where the view would have no heading
+constexpr float kHighestRise = 0.95f;  // short of overhead, where the view would lose its heading
 constexpr int kRiseSteps = 8;
 constexpr LayerMask kSolids = Layer::Scenery | Layer::Prop;
 
@@ -45,7 +45,7 @@ void PlayerFollowCamera::OnLateUpdate() {
     const QVector3D back = Raised(rotation * -kForward, rise_);
     shownDistance_ = FreeDistance(focus_, back, Approach(shownDistance_, Distance, kDistanceRate));
     Object().SetPosition(focus_ + back * shownDistance_);
-    Object().SetRotation(rise_ > 0 ? LookRotation(-back) : rotation);
+    Object().SetRotation(rise_ > 0 ? LookRotation(-back, rotation * kUp) : rotation);
     if (camera) camera->Subject = focus_;
 }
 

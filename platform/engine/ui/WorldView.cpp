@@ -74,7 +74,9 @@ bool WorldView::Place(const Viewpoint& viewpoint, int& loadsLeft) {
 
     const float scale = std::clamp(Anchor.ReferenceDistance / depth_, Anchor.MinScale, Anchor.MaxScale) * Scale();
     const double reach = kReach * scale;
-    const QRectF sight = QRectF({}, viewpoint.Size).adjusted(-reach, -reach, reach, reach);
+    // One that keeps inside the screen shows only while what it names is there too.
+    const double margin = Anchor.KeepsInside ? 0 : reach;
+    const QRectF sight = QRectF({}, viewpoint.Size).adjusted(-margin, -margin, margin, margin);
     if (!sight.contains(point.toPointF()) || IsCovered(viewpoint, anchorPoint)) return false;
     const bool isPainted = Anchor.PaintedUnitsPerMetre > 0;
     const std::optional<QTransform> painted = isPainted ? PaintedTransform(viewpoint, anchorPoint) : std::nullopt;
@@ -85,8 +87,8 @@ bool WorldView::Place(const Viewpoint& viewpoint, int& loadsLeft) {
         if (!projection_) projection_ = new Projection(*Frame());
         static_cast<Projection*>(projection_)->Set(*painted);
     } else {
-        const bool keepsInside = Anchor.KeepsInside && QRectF({}, viewpoint.Size).contains(point.toPointF());
-        Frame()->setPosition(keepsInside ? KeptInside(point.toPointF(), scale, viewpoint.Size) : point.toPointF());
+        const QPointF position = point.toPointF();
+        Frame()->setPosition(Anchor.KeepsInside ? KeptInside(position, scale, viewpoint.Size) : position);
         Frame()->setScale(scale);
     }
     return true;

@@ -30,7 +30,7 @@ public:
         LayerMask HiddenBehind;
         /// Of two such views that overlap on the screen, the farther one fades out.
         bool AvoidsOverlap = false;
-        /// Slides along the screen's edge rather than be cut by it, while its anchor point is in sight.
+        /// Slides along the screen's edge rather than be cut by it, and hides while its anchor point is off the screen.
         bool KeepsInside = false;
         /// Above 0 the view does not face the camera: it is painted, at this size, on its object's +Z side.
         float PaintedUnitsPerMetre = 0;
