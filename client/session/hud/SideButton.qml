@@ -10,6 +10,7 @@ IconButton {
     property alias key: hint.text
 
     x: Theme.margin + 6
+    Component.onCompleted: { ui.KeepClear(button); ui.KeepClear(captionLabel) }
     y: 130 + place * 106
     size: 76
 

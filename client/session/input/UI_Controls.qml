@@ -72,6 +72,7 @@ Item {
 
     Button {
         objectName: "skipTutorialButton"
+        Component.onCompleted: ui.KeepClear(this)
         // Under the tutorial's hint: the corners are full of counters, boards and buttons.
         anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 234 }
         height: 56

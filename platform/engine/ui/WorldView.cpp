@@ -7,6 +7,7 @@
 #include "platform/engine/render/components/Camera.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/scene/collision/Colliders.h"
+#include "platform/engine/ui/GameWindow.h"
 
 namespace zovu::engine {
 
@@ -49,9 +50,11 @@ void WorldView::PlaceAll() {
 
     const Camera* camera = Camera::Main();
     const Viewpoint viewpoint = camera ? camera->View() : Viewpoint();
+    // Dimmed, they would still read through a window's shade.
+    const bool isCovered = GameWindow::Instance().IsSceneCovered();
     int loadsLeft = kLoadsPerFrame;
     std::erase_if(views, [&](WorldView* view) {
-        const bool inSight = camera && view->IsShown() && view->Place(viewpoint, loadsLeft);
+        const bool inSight = camera && !isCovered && view->IsShown() && view->Place(viewpoint, loadsLeft);
         view->Present(inSight);
         return !inSight;
     });
@@ -95,7 +98,8 @@ bool WorldView::Place(const Viewpoint& viewpoint, int& loadsLeft) {
 }
 
 void WorldView::FadeOverlapped(const std::vector<WorldView*>& views) {
-    std::vector<QRectF> taken;
+    // The controls and the lines of the interface are there first.
+    std::vector<QRectF> taken = GameWindow::Instance().AreasKeptClear();
     for (auto entry = views.rbegin(); entry != views.rend(); ++entry) {
         WorldView& view = **entry;
         if (!view.Anchor.AvoidsOverlap) continue;

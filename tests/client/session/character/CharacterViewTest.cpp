@@ -134,6 +134,18 @@ TEST_F(CharacterViewTest, TheNamesOfPlayersWhoStandCloseDoNotRunIntoOneAnother) 
     }
 }
 
+TEST_F(CharacterViewTest, NamesGiveWayToAWindowWhoseShadeTheyWouldReadThrough) {
+    AddIdleOpponent({2, 0, 6}, "Mia");
+    Advance(0.6);
+    EXPECT_EQ(AreasShown("nickname").size(), 1);
+    Tap("settingsButton");
+    Advance(0.5);
+    EXPECT_TRUE(AreasShown("nickname").empty());
+    Tap("UIGameSettings/closeButton");
+    Advance(0.5);
+    EXPECT_EQ(AreasShown("nickname").size(), 1);
+}
+
 TEST_F(CharacterViewTest, ASkinThatIsPutOnGoesThroughTheSimulationToTheModel) {
     const auto costume = [this] { return Player().Object().Find("FullBody_Slot")->Get<ModelRenderer>()->ModelName(); };
     FindComponent<SkinInRuntimeUpdateProvider>()->SetNewPart(*PartDatabase::Instance().VariantDataByName("banana"));

@@ -47,6 +47,32 @@ TEST_F(StealHudTest, TheCaptionsOfTheSideButtonsKeepTheirSizeInEveryLanguage) {
     }
 }
 
+TEST_F(StealHudTest, TheLabelsOfTheWorldGiveWayToTheLinesAndButtonsOfTheInterface) {
+    PlaySteal();
+    const Rival& rival = AddRival({{0, kTortoise}, {1, "PinguinoToastino"}, {2, "RiccioFragolino"}, {3, kChick}});
+    Put(rival.Slot, {0, 0.1f, -40});
+    const SceneObject& base = ViewOf(BaseOf(rival.Slot));
+    int seen = 0;
+    for (const QVector3D& place : {QVector3D(0, 0.1f, -4), QVector3D(-3, 0.1f, -1), QVector3D(3, 0.1f, 2)}) {
+        for (const float yaw : {150.f, 170.f, 180.f, 195.f, 215.f}) {
+            Teleport(base.ToWorld(place), EulerAngles(base.Rotation()).y() + yaw);
+            Advance(0.8);
+            const std::vector<QRectF> labels = AreasShown("itemTag");
+            seen += static_cast<int>(labels.size());
+            for (const char* control : {"tutorialHint", "skipTutorialButton", "caption", "weaponBar", "weaponHint"}) {
+                for (const QRectF& area : AreasShown(control)) {
+                    for (const QRectF& label : labels) {
+                        const QRectF common = label & area;
+                        EXPECT_LT(common.width() * common.height(), 0.2 * label.width() * label.height())
+                            << control << " at " << yaw;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(seen, 5);
+}
+
 TEST_F(StealHudTest, AMemesLabelSlidesAlongTheEdgeOfTheScreenRatherThanBeCut) {
     PlaySteal();
     const Rival& rival = AddRival({{0, kTortoise}, {1, "PinguinoToastino"}, {2, "RiccioFragolino"}});

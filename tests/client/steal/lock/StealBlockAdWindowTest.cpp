@@ -1,6 +1,7 @@
 #include "client/ads/Ads.h"
 #include "client/shell/windows/WindowManager.h"
 #include "client/steal/lock/StealBlockAdWindowController.h"
+#include "platform/engine/ui/GameWindow.h"
 #include "simulation/schema/steal/StealBaseComponents.h"
 #include "tests/client/steal/StealWorldTest.h"
 #include "tests/support/services/FakeAdNetwork.h"
@@ -67,6 +68,16 @@ TEST_F(StealBlockAdWindowTest, ClosesWithoutAPauseWhenTheAdHasGone) {
     EXPECT_TRUE(IsLockRunningDown());
 }
 
+// The toast of the lock and the window that follows it both say so, and neither may hide the other.
+TEST_F(StealBlockAdWindowTest, TheLockToastLeavesTheWindowsTitleClear) {
+    PressLockButton();
+    ASSERT_TRUE(IsShown(kWindow));
+    const std::vector<QRectF> toasts = AreasShown("toast0");
+    ASSERT_EQ(toasts.size(), 1);
+    const QRectF window = GameWindow::Instance().AreaOf(&Item("StealBlockAdWindowView/windowTitle"));
+    EXPECT_FALSE(toasts.front().intersects(window)) << "the toast lies over the window's title";
+}
+
 TEST_F(StealBlockAdWindowTest, LeavesAloneWhoeverRemovesTheAds) {
     PressLockButton();
     EXPECT_TRUE(IsShown(kWindow));
@@ -75,6 +86,13 @@ TEST_F(StealBlockAdWindowTest, LeavesAloneWhoeverRemovesTheAds) {
 
     PressLockButton();
     EXPECT_FALSE(IsShown(kWindow));
+}
+
+class StealBlockAdWindowScreens : public StealBlockAdWindowTest {};
+
+TEST_F(StealBlockAdWindowScreens, WithItsToast) {
+    PressLockButton();
+    Screenshot("steal-lock-toast");
 }
 
 }  // namespace
