@@ -94,6 +94,15 @@ TEST_F(UI_ControlsTest, TheFrameCounterLeavesTheCursorHintFree) {
     EXPECT_FALSE(figures.front().intersects(hint.front()));
 }
 
+class UI_ControlsScreens : public UI_ControlsTest {};
+
+TEST_F(UI_ControlsScreens, WithTheFrameCounter) {
+    StatsController::Instance()->SetStatsSettings({.ShowFPS = true, .ShowRAM = true});
+    PressKey(Qt::Key_W);
+    Advance(1.2);
+    Screenshot("frame-counter");
+}
+
 TEST_F(UI_ControlsTest, ThePitchStopsAtItsLimitsAndCanBeInverted) {
     Drag({700, 100}, {700, 650});
     EXPECT_FLOAT_EQ(Rotation().Pitch(), 70);
