@@ -16,8 +16,8 @@ constexpr float kMaxHeightLag = 1.2f;  // metres
 constexpr float kHeightRate = 9;       // per second
 constexpr float kDistanceRate = 7;
 constexpr float kRiseRate = 4;
-constexpr float kHighestRise = 0.95f;  // short of overhead, where the view would lose its heading
-constexpr int kRiseSteps = 8;
+constexpr float kHighestRise = 1;  // overhead, where the view takes its heading from the target
+constexpr int kRiseSteps = 10;
 constexpr LayerMask kSolids = Layer::Scenery | Layer::Prop;
 
 float Approach(float current, float wanted, float rate) {

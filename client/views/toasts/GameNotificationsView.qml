@@ -36,6 +36,7 @@ Column {
 
             Pill {
                 id: pill
+                objectName: "toastPill"
                 Component.onCompleted: ui.KeepClear(this)
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, parent.width)

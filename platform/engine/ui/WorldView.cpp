@@ -22,6 +22,7 @@ constexpr int kFramesPerSort = 20;
 constexpr float kReach = 220;
 constexpr double kCoverCheckSeconds = 0.06;
 constexpr double kToleratedOverlap = 0.16;  // of a view's area
+constexpr double kToleratedUnderInterface = 0.02;
 constexpr double kOverlapFadeSeconds = 0.2;
 constexpr float kMaxPaintedScale = 2.2f;
 
@@ -98,19 +99,24 @@ bool WorldView::Place(const Viewpoint& viewpoint, int& loadsLeft) {
 }
 
 void WorldView::FadeOverlapped(const std::vector<WorldView*>& views) {
-    // The controls and the lines of the interface are there first.
-    std::vector<QRectF> taken = GameWindow::Instance().AreasKeptClear();
+    // The controls and the lines of the interface are there first, and every label gives way to them.
+    const std::vector<QRectF> keptClear = GameWindow::Instance().AreasKeptClear();
+    std::vector<QRectF> taken;
     for (auto entry = views.rbegin(); entry != views.rend(); ++entry) {
         WorldView& view = **entry;
-        if (!view.Anchor.AvoidsOverlap) continue;
+        // Painted on its object, it is a part of the scene.
+        if (view.projection_) continue;
         QQuickItem& frame = *view.Frame();
         const QRectF content = frame.childrenRect();
         const QRectF area(frame.position() + content.topLeft() * frame.scale(), content.size() * frame.scale());
         // One that has gone needs more room to come back, or it would flicker.
-        const double tolerated = AreaOf(area) * kToleratedOverlap / (view.isOverlapped_ ? 2 : 1);
-        view.isOverlapped_ =
-            std::ranges::any_of(taken, [&](const QRectF& other) { return AreaOf(area & other) > tolerated; });
-        if (!view.isOverlapped_) taken.push_back(area);
+        const auto covers = [&, gone = view.isOverlapped_ ? 2 : 1](double tolerated) {
+            return
+                [&, tolerated](const QRectF& other) { return AreaOf(area & other) > AreaOf(area) * tolerated / gone; };
+        };
+        view.isOverlapped_ = std::ranges::any_of(keptClear, covers(kToleratedUnderInterface)) ||
+                             (view.Anchor.AvoidsOverlap && std::ranges::any_of(taken, covers(kToleratedOverlap)));
+        if (view.Anchor.AvoidsOverlap && !view.isOverlapped_) taken.push_back(area);
 
         const auto step = static_cast<float>(Time::RealDelta() / kOverlapFadeSeconds);
         view.overlapFade_ = std::clamp(view.overlapFade_ + (view.isOverlapped_ ? -step : step), 0.0f, 1.0f);

@@ -28,7 +28,8 @@ public:
         float MaxScale = 1.3f;
         /// Colliders on these layers hide the view while they stand between the camera and the anchor point.
         LayerMask HiddenBehind;
-        /// Of two such views that overlap on the screen, the farther one fades out.
+        /// Of two such views that overlap on the screen, the farther one fades out. Any view that is not painted
+        /// fades where it would lie under an item that the interface keeps clear.
         bool AvoidsOverlap = false;
         /// Slides along the screen's edge rather than be cut by it, and hides while its anchor point is off the screen.
         bool KeepsInside = false;

@@ -32,9 +32,9 @@ TEST_F(PlayerFollowCameraTest, StaysOnThePlayersSideOfWhatCanBeSeen) {
 }
 
 TEST_F(PlayerFollowCameraTest, NeverComesInsideItsCharacter) {
-    PlayYard(R"({"Position": [10, 5, -2], "Box": [8, 10, 0.2]},
-                {"Position": [6, 5, 2], "Box": [0.2, 10, 8]},
-                {"Position": [-10, 3, 0], "Box": [0.2, 6, 8]})");
+    PlayYard(R"({"Position": [10, 5, -2], "Box": [8, 10, 0.2], "Look": "Red"},
+                {"Position": [6, 5, 2], "Box": [0.2, 10, 8], "Look": "Red"},
+                {"Position": [-10, 3, 0], "Box": [0.2, 6, 8], "Look": "Red"})");
     PlayerFollowCamera& camera = *PlayerFollowCamera::Instance();
     struct Case {
         const char* where;

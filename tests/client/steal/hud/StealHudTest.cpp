@@ -1,6 +1,9 @@
 #include <QQuickItem>
 
 #include "client/shell/save/CurrencyManager.h"
+#include "client/shell/save/PrefsManager.h"
+#include "client/tutorial/TutorialState.h"
+#include "client/views/toasts/GameNotificationsView.h"
 #include "platform/engine/core/Math.h"
 #include "platform/engine/text/Localization.h"
 #include "platform/engine/ui/GameWindow.h"
@@ -48,29 +51,37 @@ TEST_F(StealHudTest, TheCaptionsOfTheSideButtonsKeepTheirSizeInEveryLanguage) {
 }
 
 TEST_F(StealHudTest, TheLabelsOfTheWorldGiveWayToTheLinesAndButtonsOfTheInterface) {
+    // With the tutorial's line and its skip button across the top.
+    PrefsManager::SetInt(TutorialState::CompletedKey("Steal"), 0);
     PlaySteal();
-    const Rival& rival = AddRival({{0, kTortoise}, {1, "PinguinoToastino"}, {2, "RiccioFragolino"}, {3, kChick}});
+    const Rival& rival = AddRival({{0, kTortoise},
+                                   {1, "PinguinoToastino"},
+                                   {2, "RiccioFragolino"},
+                                   {3, "WalrussoWafflini"},
+                                   {4, "RhinoConoGelato"},
+                                   {5, "YetinoFrigorino"},
+                                   {6, "GattoSaturnato"},
+                                   {7, "KrakenoCapitano"}});
     Put(rival.Slot, {0, 0.1f, -40});
-    const SceneObject& base = ViewOf(BaseOf(rival.Slot));
     int seen = 0;
-    for (const QVector3D& place : {QVector3D(0, 0.1f, -4), QVector3D(-3, 0.1f, -1), QVector3D(3, 0.1f, 2)}) {
-        for (const float yaw : {150.f, 170.f, 180.f, 195.f, 215.f}) {
-            Teleport(base.ToWorld(place), EulerAngles(base.Rotation()).y() + yaw);
-            Advance(0.8);
-            const std::vector<QRectF> labels = AreasShown("itemTag");
-            seen += static_cast<int>(labels.size());
-            for (const char* control : {"tutorialHint", "skipTutorialButton", "caption", "weaponBar", "weaponHint"}) {
-                for (const QRectF& area : AreasShown(control)) {
-                    for (const QRectF& label : labels) {
-                        const QRectF common = label & area;
-                        EXPECT_LT(common.width() * common.height(), 0.2 * label.width() * label.height())
-                            << control << " at " << yaw;
-                    }
+    for (int slot = 0; slot < 8; ++slot) {
+        GameNotificationsView::Instance()->ShowNotification(Term("Toast.ItemStolen").With("MemeName", "Tortosini"));
+        Face(ItemIn(rival.Slot, slot));
+        ASSERT_EQ(AreasShown("tutorialHint").size(), 1);
+        const std::vector<QRectF> labels = AreasShown("itemTag");
+        seen += static_cast<int>(labels.size());
+        for (const char* control :
+             {"tutorialHint", "skipTutorialButton", "toastPill", "caption", "weaponBar", "weaponHint"}) {
+            for (const QRectF& area : AreasShown(control)) {
+                for (const QRectF& label : labels) {
+                    const QRectF common = label & area;
+                    EXPECT_LT(common.width() * common.height(), 0.2 * label.width() * label.height())
+                        << control << " before slot " << slot;
                 }
             }
         }
     }
-    EXPECT_GT(seen, 5);
+    EXPECT_GT(seen, 4);
 }
 
 TEST_F(StealHudTest, AMemesLabelSlidesAlongTheEdgeOfTheScreenRatherThanBeCut) {
