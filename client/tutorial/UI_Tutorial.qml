@@ -25,7 +25,6 @@ Item {
     // Glass, not a panel: a drag across the hint still turns the camera.
     Rectangle {
         objectName: "tutorialHint"
-        Component.onCompleted: ui.KeepClear(this)
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 146 }
         width: Math.min(parent.width - 2 * Theme.gap, hintLabel.implicitWidth + 60)
         height: 76

@@ -10,8 +10,12 @@ using namespace engine;
 
 NicknameView::NicknameView(const OptimizeConfig& config) : DistanceOptimizeController(config) {
     // Players who stand close together would have their names run into one another.
-    Anchor = {
-        .Offset = {0, 1.2f, 0}, .ReferenceDistance = 9, .MinScale = 0.55f, .MaxScale = 1.1f, .AvoidsOverlap = true};
+    Anchor = {.Offset = {0, 1.2f, 0},
+              .ReferenceDistance = 9,
+              .MinScale = 0.55f,
+              .MaxScale = 1.1f,
+              .AvoidsOverlap = true,
+              .KeepsInside = true};
 }
 
 void NicknameViewController::OnStart() {

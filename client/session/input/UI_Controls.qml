@@ -72,7 +72,6 @@ Item {
 
     Button {
         objectName: "skipTutorialButton"
-        Component.onCompleted: ui.KeepClear(this)
         // Under the tutorial's hint: the corners are full of counters, boards and buttons.
         anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 234 }
         height: 56
@@ -87,6 +86,7 @@ Item {
 
     Label {
         objectName: "cursorHint"
+        Component.onCompleted: ui.KeepClear(this)
         anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.gap; bottomMargin: 6 }
         visible: view.IsJoystickShown && !ui.UsesTouch
         opacity: 0.85

@@ -88,10 +88,11 @@ TEST_F(UI_ControlsTest, TheFrameCounterLeavesTheCursorHintFree) {
     stats->SetStatsSettings({.ShowFPS = true, .ShowRAM = true});
     Advance(1.2);
     const std::vector<QRectF> figures = AreasShown("statsText");
-    const std::vector<QRectF> hint = AreasShown("cursorHint");
     ASSERT_EQ(figures.size(), 1);
-    ASSERT_EQ(hint.size(), 1);
-    EXPECT_FALSE(figures.front().intersects(hint.front()));
+    for (const char* control : {"cursorHint", "joystick", "jumpButton", "sprintButton"}) {
+        for (const QRectF& area : AreasShown(control)) EXPECT_FALSE(figures.front().intersects(area)) << control;
+    }
+    EXPECT_EQ(AreasShown("cursorHint").size(), 1);
 }
 
 class UI_ControlsScreens : public UI_ControlsTest {};

@@ -51,7 +51,7 @@ TEST_F(StealHudTest, TheCaptionsOfTheSideButtonsKeepTheirSizeInEveryLanguage) {
 }
 
 TEST_F(StealHudTest, TheLabelsOfTheWorldGiveWayToTheLinesAndButtonsOfTheInterface) {
-    // With the tutorial's line and its skip button across the top.
+    // The tutorial's line is glass, which lets the labels show through: the price of a meme matters more then.
     PrefsManager::SetInt(TutorialState::CompletedKey("Steal"), 0);
     PlaySteal();
     const Rival& rival = AddRival({{0, kTortoise},
@@ -70,8 +70,7 @@ TEST_F(StealHudTest, TheLabelsOfTheWorldGiveWayToTheLinesAndButtonsOfTheInterfac
         ASSERT_EQ(AreasShown("tutorialHint").size(), 1);
         const std::vector<QRectF> labels = AreasShown("itemTag");
         seen += static_cast<int>(labels.size());
-        for (const char* control :
-             {"tutorialHint", "skipTutorialButton", "toastPill", "caption", "weaponBar", "weaponHint"}) {
+        for (const char* control : {"toastPill", "caption", "weaponBar", "weaponHint"}) {
             for (const QRectF& area : AreasShown(control)) {
                 for (const QRectF& label : labels) {
                     const QRectF common = label & area;
