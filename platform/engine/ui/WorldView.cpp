@@ -22,7 +22,7 @@ constexpr int kFramesPerSort = 20;
 constexpr float kReach = 220;
 constexpr double kCoverCheckSeconds = 0.06;
 constexpr double kToleratedOverlap = 0.16;  // of a view's area
-constexpr double kToleratedUnderInterface = 0.02;
+constexpr double kToleratedUnderInterface = 0.005;
 constexpr double kOverlapFadeSeconds = 0.2;
 constexpr float kMaxPaintedScale = 2.2f;
 
