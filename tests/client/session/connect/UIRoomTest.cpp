@@ -84,6 +84,28 @@ TEST_F(UIRoomTest, OnlyTheMasterCountsAndStartsAndItStartsOnce) {
     EXPECT_THAT(log_.Lines(LogLevel::Info), Contains(HasSubstr("Starting SimRunner")).Times(1));
 }
 
+TEST_F(UIRoomTest, ANonMastersRoomPropertiesReachNobodyAndStartNothing) {
+    using namespace relay::message;
+    const RealtimeClient& master = AddGuest("Host");
+    EnterRoom();
+    const relay::Properties before = master.CurrentRoom()->CustomProperties;
+    const QString title = TextOf("mapTitle");
+    const relay::AppSettings settings = GameSettings();
+    const relay::Properties forged = {
+        {kStartedProperty, true}, {kMapGuidProperty, static_cast<std::int64_t>(lockstep::AssetIdOf("CourseCandy"))}};
+    const auto hostile = relay_.DialByHand(
+        7, {Greeting{}, Login{.AppId = settings.AppId, .AppVersion = settings.AppVersion, .RegionCode = "eu"},
+            JoinRandomRoom{}, SetRoomProperties{forged}});
+    Advance(2);
+
+    EXPECT_EQ(UIMain::Client()->CurrentRoom()->PlayerCount(), 3);
+    EXPECT_EQ(UIMain::Client()->CurrentRoom()->CustomProperties, before);
+    EXPECT_EQ(master.CurrentRoom()->CustomProperties, before);
+    EXPECT_TRUE(IsShown("UIRoom"));
+    EXPECT_EQ(TextOf("mapTitle"), title);
+    EXPECT_EQ(SimSession::Instance().Runner(), nullptr);
+}
+
 TEST_F(UIRoomTest, WhoeverMissedTheStartEventStartsWithTheMark) {
     RealtimeClient& master = AddGuest("Host");
     master.RaiseEvent(kStartRoomEvent, {}, Receivers::All);
