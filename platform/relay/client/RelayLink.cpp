@@ -118,6 +118,7 @@ void RelayLink::Handle(const TransportEvent& event, Time now) {
             break;
         case TransportEvent::Kind::Received: Receive(event.Message, now); break;
         case TransportEvent::Kind::Closed: Fail(DisconnectCause::ConnectionLost); break;
+        case TransportEvent::Kind::Oversized: Fail(DisconnectCause::BadServerMessage); break;
     }
 }
 

@@ -60,6 +60,9 @@ void RelayServer::Handle(Transport& listener, const TransportEvent& event) {
     Client& client = found->second;
     if (event.What == TransportEvent::Kind::Closed) {
         Lose(client);
+    } else if (event.What == TransportEvent::Kind::Oversized) {
+        LeaveRoom(client);
+        Drop(client, DisconnectCause::DroppedByServer, "oversized message");
     } else {
         try {
             Receive(client, event.Message);
@@ -173,7 +176,9 @@ void RelayServer::DropSilentClients() {
     if (now_ < nextSilenceCheck_) return;
     nextSilenceCheck_ = now_ + kSilenceCheckInterval;
     for (auto& [key, client] : clients_) {
-        if (now_ - client.HeardAt >= kSilenceTimeout) {
+        if (!client.LoggedInTo && now_ - client.HeardAt >= settings_.Connections.HandshakeTimeout) {
+            Drop(client, DisconnectCause::ServerTimeout, "no login in time");
+        } else if (now_ - client.HeardAt >= kSilenceTimeout) {
             Drop(client, DisconnectCause::ServerTimeout, "silent for too long");
         }
     }

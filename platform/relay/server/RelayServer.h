@@ -9,6 +9,8 @@ struct RelaySettings {
     /// What the name-server role lists. A client that names no region gets the first one served here.
     std::vector<Region> Regions = {{.Code = "eu"}};
     size_t MaxRooms = 1024;
+    /// Also the time in which a connection must log in.
+    ListenLimits Connections;
     std::function<void(const std::string&)> Log = [](const std::string&) {};
 };
 

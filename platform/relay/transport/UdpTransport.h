@@ -14,7 +14,7 @@ public:
     };
 
     /// Port 0 takes a free one. Throws `std::runtime_error` when the address cannot be bound.
-    static std::unique_ptr<UdpTransport> Listen(const Endpoint& address, size_t maxConnections);
+    static std::unique_ptr<UdpTransport> Listen(const Endpoint& address, const ListenLimits& limits);
     static std::unique_ptr<UdpTransport> Dial(const DialOptions& options);
 
     virtual uint16_t Port() const = 0;
