@@ -76,11 +76,6 @@ private:
     bool isStopping_ = false;
 };
 
-void AddDateHeader(const httplib::Request&, httplib::Response& response) {
-    const auto now = engine::ToTicks(QDateTime::currentDateTimeUtc());
-    response.set_header("Date", engine::FormatTicks(now, engine::kHttpDateFormat).toStdString());
-}
-
 /// The library's default would let a second sandbox share the port, and half of the requests.
 void SetListenerOptions(int socket) {
     const int yes = 1;
@@ -99,7 +94,9 @@ void MakeOwnerOnly(const std::string& path) {
 
 }  // namespace
 
-Sandbox::Sandbox(const SandboxSettings& settings) : certificatePath_(settings.DataFolder + "/certificate.pem") {
+Sandbox::Sandbox(const SandboxSettings& settings)
+    : clock_(settings.Now ? settings.Now : Clock(SystemTime)),
+      certificatePath_(settings.DataFolder + "/certificate.pem") {
     const QString keyPath = settings.DataFolder + "/key.pem";
     EnsureCertificate(certificatePath_, keyPath);
     const std::string databasePath = settings.DataFolder.toStdString() + "/sandbox.db";
@@ -121,7 +118,10 @@ QString Sandbox::Url() const {
 }
 
 void Sandbox::AddRoutes() {
-    server_->set_post_routing_handler(AddDateHeader);
+    server_->set_post_routing_handler([this](const httplib::Request&, httplib::Response& response) {
+        const auto now = engine::ToTicks(clock_());
+        response.set_header("Date", engine::FormatTicks(now, engine::kHttpDateFormat).toStdString());
+    });
     server_->Get("/", [](const auto&, auto& response) { response.set_content("Zovu sandbox\n", "text/plain"); });
     server_->set_mount_point("/videos", engine::ContentPath("videos").toStdString());
     AddSavedGameRoutes(*server_, *database_);

@@ -46,7 +46,7 @@ void TestSandbox::ProvideServices() const {
 }
 
 void TestSandbox::Start() {
-    url_ = server_.emplace(sandbox::SandboxSettings{.DataFolder = folder_.path()}).Url();
+    url_ = server_.emplace(sandbox::SandboxSettings{.DataFolder = folder_.path(), .Now = clock_}).Url();
 }
 
 }  // namespace zovu::services

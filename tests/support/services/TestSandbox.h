@@ -11,6 +11,8 @@ namespace zovu::services {
 class TestSandbox {
 public:
     TestSandbox() { Start(); }
+    /// A sandbox whose rules see the time of `clock`.
+    explicit TestSandbox(sandbox::Clock clock) : clock_(std::move(clock)) { Start(); }
 
     /// Gives the application the local services, and sends here what the content addresses to the sandbox.
     void ProvideServices() const;
@@ -24,6 +26,7 @@ public:
 
 private:
     QTemporaryDir folder_;
+    sandbox::Clock clock_;
     std::optional<sandbox::Sandbox> server_;
     QString url_;
 };

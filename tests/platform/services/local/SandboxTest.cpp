@@ -131,6 +131,17 @@ TEST_F(SandboxTest, KeepsItsDatabaseAndKeyFromOtherUsers) {
     }
 }
 
+TEST_F(SandboxTest, DatesItsAnswersByTheClockItWasGiven) {
+    sandbox::ManualClock clock(QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC));
+    const TestSandbox dated(clock.AsClock());
+    HttpsClient client;
+    client.Pin(dated.Url(), dated.DataFolder() + "/certificate.pem");
+    const auto date = [&] { return Await(client.Send({.Method = "HEAD", .Url = dated.Url()})).Headers.Get("date"); };
+    EXPECT_EQ(date(), "Wed, 02 Jan 2030 03:04:05 GMT");
+    clock.Advance(3600);
+    EXPECT_EQ(date(), "Wed, 02 Jan 2030 04:04:05 GMT");
+}
+
 TEST_F(SandboxTest, RefusesAPortThatIsTaken) {
     EXPECT_THROW(sandbox::Sandbox({sandbox_.DataFolder(), QUrl(sandbox_.Url()).port()}), std::runtime_error);
 }
