@@ -167,7 +167,9 @@ public:
 
     Traffic TotalTraffic() const override {
         return {.Sent = host_->totalSentData + kUdpAndIpHeaderBytes * host_->totalSentPackets,
-                .Received = host_->totalReceivedData + kUdpAndIpHeaderBytes * host_->totalReceivedPackets};
+                .Received = host_->totalReceivedData + kUdpAndIpHeaderBytes * host_->totalReceivedPackets,
+                .SentDatagrams = host_->totalSentPackets,
+                .ReceivedDatagrams = host_->totalReceivedPackets};
     }
 
 private:

@@ -11,6 +11,8 @@ public:
     struct Traffic {
         uint64_t Sent = 0;
         uint64_t Received = 0;
+        uint64_t SentDatagrams = 0;
+        uint64_t ReceivedDatagrams = 0;
     };
 
     /// Port 0 takes a free one. Throws `std::runtime_error` when the address cannot be bound.
