@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/relay/client/RealtimeClient.h"
+#include "platform/relay/protocol/ClosedTick.h"
 
 namespace zovu::relay {
 namespace {
@@ -10,6 +11,9 @@ namespace {
 /// After this many ticks a repeated payload would be late anyway, and the reliable one is left to arrive.
 constexpr Tick kRepeatTicks = 2;
 constexpr size_t kMaxRepeatedBytes = 128;
+
+/// Each input goes in at least this many datagrams, however soon the relay says that it has it.
+constexpr Tick kMinInputCopies = 2;
 
 }  // namespace
 
@@ -20,7 +24,7 @@ void LocalTicks::ForgetUpTo(Tick verified) {
 }
 
 void LocalTicks::SendNew(RealtimeClient& client) {
-    if (sent_ == Latest()) return;
+    if (Latest() - sent_ < kTicksPerSend) return;
 
     SendInputs(client);
     RepeatPayloads(client);
@@ -29,11 +33,21 @@ void LocalTicks::SendNew(RealtimeClient& client) {
 }
 
 void LocalTicks::SendInputs(RealtimeClient& client) const {
-    const auto recent = Pending().last(std::min(ticks_.size(), kMaxInputsPerMessage));
-    message::Inputs inputs{.FirstTick = Latest() + 1 - static_cast<Tick>(recent.size())};
-    lockstep::ByteWriter writer(inputs.Packed);
-    for (const lockstep::PlayerTick& tick : recent) writer.Write(tick.Input);
-    client.SendToMatch(std::move(inputs), Delivery::Unreliable);
+    constexpr auto kMaxInputs = static_cast<Tick>(kMaxInputsPerMessage);
+    static_assert(sizeof(lockstep::PackedInput) <= kMaxInputBytes && kMinInputCopies * kTicksPerSend <= kMaxInputs);
+    // Those that the relay may not have yet, which is fewer than those not verified by the round trip of a tick.
+    const Tick unacknowledged = Latest() - std::max(verified_, client.InputsAcknowledged());
+    const Tick count = std::clamp(unacknowledged, kMinInputCopies * kTicksPerSend, kMaxInputs);
+    const auto recent = Pending().last(std::min(ticks_.size(), static_cast<size_t>(count)));
+    std::array<InputBytes, kMaxInputsPerMessage> inputs{};
+    for (size_t index = 0; index < recent.size(); ++index) {
+        for (size_t byte = 0; byte < sizeof(lockstep::PackedInput); ++byte) {
+            inputs[index][byte] = static_cast<uint8_t>(recent[index].Input >> (8 * byte));
+        }
+    }
+    message::Inputs message{.FirstTick = Latest() + 1 - static_cast<Tick>(recent.size())};
+    PackInputs(message.Packed, std::span(inputs).first(recent.size()), sizeof(lockstep::PackedInput));
+    client.SendToMatch(std::move(message), Delivery::Unreliable);
 }
 
 void LocalTicks::RepeatPayloads(RealtimeClient& client) {

@@ -245,6 +245,7 @@ TEST(LoopbackLimitsTest, ThousandsOfIdleConnectionsFromOneAddressLeaveRoomForAnH
     // Room for 750 connections, which one address alone would fill.
     const RelayProcess relay({"--rooms", "100"});
     RawPeers crowd("127.0.0.2", relay.Settings(TransportProtocol::Udp).Port, 2000);
+    ASSERT_TRUE(Await([&] { return crowd.Update(), crowd.LoggedIn > 0; }));
     int loggedIn = -1;
     for (Time settledAt = SteadyTime(); SteadyTime() - settledAt < 500ms;) {
         crowd.Update();
