@@ -292,6 +292,25 @@ TEST_F(LoopbackTest, WebSocketClosesSocketsThatDoNotShakeHandsSoonAndHoldsFewFro
     const Time start = SteadyTime();
     ASSERT_TRUE(Await([&] { return closed() == 3; }));
     EXPECT_LT(SteadyTime() - start, 2s);
+
+    // A socket that did shake hands stays well beyond the time.
+    const auto line = WebSocketTransport::Dial({.Server = {"127.0.0.1", listener->Port()}});
+    std::vector<TransportEvent> heard;
+    ASSERT_TRUE(Await([&] {
+        std::ranges::move(line->Poll(), std::back_inserter(heard));
+        return !heard.empty();
+    }));
+    ASSERT_EQ(heard.back().What, TransportEvent::Kind::Opened);
+    const Time opened = SteadyTime();
+    ASSERT_TRUE(Await([&] { return SteadyTime() - opened > 1s; }));
+    line->Send(kDialledConnection, Bytes{42}, Delivery::Reliable);
+    heard.clear();
+    ASSERT_TRUE(Await([&] {
+        std::ranges::move(listener->Poll(), std::back_inserter(heard));
+        return std::ranges::any_of(heard,
+                                   [](const auto& event) { return event.What == TransportEvent::Kind::Received; });
+    }));
+    EXPECT_THAT(heard, Not(Contains(Field(&TransportEvent::What, TransportEvent::Kind::Closed))));
 }
 
 TEST_F(LoopbackTest, BadOptionsAndATakenPortAreRefusedInWords) {
