@@ -1,6 +1,7 @@
 #include "platform/relay/client/LocalTicks.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/relay/client/RealtimeClient.h"
 #include "platform/relay/protocol/ClosedTick.h"
@@ -18,17 +19,23 @@ constexpr Tick kMinInputCopies = 2;
 }  // namespace
 
 void LocalTicks::ForgetUpTo(Tick verified) {
-    ticks_.erase(ticks_.begin(), ticks_.begin() + std::min<ptrdiff_t>(verified - verified_, std::ssize(ticks_)));
+    const auto forgotten = std::min<ptrdiff_t>(verified - verified_, std::ssize(ticks_));
+    // The relay closed these before they were sent. Their payloads still go, and land on a later tick.
+    for (Tick tick = sent_ + 1; tick <= verified_ + forgotten; ++tick) {
+        unsent_.emplace_back(tick, std::move(ticks_[tick - verified_ - 1]));
+    }
+    ticks_.erase(ticks_.begin(), ticks_.begin() + forgotten);
     verified_ = verified;
     sent_ = std::max(sent_, verified);
 }
 
 void LocalTicks::SendNew(RealtimeClient& client) {
-    if (Latest() - sent_ < kTicksPerSend) return;
+    if (Latest() - sent_ < kTicksPerSend && unsent_.empty()) return;
 
     SendInputs(client);
     RepeatPayloads(client);
-    while (sent_ < Latest()) SendPayload(client, ++sent_);
+    for (const auto& [tick, local] : std::exchange(unsent_, {})) SendPayload(client, tick, local);
+    for (; sent_ < Latest(); ++sent_) SendPayload(client, sent_ + 1, ticks_[sent_ - verified_]);
     client.Flush();
 }
 
@@ -55,9 +62,8 @@ void LocalTicks::RepeatPayloads(RealtimeClient& client) {
     for (const message::Submit& submit : repeats_) client.SendToMatch(submit, Delivery::Unreliable);
 }
 
-void LocalTicks::SendPayload(RealtimeClient& client, Tick tick) {
+void LocalTicks::SendPayload(RealtimeClient& client, Tick tick, const lockstep::PlayerTick& local) {
     static_assert(std::max(lockstep::kMaxCommandBytes, lockstep::kMaxPlayerDataBytes) <= kMaxPayloadBytes);
-    const lockstep::PlayerTick& local = ticks_[tick - verified_ - 1];
     const bool isJoinData = !local.PlayerData.empty();
     const Bytes& data = isJoinData ? local.PlayerData : local.Command;
     if (data.empty()) return;

@@ -31,11 +31,12 @@ public:
 private:
     void SendInputs(RealtimeClient& client) const;
     void RepeatPayloads(RealtimeClient& client);
-    void SendPayload(RealtimeClient& client, Tick tick);
+    void SendPayload(RealtimeClient& client, Tick tick, const lockstep::PlayerTick& local);
 
     Tick verified_ = 0;
     Tick sent_ = 0;
     std::vector<lockstep::PlayerTick> ticks_;
+    std::vector<std::pair<Tick, lockstep::PlayerTick>> unsent_;  ///< Verified before they were sent.
     uint32_t nextSequence_ = 0;
     std::deque<message::Submit> repeats_;
 };
