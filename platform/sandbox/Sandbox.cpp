@@ -14,6 +14,8 @@
 #include "platform/engine/storage/Ticks.h"
 #include "platform/sandbox/Certificate.h"
 #include "platform/sandbox/SavedGameRoutes.h"
+#include "platform/sandbox/reward/RewardBackend.h"
+#include "platform/sandbox/signin/Identity.h"
 
 namespace zovu::sandbox {
 
@@ -102,6 +104,9 @@ Sandbox::Sandbox(const SandboxSettings& settings)
     const std::string databasePath = settings.DataFolder.toStdString() + "/sandbox.db";
     MakeOwnerOnly(databasePath);
     database_ = std::make_unique<Database>(databasePath);
+    identity_ = std::make_unique<Identity>(SignInRules::Load(), settings.DataFolder.toStdString() + "/signing.key",
+                                           *database_, clock_);
+    rewards_ = std::make_unique<RewardBackend>(RewardRules::Load(), *identity_, *database_, clock_);
     server_ = std::make_unique<httplib::SSLServer>(qUtf8Printable(certificatePath_), qUtf8Printable(keyPath));
     if (!server_->is_valid()) throw std::runtime_error("Cannot use the certificate " + certificatePath_.toStdString());
     AddRoutes();
@@ -124,7 +129,9 @@ void Sandbox::AddRoutes() {
     });
     server_->Get("/", [](const auto&, auto& response) { response.set_content("Zovu sandbox\n", "text/plain"); });
     server_->set_mount_point("/videos", engine::ContentPath("videos").toStdString());
-    AddSavedGameRoutes(*server_, *database_);
+    identity_->AddRoutes(*server_);
+    AddSavedGameRoutes(*server_, *database_, *identity_);
+    rewards_->AddRoutes(*server_);
 }
 
 void Sandbox::Listen(int port) {
