@@ -38,7 +38,7 @@ inline constexpr size_t kMaxBacklogBytes = 8 * kMaxMessageBytes;
 
 /// What one listening transport lets others hold. No honest player comes near a default.
 struct ListenLimits {
-    size_t MaxConnections = 1000;
+    size_t MaxConnections = 1000;  ///< UDP takes at most 4095 in one process.
     /// Players behind one school's or carrier's NAT share an address, so this stands far above a household.
     size_t MaxConnectionsPerAddress = 64;
     /// A connection whose transport has not finished its handshake by then is closed.

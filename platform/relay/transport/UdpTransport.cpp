@@ -263,8 +263,9 @@ private:
 
 std::unique_ptr<UdpTransport> UdpTransport::Listen(const Endpoint& address, const ListenLimits& limits) {
     if (const auto resolved = Resolve(address)) {
-        auto transport =
-            std::make_unique<EnetTransport>(&*resolved, limits.MaxConnections, DialOptions().SentCountAllowance);
+        // ENet numbers its peers in twelve bits, so a process takes no more over UDP.
+        const size_t connections = std::min<size_t>(limits.MaxConnections, ENET_PROTOCOL_MAXIMUM_PEER_ID);
+        auto transport = std::make_unique<EnetTransport>(&*resolved, connections, DialOptions().SentCountAllowance);
         transport->LimitConnectionsPerAddress(limits.MaxConnectionsPerAddress);
         if (transport->Host()) {
             enet_socket_set_option(transport->Host()->socket, ENET_SOCKOPT_RCVBUF, kListenerBufferBytes);
