@@ -121,11 +121,7 @@ void OnlineTickSource::Take(SimGame&, const message::Seated& seated) {
 }
 
 void OnlineTickSource::Take(SimGame&, const message::Ticks& ticks) {
-    // Also unreliably, since the reliable one waits out every loss before it and its own.
-    if (const auto gap = inbox_ ? inbox_->Add(ticks) : std::nullopt) {
-        client_->SendToMatch(*gap, Delivery::Unreliable);
-        client_->SendToMatch(*gap);
-    }
+    if (const auto gap = inbox_ ? inbox_->Add(ticks) : std::nullopt) client_->SendToMatch(*gap);
 }
 
 void OnlineTickSource::Take(SimGame&, const message::FrameRequest& request) {

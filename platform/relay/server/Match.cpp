@@ -315,11 +315,7 @@ void Match::SendTicksReliably(Participant& receiver, Tick first, Tick last) {
     for (Tick tick = first; tick <= last;) {
         Ticks batch{.Run = run_, .FirstTick = tick};
         while (tick <= last && batch.Packed.size() < kReliableBatchBytes) Append(batch.Packed, history_.At(tick++));
-        // A small batch fills a gap, which stalls the receiver: a copy that does not wait for resends mostly comes
-        // first.
-        const Bytes encoded = Encode(ServerMessage(std::move(batch)));
-        if (encoded.size() <= kMaxUnreliableBytes) receiver.Connection->SendEncoded(encoded, Delivery::Unreliable);
-        receiver.Connection->SendEncoded(encoded);
+        receiver.Connection->Send(std::move(batch));
     }
     receiver.SentReliablyUpTo = last;
 }
