@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -36,16 +37,21 @@ T Await(Task<T> task) {
     return task.Result();
 }
 
+/// Qt and the game's application over an empty data folder, with a quiet log.
+struct BenchApplication {
+    int argumentCount = 1;
+    char name[11] = "zovu-bench";
+    char* arguments[1] = {name};
+    QCoreApplication qt{argumentCount, arguments};
+    QTemporaryDir data;
+    LogCapture quiet;
+    Application application{{.DataFolder = data.path()}};
+};
+
 /// A registered player signed in with a real sandbox in this process.
 template <class Body>
 void SignedIn(benchmark::State& state, Body body) {
-    int argumentCount = 1;
-    char name[] = "zovu-bench";
-    char* arguments[] = {name};
-    const QCoreApplication qt(argumentCount, arguments);
-    const QTemporaryDir data;
-    const LogCapture quiet;
-    Application application({.DataFolder = data.path()});
+    const BenchApplication application;
     services::TestSandbox sandbox;
     sandbox.ProvideServices();
     sandbox.RememberAccount("alex", "Account");
@@ -114,13 +120,7 @@ void Leaderboard(benchmark::State& state) {
 
 /// The client's side of a sync that brings 20 new games, each with a 256-pixel icon, into an empty cache.
 void SyncIcons(benchmark::State& state) {
-    int argumentCount = 1;
-    char name[] = "zovu-bench";
-    char* arguments[] = {name};
-    const QCoreApplication qt(argumentCount, arguments);
-    const QTemporaryDir data;
-    const LogCapture quiet;
-    const Application application({.DataFolder = data.path()});
+    const BenchApplication application;
     std::vector<GameSyncResponse> games;
     for (int game = 0; game < 20; ++game) {
         QImage icon(256, 256, QImage::Format_ARGB32);
