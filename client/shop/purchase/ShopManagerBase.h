@@ -48,6 +48,8 @@ public:
     static std::optional<Payment> CurrentPayment(const ShopItem& card);
 
     ShopItem* FindCard(const QString& productId) const;
+    /// The first card that sells the skin, alone or in a pack.
+    ShopItem* FindCardSellingSkin(const QString& skinName) const;
 
     static void AddCoins(int value);
     static void AddGems(int value);

@@ -81,9 +81,10 @@ struct ShopItemSettings {
     bool ShowSuccessMessage = true;
     QString title;  // text terms
     QString description;
-    QString icon;  // a picture of content/pictures, or an icon
+    QString icon;     // of content/icons
+    QString section;  // a text term: cards of one section stand together, in the order of their first
     ZOVU_RECORD(ShopItemSettings, productId, itemType, canBePurchased, payment, itemData, ShowSuccessMessage, title,
-                description, icon)
+                description, icon, section)
     void Validate(const engine::JsonReader& json) const;
 };
 

@@ -24,10 +24,12 @@ public:
     enum class CaptionKind { None, Price, Term, Countdown };
     struct Caption {
         CaptionKind Kind = CaptionKind::None;
-        QString Text;          // a price or the time left, as plain text
-        engine::Term Label;    // for Free and WatchAd
+        QString Text;        // a price or the time left, as plain text
+        engine::Term Label;  // for Free and WatchAd
         bool InRoubles = false;
     };
+
+    using Settings = ShopItemSettings;
 
     explicit ShopItem(ShopItemSettings settings);
 
@@ -36,6 +38,7 @@ public:
     bool canBePurchased() const { return settings_.canBePurchased; }
     bool ShowSuccessMessage() const { return settings_.ShowSuccessMessage; }
     const QString& Icon() const { return settings_.icon; }
+    const QString& Section() const { return settings_.section; }
     /// The current price; a limited card's follows its purchases.
     const Payment& payment() const { return payment_; }
     /// A pack's lists are cut down by each grant.
@@ -78,7 +81,7 @@ private:
     void OnGranted(ShopItemCategory category, const QString& name);
 
     void PickNextPrice();
-    engine::Task<> Countdown(MultipleItem record);
+    engine::Routine Countdown(MultipleItem record);
     void UpdateCaption();
     void HandleCategory();
     void Update();
@@ -88,7 +91,7 @@ private:
     std::optional<bool> isPurchased_;
     bool offered_ = true;
     Caption caption_;
-    engine::Task<> countdown_;
+    engine::Routine countdown_;
     QPointer<QObject> subscribedCore_;
 };
 

@@ -28,7 +28,7 @@ protected:
 
     void Provide() {
         LocalSettings settings = LoadLocalSettings();
-        settings.StorePrices = {{"no_ads", {{settings.StoreCurrency, 2.5}}}};
+        settings.StorePrices = {{"no_ads", {{"USD", 2.5}, {"RUB", 199}}}, {"gems", {{"USD", 0.99}}}};
         ProvideLocalServices(settings);
     }
 
