@@ -1,6 +1,7 @@
 import QtQuick
-import Zovu.Ui
+import Zovu.Render
 import Zovu.Skins
+import Zovu.Ui
 import "../../shell/currency"
 
 WindowFrame {

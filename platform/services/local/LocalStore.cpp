@@ -85,12 +85,12 @@ Task<> LocalStore::Sell(QString id) {
     auto product = Find(id);
     const auto open = OpenPurchases();
     const bool unconfirmed = std::ranges::find(open, id, &OpenPurchase::ProductId) != open.end();
-    if (selling_ || unconfirmed) {
-        emit PurchaseFailed(id, "ExistingPurchasePending");
-        co_return;
-    }
     if (!product || !product->Receipt.isEmpty()) {
         emit PurchaseFailed(id, product ? "DuplicateTransaction" : "ProductUnavailable");
+        co_return;
+    }
+    if (selling_ || unconfirmed) {
+        emit PurchaseFailed(id, "ExistingPurchasePending");
         co_return;
     }
     selling_ = true;
