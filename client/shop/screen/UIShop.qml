@@ -48,14 +48,13 @@ WindowFrame {
         }
     }
 
-    Connections {
-        target: view
-        function onFocusIndexChanged() {
-            if (view.FocusIndex < 0) return
-            ui.SettleLayout(flow)
-            const item = cells.itemAt(view.FocusIndex)
-            if (item) scroller.contentY = Math.max(0, Math.min(item.y - 60, scroller.contentHeight - scroller.height))
-        }
+    // Scrolls to the card that the shop was opened at.
+    readonly property int focusIndex: view.FocusIndex
+    onFocusIndexChanged: {
+        if (focusIndex < 0) return
+        ui.SettleLayout(flow)
+        const item = cells.itemAt(focusIndex)
+        if (item) scroller.contentY = Math.max(0, Math.min(item.y - 60, scroller.contentHeight - scroller.height))
     }
 
     Component {
