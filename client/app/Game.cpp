@@ -18,6 +18,7 @@
 #include "client/shell/notifications/NotificationsManager.h"
 #include "client/shell/save/RegisterSave.h"
 #include "client/shell/time/ServerTimeManager.h"
+#include "client/shop/payment/RegisterPayment.h"
 #include "client/skins/RegisterSkins.h"
 #include "client/steal/RegisterStealWindows.h"
 #include "client/steal/RegisterStealWorld.h"
@@ -47,6 +48,7 @@ void RegisterFeatures() {
     RegisterAudio();
     RewardedAdStatus::Register();
     RegisterSkins();
+    RegisterPayment();
     RegisterLoading();
     RegisterLevelStart();
     RegisterShellUi();

@@ -53,18 +53,26 @@ signals:
 
 private:
     struct Bundle;
-    struct Poll;
 
     void OnCreate() override;
     void OnStart() override;
 
-    engine::Task<> Pay(QString bundleId, QString bundleTitle, QString bundleDescription, QString amount,
-                       QString currencyCode, QString email);
-    engine::Task<> PollStatus(QString paymentId, QString productId);
+    engine::Task<> Pay(Bundle bundle);
+    /// What the endpoint answered to the creation.
+    engine::Task<> Follow(QString answer, Bundle bundle);
+    engine::Task<> Confirm(QString paymentId, QString url, QString method, Bundle bundle);
 
-    void StoreAndPoll(const QString& paymentId, const QString& productId, bool poll);
+    void StoreAndPoll(const QString& paymentId, const QString& productId);
     void Store(const QString& paymentId, const QString& productId);
+    /// At most one poll runs for a payment.
+    void Poll(const QString& paymentId, const QString& productId);
+    engine::Task<> PollStatus(QString paymentId, QString productId);
+    /// Ends an open payment once: only while its entry is stored.
+    void Settle(const QString& paymentId, const QString& productId, const QString& status);
+
+    /// An unreadable list is set aside once, and reads as empty.
     PendingPaymentsList LoadPendingPayments() const;
+    /// Does not save.
     void WritePendingPayments(const PendingPaymentsList& list) const;
 
     std::map<QString, engine::Task<>> polls_;
