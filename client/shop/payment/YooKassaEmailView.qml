@@ -37,9 +37,7 @@ WindowFrame {
             visible: view.ShowsNotValid
             text: term("Payment.Email.NotValid")
             size: Theme.bodySize
-            heavy: false
-            outlined: false
-            color: Theme.red
+            color: Theme.badText
         }
 
         Button {

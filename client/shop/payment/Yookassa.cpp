@@ -377,6 +377,8 @@ void Yookassa::Settle(const QString& paymentId, const QString& productId, const 
     }
     WritePendingPayments(list);
     if (status == "succeeded") {
+        // The removal and whatever the listeners grant reach the disk in one save, so that after a kill the
+        // payment is granted once or not yet.
         emit OnPurchaseSuccess(paymentId, productId);
         PrefsManager::Save();
     } else {

@@ -46,8 +46,8 @@ public:
     std::vector<PendingPayment> PendingPayments() const;
 
 signals:
-    /// The payment has succeeded. Its stored entry has been removed from the preferences but not yet saved: grant
-    /// the product within this call, and the removal and the grant reach the disk in the same save.
+    /// The payment has succeeded. It is raised within a `PrefsManager::SaveBatch` in which the stored entry has been
+    /// removed: grant the product within this call, and the removal and the grant reach the disk in the same save.
     void OnPurchaseSuccess(const QString& paymentId, const QString& productId);
     void OnPurchaseError(const QString& message);
 
