@@ -18,6 +18,7 @@
 #include "client/shell/notifications/NotificationsManager.h"
 #include "client/shell/save/RegisterSave.h"
 #include "client/shell/time/ServerTimeManager.h"
+#include "client/shop/payment/RegisterPayment.h"
 #include "client/shop/screen/RegisterShop.h"
 #include "client/skins/RegisterSkins.h"
 #include "client/steal/RegisterStealWindows.h"
@@ -49,6 +50,7 @@ void RegisterFeatures() {
     RewardedAdStatus::Register();
     RegisterSkins();
     RegisterShop();
+    RegisterPayment();
     RegisterLoading();
     RegisterLevelStart();
     RegisterShellUi();

@@ -7,6 +7,7 @@
 #include "platform/engine/storage/Content.h"
 #include "platform/engine/storage/Ticks.h"
 #include "platform/sandbox/Certificate.h"
+#include "platform/sandbox/PaymentRoutes.h"
 #include "platform/sandbox/SavedGameRoutes.h"
 
 namespace zovu::sandbox {
@@ -53,6 +54,7 @@ void Sandbox::AddRoutes() {
     server_->Get("/", [](const auto&, auto& response) { response.set_content("Zovu sandbox\n", "text/plain"); });
     server_->set_mount_point("/videos", engine::ContentPath("videos").toStdString());
     AddSavedGameRoutes(*server_, *database_);
+    AddPaymentRoutes(*server_, *database_, clock_);
 }
 
 void Sandbox::Listen(int port) {

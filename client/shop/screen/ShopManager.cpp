@@ -6,6 +6,8 @@
 #include "client/shell/analytics/AnalyticsManager.h"
 #include "client/shell/cloud/GooglePlaySaveManager.h"
 #include "client/shell/save/PrefsManager.h"
+#include "client/shop/payment/YooKassaEmailController.h"
+#include "client/shop/payment/Yookassa.h"
 #include "client/shop/purchase/IAPShopManager.h"
 #include "client/shop/screen/ShopItem.h"
 #include "client/shop/screen/UIGetMultipleItemsSuccessWindow.h"
@@ -13,12 +15,6 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/storage/Json.h"
 #include "platform/engine/storage/JsonWriter.h"
-
-#if __has_include("client/shop/payment/Yookassa.h")
-#include "client/shop/payment/YooKassaEmailController.h"
-#include "client/shop/payment/Yookassa.h"
-#define ZOVU_SHOP_HAS_PAYMENT_PAGE 1
-#endif
 
 namespace zovu::client {
 
@@ -54,7 +50,6 @@ void ShopManager::OnStart() {
 }
 
 void ShopManager::SubscribeToPaymentPage() {
-#ifdef ZOVU_SHOP_HAS_PAYMENT_PAGE
     if (auto* page = FindComponent<Yookassa>(Inactive::Include)) {
         connect(page, &Yookassa::OnPurchaseSuccess, this, &ShopManager::Yookassa_OnPurchaseSuccess);
         connect(page, &Yookassa::OnPurchaseError, this, &ShopManager::Yookassa_OnPurchaseError);
@@ -62,7 +57,6 @@ void ShopManager::SubscribeToPaymentPage() {
     if (auto* email = FindComponent<YooKassaEmailController>(Inactive::Include)) {
         connect(email, &YooKassaEmailController::OnEmailSet, this, &ShopManager::OnStartPurchase);
     }
-#endif
 }
 
 std::optional<bool> ShopManager::IsPurchased(const ShopItem& card) const {
@@ -174,13 +168,11 @@ void ShopManager::OnPackPurchased(ShopPack* pack) {
 }
 
 void ShopManager::OnEmailRequired(ShopItem* card) {
-#ifdef ZOVU_SHOP_HAS_PAYMENT_PAGE
     if (auto* email = FindComponent<YooKassaEmailController>(Inactive::Include)) {
         email->Initialize(card);
         email->Show();
         return;
     }
-#endif
     Log::Warning("[ShopManager] No receipt dialog, so {} cannot be paid in roubles", card ? card->productId() : "");
 }
 
@@ -191,17 +183,12 @@ void ShopManager::OnStartPurchase(ShopItem* card, const QString& email) {
     const QString title = card->Title().TextIn("Russian");
     const QString description = card->Description().TextIn("Russian");
     const QString amountText = QString::number(static_cast<double>(amount), 'f', 2);
-#ifdef ZOVU_SHOP_HAS_PAYMENT_PAGE
     if (auto* page = FindComponent<Yookassa>(Inactive::Include)) {
         page->Purchase(card->productId(), title, description, amountText, "RUB", email);
+    } else {
+        Log::Warning("[ShopManager] No payment page for {}", card->productId());
     }
     if (auto* dialog = FindComponent<YooKassaEmailController>(Inactive::Include)) dialog->Hide();
-#else
-    Log::Warning("[ShopManager] No payment page for {} at {}", card->productId(), amountText);
-    Q_UNUSED(title);
-    Q_UNUSED(description);
-    Q_UNUSED(email);
-#endif
 }
 
 void ShopManager::Yookassa_OnPurchaseSuccess(const QString& paymentId, const QString& productId) {
