@@ -27,6 +27,10 @@ engine::Preferences GameProcess::SavedData() const {
     return engine::Preferences(folder_.filePath("zovu/preferences.json"));
 }
 
+engine::Preferences GameProcess::DeviceData() const {
+    return engine::Preferences(folder_.filePath("zovu/device.json"));
+}
+
 void GameProcess::Start() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", folder_.path());

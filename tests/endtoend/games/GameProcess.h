@@ -22,6 +22,8 @@ public:
 
     /// What is set here is on the device once the returned store has gone. Only while the game does not run.
     engine::Preferences SavedData() const;
+    /// What the device's own services keep, such as the store's open purchases. The same rules.
+    engine::Preferences DeviceData() const;
 
     /// Does not wait, so that several games boot at once.
     void Start();
