@@ -11,6 +11,7 @@
 #include "platform/engine/core/Time.h"
 #include "platform/engine/storage/Preferences.h"
 #include "tests/support/services/FakeAdNetwork.h"
+#include "tests/support/services/FakeAnalytics.h"
 #include "tests/support/services/FakeStore.h"
 
 namespace zovu::client {
@@ -18,6 +19,7 @@ namespace {
 
 using namespace engine;
 using services::FakeAdNetwork;
+using services::FakeAnalytics;
 using services::FakeStore;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -58,6 +60,14 @@ TEST_F(ShopTest, EveryWayOfPayingGrantsOnceAndChargesOnce) {
     EXPECT_TRUE(OwnedSkins::IsPurchased("Hat_Crown_001"));
     EXPECT_TRUE(EmojiProvider::Instance().IsPurchased("Love"));
     EXPECT_TRUE(EmoteAnimationProvider::Instance().IsPurchased("Backflip"));
+    const auto& analytics = FakeAnalytics::Instance();
+    EXPECT_EQ(std::ranges::count(analytics.Events, "shop"), 1);
+    EXPECT_EQ(std::ranges::count(analytics.Events, "purchased"), 4);
+    EXPECT_EQ(analytics.Parameters.at("purchase_for_coins"), R"({"mesh":"emoji_love","price":300})");
+    EXPECT_EQ(analytics.Parameters.at("purchase_for_crystals"), R"({"mesh":"dance_backflip","price":40})");
+    EXPECT_EQ(analytics.Parameters.at("purchased"),
+              R"({"item_category":"Animation","payment_type":"Gems","price":"40","item_type":"NonConsumable",)"
+              R"("product_id":"dance_backflip","title":"Backflip"})");
 
     DoubleTapBuy("free_gift");
     Advance(0.5);
