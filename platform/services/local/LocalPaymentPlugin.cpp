@@ -52,8 +52,10 @@ Task<QString> LocalPaymentPlugin::StartConfirmation(QString request) {
         co_return success;
     }
 
-    const HttpResponse response = co_await HttpClient::Instance().Send(
-        {.Method = "POST", .Url = url, .Headers = {{{"Content-Type", "text/plain"}}}, .Body = choice ? "confirm" : "cancel"});
+    const HttpResponse response = co_await HttpClient::Instance().Send({.Method = "POST",
+                                                                        .Url = url,
+                                                                        .Headers = {{{"Content-Type", "text/plain"}}},
+                                                                        .Body = choice ? "confirm" : "cancel"});
     if (!choice) co_return Failure("CANCELED", "Canceled by the buyer");
     if (!response.Succeeded()) co_return Failure("NETWORK", response.Error);
     co_return success;
