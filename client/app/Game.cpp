@@ -19,6 +19,7 @@
 #include "client/shell/save/RegisterSave.h"
 #include "client/shell/time/ServerTimeManager.h"
 #include "client/shop/payment/RegisterPayment.h"
+#include "client/shop/screen/RegisterShop.h"
 #include "client/skins/RegisterSkins.h"
 #include "client/steal/RegisterStealWindows.h"
 #include "client/steal/RegisterStealWorld.h"
@@ -48,6 +49,7 @@ void RegisterFeatures() {
     RegisterAudio();
     RewardedAdStatus::Register();
     RegisterSkins();
+    RegisterShop();
     RegisterPayment();
     RegisterLoading();
     RegisterLevelStart();

@@ -1,5 +1,7 @@
 #include "client/shell/save/PrefsManager.h"
 
+#include <exception>
+
 #include "client/shell/cloud/GooglePlaySaveManager.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Time.h"
@@ -49,8 +51,31 @@ void PrefsManager::SetBool(const QString& key, bool value) {
 }
 
 void PrefsManager::Save() {
+    auto& self = App().Get<PrefsManager>();
+    if (self.batchDepth_ > 0) {
+        self.saveDue_ = true;
+        return;
+    }
     Store().Save();
     SaveToCloudIfAuthenticated();
+}
+
+PrefsManager::SaveBatch::SaveBatch() : uncaught_(std::uncaught_exceptions()) {
+    ++App().Get<PrefsManager>().batchDepth_;
+}
+
+PrefsManager::SaveBatch::~SaveBatch() {
+    auto& self = App().Get<PrefsManager>();
+    if (--self.batchDepth_ > 0 || !std::exchange(self.saveDue_, false)) return;
+    if (std::uncaught_exceptions() > uncaught_) {
+        Log::Error("[PrefsManager] An action failed halfway, so its changes are not saved");
+        return;
+    }
+    Save();
+}
+
+bool PrefsManager::IsBatching() {
+    return App().Get<PrefsManager>().batchDepth_ > 0;
 }
 
 void PrefsManager::SaveToCloudIfAuthenticated() {

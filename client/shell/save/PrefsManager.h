@@ -19,8 +19,25 @@ public:
     static void SetString(const QString& key, const QString& value);
     static void SetBool(const QString& key, bool value);
 
-    /// Writes the preferences to disk, then asks for a cloud save.
+    /// Writes the preferences to disk, then asks for a cloud save. Inside a `SaveBatch` it only notes that a save
+    /// is due.
     static void Save();
+
+    /// While one lives, saves wait for it, so that all that one action changes reaches the disk in one write or not
+    /// at all. The last batch to end saves once if anything asked for a save; one ended by an exception does not.
+    class SaveBatch {
+    public:
+        SaveBatch();
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        int uncaught_;
+    };
+
+    /// Whether a batch is open.
+    static bool IsBatching();
 
     /// Starts a cloud save at most once in two seconds. A request within that window is dropped, not deferred.
     static void SaveToCloudIfAuthenticated();
@@ -31,6 +48,8 @@ public:
 private:
     // Real time, so that setting the device's clock back cannot hold up saves.
     double lastCloudSaveTime_ = -std::numeric_limits<double>::infinity();
+    int batchDepth_ = 0;
+    bool saveDue_ = false;
 };
 
 }  // namespace zovu::client
