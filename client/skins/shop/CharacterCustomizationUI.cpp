@@ -5,6 +5,7 @@
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/battlepass/BattlePassManager.h"
+#include "client/shop/screen/ShopManager.h"
 #include "client/skins/CharacterSkinSaver.h"
 #include "client/skins/MainMenuSkinProvider.h"
 #include "client/skins/OwnedSkins.h"
@@ -31,12 +32,9 @@ bool CanOpenDailyReward() {
     return false;
 }
 
-bool ShopSellsSkin(const QString&) {
-    return false;
-}
-
-bool OpenShopAt(const QString&) {
-    return false;
+bool ShopSellsSkin(const QString& skinName) {
+    const ShopManager* shop = ShopManager::Instance();
+    return shop && shop->ShopHasSkin(skinName);
 }
 
 }  // namespace
@@ -83,6 +81,7 @@ void CharacterCustomizationUI::BuySelectedPart() {
 
     // The charge, the owned list and the character reach the disk in one write, so that a kill never takes the
     // price without the skin.
+    const PrefsManager::SaveBatch batch;
     if (isElite) {
         wallet.PurchaseWithGems(price);
         Log::Info("[CharacterCustomizationUI] {} crystals withdrawn", price);
@@ -119,7 +118,7 @@ void CharacterCustomizationUI::OpenDailyReward() {
 }
 
 void CharacterCustomizationUI::OpenShop() {
-    if (selectedVariant_) OpenShopAt(selectedVariant_->Name);
+    if (ShopManager* shop = ShopManager::Instance(); shop && selectedVariant_) shop->OpenShopAt(selectedVariant_->Name);
 }
 
 void CharacterCustomizationUI::OnCreate() {

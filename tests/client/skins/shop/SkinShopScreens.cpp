@@ -1,5 +1,6 @@
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
+#include "client/shop/screen/ShopManager.h"
 #include "client/skins/CharacterSkinSaver.h"
 #include "client/skins/OwnedSkins.h"
 #include "client/skins/PartDatabase.h"
@@ -42,7 +43,8 @@ protected:
         int cell = Window().ShownType() == PartType::Body ? 0 : 1;
         for (const Variant& variant : variants) {
             if (variant.Name == skinName) return cell;
-            if (variant.CanBePurchased || variant.IsPurchased) ++cell;
+            if (variant.CanBePurchased || variant.IsPurchased || ShopManager::Instance()->ShopHasSkin(variant.Name))
+                ++cell;
         }
         return -1;
     }
@@ -130,6 +132,23 @@ TEST_F(SkinShopScreens, APreviewEndsWithAChangeOfSlotAndTurnsByDrag) {
     EXPECT_THAT(CharacterSkinSaver::LoadJson().toStdString(), Not(HasSubstr("Hat_Cowboy_001")));
     EXPECT_TRUE(PropertyOf("category1", "selected").toBool());
     EXPECT_FALSE(PropertyOf("category3", "selected").toBool());
+}
+
+TEST_F(SkinShopScreens, ASkinThatOnlyTheShopSellsLeadsThere) {
+    Open(5000, 500);
+    Tap("category3");
+    TapSkin("Hat_Wizard_001");
+    EXPECT_EQ(Worn("Hat"), "Hat_Wizard_001");
+    EXPECT_FALSE(IsShown("buyForCoinsButton"));
+    EXPECT_FALSE(IsShown("buyForCrystalsButton"));
+    EXPECT_FALSE(IsShown("getInBattlePassButton"));
+    EXPECT_FALSE(IsShown("getInDailyRewardButton"));
+    Tap("getInShopButton");
+    Advance(0.5);
+    EXPECT_TRUE(IsShown("card-starter_pack"));
+    Window().BuySelectedPart();
+    EXPECT_EQ(CurrencyManager::Instance().LoadCoins(), 5000);
+    EXPECT_EQ(CurrencyManager::Instance().LoadGems(), 500);
 }
 
 TEST_F(SkinShopScreens, ASkinGrantedElsewhereWhileOpenIsNeverPaidForAgain) {
