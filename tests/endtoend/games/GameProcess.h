@@ -8,6 +8,7 @@
 #include <QVector3D>
 
 #include "platform/engine/storage/Preferences.h"
+#include "tests/endtoend/games/SandboxProcess.h"
 #include "tests/online/RelayProcess.h"
 
 namespace zovu::client {
@@ -22,6 +23,9 @@ public:
 
     /// What is set here is on the device once the returned store has gone. Only while the game does not run.
     engine::Preferences SavedData() const;
+
+    /// Sends to this sandbox what goes to the usual one. Before Start.
+    void UseSandbox(const SandboxProcess& sandbox) { sandbox_ = {sandbox.Url(), sandbox.CertificatePath()}; }
 
     /// Does not wait, so that several games boot at once.
     void Start();
@@ -56,11 +60,14 @@ public:
     void WalkTo(const QVector3D& point);
 
     const QString Name;
+    /// The device's, as in "ru_RU.UTF-8". Before Start.
+    QString Locale = "C.UTF-8";
 
 private:
     QString LogPath() const { return folder_.filePath("game.log"); }
 
     quint16 relayPort_;
+    QStringList sandbox_;
     QTemporaryDir folder_;
     QProcess process_;
 };
