@@ -379,6 +379,7 @@ void Yookassa::Settle(const QString& paymentId, const QString& productId, const 
     if (status == "succeeded") {
         // The removal and whatever the listeners grant reach the disk in one save, so that after a kill the
         // payment is granted once or not yet.
+        const PrefsManager::SaveBatch batch;
         emit OnPurchaseSuccess(paymentId, productId);
         PrefsManager::Save();
     } else {

@@ -55,6 +55,20 @@ bool Click(const QVariant& name) {
     return true;
 }
 
+/// Drags a finger (the mouse) upwards across the item, as a player scrolls a list. False while it is not on screen.
+bool Swipe(const QVariant& name, int distance) {
+    QQuickItem* item = Find(name);
+    if (!item) return false;
+    QPoint at = item->mapToScene(item->boundingRect().center()).toPoint();
+    QTest::mousePress(&Window(), Qt::LeftButton, {}, at);
+    for (int step = 0; step < 10; ++step) {
+        at.ry() -= distance / 10;
+        QTest::mouseMove(&Window(), at, 16);
+    }
+    QTest::mouseRelease(&Window(), Qt::LeftButton, {}, at, 16);
+    return true;
+}
+
 PlayerView* LocalView() {
     const PlayerViewProvider* hub = PlayerViewProvider::Instance();
     return hub && ZovuSim::Game() ? hub->GetPlayerView() : nullptr;
@@ -114,6 +128,9 @@ void GameDriver::AddScreenCommands() {
     commands_["isShown"] = [](Arguments name) { return Find(name.at(0)) != nullptr; };
     commands_["text"] = [](Arguments name) { return Find(name.at(0)) ? TextIn(*Find(name.at(0))) : QString(); };
     commands_["tap"] = [](Arguments name) { return Click(name.at(0)); };
+    commands_["swipe"] = [](Arguments nameAndDistance) {
+        return Swipe(nameAndDistance.at(0), nameAndDistance.at(1).toInt());
+    };
     commands_["type"] = [](Arguments text) {
         ReplaceText(Window(), text.at(0).toString());
         return true;

@@ -34,11 +34,12 @@ engine::Preferences GameProcess::DeviceData() const {
 void GameProcess::Start() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", folder_.path());
-    environment.insert("LC_ALL", "C.UTF-8");
+    environment.insert("LC_ALL", Locale);
     environment.insert("ALSOFT_DRIVERS", "null");
     process_.setProcessEnvironment(environment);
     process_.setStandardErrorFile(LogPath(), QIODevice::Append);
-    process_.start(QCoreApplication::applicationDirPath() + "/zovu-driven-game", {QString::number(relayPort_)});
+    process_.start(QCoreApplication::applicationDirPath() + "/zovu-driven-game",
+                   QStringList{QString::number(relayPort_)} + sandbox_);
 }
 
 void GameProcess::Kill() {
@@ -47,9 +48,9 @@ void GameProcess::Kill() {
 }
 
 void GameProcess::Quit() {
-    // There is no sandbox that could tell the time.
+    // Without a sandbox nothing can tell the time.
     QStringList errors = Ask("errors").toStringList();
-    errors.removeIf([](const QString& line) { return line.startsWith("[ServerTimeManager]"); });
+    if (sandbox_.isEmpty()) errors.removeIf([](const QString& line) { return line.startsWith("[ServerTimeManager]"); });
     EXPECT_EQ(errors.join('\n').toStdString(), "");
 
     process_.closeWriteChannel();

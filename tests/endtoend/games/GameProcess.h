@@ -8,6 +8,7 @@
 #include <QVector3D>
 
 #include "platform/engine/storage/Preferences.h"
+#include "tests/endtoend/games/SandboxProcess.h"
 #include "tests/online/RelayProcess.h"
 
 namespace zovu::client {
@@ -24,6 +25,9 @@ public:
     engine::Preferences SavedData() const;
     /// What the device's own services keep, such as the store's open purchases. The same rules.
     engine::Preferences DeviceData() const;
+
+    /// Sends to this sandbox what goes to the usual one. Before Start.
+    void UseSandbox(const SandboxProcess& sandbox) { sandbox_ = {sandbox.Url(), sandbox.CertificatePath()}; }
 
     /// Does not wait, so that several games boot at once.
     void Start();
@@ -58,11 +62,14 @@ public:
     void WalkTo(const QVector3D& point);
 
     const QString Name;
+    /// The device's, as in "ru_RU.UTF-8". Before Start.
+    QString Locale = "C.UTF-8";
 
 private:
     QString LogPath() const { return folder_.filePath("game.log"); }
 
     quint16 relayPort_;
+    QStringList sandbox_;
     QTemporaryDir folder_;
     QProcess process_;
 };

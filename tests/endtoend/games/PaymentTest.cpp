@@ -1,0 +1,110 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "tests/endtoend/games/GameProcess.h"
+#include "tests/endtoend/games/SandboxProcess.h"
+
+namespace zovu::client {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kPendingKey = "YooKassaPendingPayments";
+constexpr int kSmallGems = 100;
+
+/// A player on a Russian device, who pays for gems in roubles on the sandbox's payment page.
+class Buyer : public GameProcess {
+public:
+    Buyer(const relay::RelayProcess& relay, const SandboxProcess& sandbox) : GameProcess(relay, "Masha") {
+        UseSandbox(sandbox);
+        Locale = "ru_RU.UTF-8";
+    }
+
+    int Gems() { return Ask("savedInt", {"Gems"}).toInt(); }
+    QJsonArray Pending() {
+        return QJsonDocument::fromJson(Ask("savedText", {kPendingKey}).toByteArray())["payments"].toArray();
+    }
+
+    /// From the menu through the receipt's dialog and the sheet of payment methods, to the confirmation sheet.
+    void StartBuyingGems() {
+        Tap("shopButton");
+        Await("the gems' card", [this] {
+            if (Ask("tap", {"buy-gems_small"}).toBool()) return true;
+            Ask("swipe", {"shopScroll", 240});
+            return false;
+        });
+        AwaitShown("YooKassaEmailView/emailField");
+        Type("YooKassaEmailView/emailField", "masha@example.ru");
+        Tap("YooKassaEmailView/purchaseButton");
+        Tap("DevicePrompt/choice1");  // a bank card
+        AwaitShown("DevicePrompt/choice0");
+    }
+};
+
+class PaymentTest : public testing::Test {
+protected:
+    relay::RelayProcess relay_;
+    SandboxProcess sandbox_;
+    Buyer buyer_{relay_, sandbox_};
+};
+
+TEST_F(PaymentTest, GemsBoughtInRoublesArriveOnce) {
+    buyer_.Start();
+    buyer_.StartBuyingGems();
+    const int before = buyer_.Gems();
+    EXPECT_EQ(buyer_.Pending().size(), 1);
+    buyer_.Tap("DevicePrompt/choice0");
+    buyer_.Await("the gems", [&] { return buyer_.Gems() == before + kSmallGems; });
+    buyer_.Await("the stored payment to go", [&] { return buyer_.Pending().isEmpty(); });
+    EXPECT_THAT(sandbox_.Payments(), ElementsAre(testing::EndsWith(" succeeded")));
+
+    // The poll has ended: nothing more comes however long the game runs on.
+    buyer_.Ask("tick");
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    EXPECT_EQ(buyer_.Gems(), before + kSmallGems);
+    buyer_.Quit();
+}
+
+TEST_F(PaymentTest, AGameKilledAfterTheConfirmationGrantsOnceAfterARestart) {
+    buyer_.Start();
+    buyer_.StartBuyingGems();
+    const int before = buyer_.Gems();
+    // The buyer leaves for the payment page, pays there, and the game dies before it hears of it.
+    buyer_.Tap("DevicePrompt/choice1");
+    buyer_.Await("the stored payment", [&] { return buyer_.Pending().size() == 1; });
+    const QString id = buyer_.Pending()[0].toObject()["paymentId"].toString();
+    ASSERT_EQ(sandbox_.Post("/yookassa/confirm/" + id, "action=confirm"), 200);
+    buyer_.Kill();
+    {
+        const engine::Preferences saved = buyer_.SavedData();
+        const bool granted = saved.GetInt("Gems") == before + kSmallGems;
+        // Granted once already, or not yet; never granted with the entry still stored.
+        EXPECT_EQ(saved.GetString(kPendingKey).contains(id), !granted);
+    }
+
+    buyer_.Start();
+    buyer_.Await("the gems", [&] { return buyer_.Gems() == before + kSmallGems; });
+    buyer_.Await("the stored payment to go", [&] { return buyer_.Pending().isEmpty(); });
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    EXPECT_EQ(buyer_.Gems(), before + kSmallGems);
+    buyer_.Quit();
+}
+
+TEST_F(PaymentTest, ACancelledPaymentGrantsNothing) {
+    buyer_.Start();
+    buyer_.StartBuyingGems();
+    const int before = buyer_.Gems();
+    buyer_.Tap("DevicePrompt/closeButton");
+    buyer_.Await("the stored payment to go", [&] { return buyer_.Pending().isEmpty(); });
+    EXPECT_THAT(sandbox_.Payments(), ElementsAre(testing::EndsWith(" canceled")));
+    EXPECT_EQ(buyer_.Gems(), before);
+    buyer_.Quit();
+}
+
+}  // namespace
+}  // namespace zovu::client
