@@ -1,8 +1,7 @@
-#include "client/shop/purchase/MultipleItemsProvider.h"
-
 #include <gmock/gmock.h>
 
 #include "client/shell/save/PrefsManager.h"
+#include "client/shop/purchase/MultipleItemsProvider.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/storage/Ticks.h"
 #include "tests/client/support/ClientTest.h"
