@@ -1,5 +1,7 @@
 #include "platform/services/local/LocalSavedGames.h"
 
+#include "platform/engine/storage/Ticks.h"
+
 namespace zovu::services {
 
 using namespace engine;
@@ -13,7 +15,8 @@ constexpr std::chrono::seconds kTimeout{5};
 
 Task<SavedGame> LocalSavedGames::Read(QString name) {
     const HttpResponse response = co_await Send("GET", name, {});
-    co_return response.Succeeded() ? SavedGame{.Bytes = response.Body} : SavedGame{.Error = response.Error};
+    if (!response.Succeeded()) co_return SavedGame{.Error = response.Error};
+    co_return SavedGame{.Bytes = response.Body, .ServerTicks = ParseHttpDate(response.Headers.Get("Date")).value_or(0)};
 }
 
 Task<QString> LocalSavedGames::Commit(QString name, QByteArray bytes) {

@@ -60,14 +60,18 @@ QString TestSandbox::PasswordOf(const QString& account) {
     return found == passwords.end() ? QString() : found->second;
 }
 
-void TestSandbox::RememberAccount(const QString& account, const QString& memoryKey) const {
-    httplib::SSLClient client("127.0.0.1", QUrl(url_).port());
-    client.set_ca_cert_path(qUtf8Printable(DataFolder() + "/certificate.pem"));
+QString TestSandbox::CredentialOf(const QString& url, const QString& certificatePath, const QString& account) {
+    httplib::SSLClient client("127.0.0.1", QUrl(url).port());
+    client.set_ca_cert_path(qUtf8Printable(certificatePath));
     const nlohmann::json body = {{"account", account.toStdString()}, {"password", PasswordOf(account).toStdString()}};
     const auto answer = client.Post("/signin/password", body.dump(), "application/json");
     if (!answer || answer->status != 200)
         throw std::runtime_error("The sandbox refused the password of " + account.toStdString());
-    const QString credential = QString::fromStdString(nlohmann::json::parse(answer->body).value("credential", ""));
+    return QString::fromStdString(nlohmann::json::parse(answer->body).value("credential", ""));
+}
+
+void TestSandbox::RememberAccount(const QString& account, const QString& memoryKey) const {
+    const QString credential = CredentialOf(url_, DataFolder() + "/certificate.pem", account);
     DeviceMemory::Instance().Remember(LocalSignIn::CredentialKey(account), credential);
     DeviceMemory::Instance().Remember(memoryKey, account);
 }

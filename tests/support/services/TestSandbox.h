@@ -27,6 +27,8 @@ public:
 
     /// The password of one of the accounts that the shipped sign-in rules list.
     static QString PasswordOf(const QString& account);
+    /// A new credential of the account from the sandbox at `url`, for its password. Throws if the sandbox refuses.
+    static QString CredentialOf(const QString& url, const QString& certificatePath, const QString& account);
     /// Lets this device sign in to `account` without a password, as if it had been typed here once, and chooses the
     /// account under `memoryKey` of the device's memory.
     void RememberAccount(const QString& account, const QString& memoryKey = "GameServicesAccount") const;

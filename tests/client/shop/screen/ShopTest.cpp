@@ -35,8 +35,8 @@ protected:
         return count;
     }
 
-    /// How often the preferences went to the disk since the log was cleared.
-    int Saves() const { return CountLog("[PrefsManager] SaveToCloudIfAuthenticated -"); }
+    /// The gems as the disk holds them.
+    static int GemsOnDisk() { return Preferences(App().DataPath("preferences.json")).GetInt("Gems"); }
 };
 
 TEST_F(ShopTest, EveryWayOfPayingGrantsOnceAndChargesOnce) {
@@ -160,10 +160,12 @@ TEST_F(ShopTest, APackIsOneSaveAndItsWindowShowsOnlyWhatIsNew) {
     EXPECT_TRUE(OwnedSkins::IsPurchased("Hat_Wizard_001"));
     EXPECT_FALSE(IsShown("buy-starter_pack"));
 
-    // The whole grant, with the store's transaction, reaches the disk in one write.
-    log_.Clear();
+    // The whole grant, with the store's transaction, reaches the disk in one write: halfway, none of it is there.
+    std::optional<int> halfway;
+    QObject::connect(&CurrencyManager::Instance(), &CurrencyManager::OnGemsChanged, [&] { halfway = GemsOnDisk(); });
     Buy("big_pack");
-    EXPECT_EQ(Saves(), 1);
+    EXPECT_EQ(halfway, 50);
+    EXPECT_EQ(GemsOnDisk(), 350);
     EXPECT_TRUE(IsShown("UIGetMultipleItemsSuccessWindow/packEntry2"));
     EXPECT_FALSE(IsShown("UIGetMultipleItemsSuccessWindow/packEntry3")) << "the suit was owned";
     Tap("packOkButton");
