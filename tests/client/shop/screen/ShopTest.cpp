@@ -1,14 +1,18 @@
 #include "tests/client/shop/screen/ShopTest.h"
 
+#include <QFile>
+
 #include "client/ads/Ads.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/battlepass/BattlePassManager.h"
 #include "client/shop/purchase/IAPShopManager.h"
 #include "client/shop/purchase/LocalShopProvider.h"
 #include "client/shop/purchase/MultipleItemsProvider.h"
+#include "client/shop/screen/ShopManager.h"
 #include "client/skins/OwnedSkins.h"
 #include "client/views/emotes/OwnedEmotes.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/storage/Content.h"
 #include "platform/engine/storage/Preferences.h"
 #include "tests/support/services/FakeAdNetwork.h"
 #include "tests/support/services/FakeAnalytics.h"
@@ -68,6 +72,14 @@ TEST_F(ShopTest, EveryWayOfPayingGrantsOnceAndChargesOnce) {
     EXPECT_EQ(analytics.Parameters.at("purchased"),
               R"({"item_category":"Animation","payment_type":"Gems","price":"40","item_type":"NonConsumable",)"
               R"("product_id":"dance_backflip","title":"Backflip"})");
+
+    // A skin granted elsewhere while the shop is open is not sold again.
+    OwnedSkins::PurchaseSkin("Body_Cat_001");
+    Step();
+    EXPECT_FALSE(IsShown("buy-skin_cat"));
+    ShopManager::Instance()->BuyProduct("skin_cat");
+    EXPECT_THAT(TakeDialog(), HasSubstr("cannot be bought now"));
+    EXPECT_EQ(Coins(), 400);
 
     DoubleTapBuy("free_gift");
     Advance(0.5);
@@ -175,6 +187,18 @@ TEST_F(ShopTest, APackIsOneSaveAndItsWindowShowsOnlyWhatIsNew) {
     EXPECT_TRUE(BattlePassManager::Instance().HasPremiumPass());
     EXPECT_EQ(PrefsManager::GetInt("Gems"), 350);
     EXPECT_THAT(LocalShopProvider().GetData(), ElementsAre("starter_pack", "big_pack"));
+}
+
+TEST_F(ShopTest, APassOfAnotherSeasonIsNeitherShownNorSold) {
+    QFile season(ContentPath("resources/BattlePassDatabase.json"));
+    ASSERT_TRUE(season.open(QIODevice::ReadOnly));
+    WriteContent("resources/BattlePassDatabase.json", season.readAll().replace("\"season-1\"", "\"season-2\""));
+    OpenShop();
+    EXPECT_FALSE(IsShown("buy-premium_pass.season-1"));
+    ShopManager::Instance()->BuyProduct("premium_pass.season-1");
+    Advance(0.5);
+    EXPECT_THAT(TakeDialog(), HasSubstr("cannot be bought now"));
+    EXPECT_THAT(FakeStore::Instance().Purchases, testing::IsEmpty());
 }
 
 TEST_F(ShopTest, AnUnreadableRecordIsLoggedOnceKeptAsideAndGrantsNothing) {
