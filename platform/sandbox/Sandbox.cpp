@@ -9,6 +9,8 @@
 #include "platform/sandbox/Certificate.h"
 #include "platform/sandbox/PaymentRoutes.h"
 #include "platform/sandbox/SavedGameRoutes.h"
+#include "platform/sandbox/reward/RewardBackend.h"
+#include "platform/sandbox/signin/Identity.h"
 
 namespace zovu::sandbox {
 
@@ -31,6 +33,9 @@ Sandbox::Sandbox(const SandboxSettings& settings)
     const QString keyPath = settings.DataFolder + "/key.pem";
     EnsureCertificate(certificatePath_, keyPath);
     database_ = std::make_unique<Database>(settings.DataFolder.toStdString() + "/sandbox.db");
+    identity_ = std::make_unique<Identity>(SignInRules::Load(), settings.DataFolder.toStdString() + "/signing.key",
+                                           *database_, clock_);
+    rewards_ = std::make_unique<RewardBackend>(RewardRules::Load(), *identity_, *database_, clock_);
     server_ = std::make_unique<httplib::SSLServer>(qUtf8Printable(certificatePath_), qUtf8Printable(keyPath));
     if (!server_->is_valid()) throw std::runtime_error("Cannot use the certificate " + certificatePath_.toStdString());
     AddRoutes();
@@ -53,7 +58,9 @@ void Sandbox::AddRoutes() {
     });
     server_->Get("/", [](const auto&, auto& response) { response.set_content("Zovu sandbox\n", "text/plain"); });
     server_->set_mount_point("/videos", engine::ContentPath("videos").toStdString());
-    AddSavedGameRoutes(*server_, *database_);
+    identity_->AddRoutes(*server_);
+    AddSavedGameRoutes(*server_, *database_, *identity_);
+    rewards_->AddRoutes(*server_);
     AddPaymentRoutes(*server_, *database_, clock_);
 }
 

@@ -13,6 +13,9 @@ class Server;
 
 namespace zovu::sandbox {
 
+class Identity;
+class RewardBackend;
+
 struct SandboxSettings {
     /// Holds the certificate, its key and the database.
     QString DataFolder;
@@ -44,6 +47,8 @@ private:
     Clock clock_;
     QString certificatePath_;
     std::unique_ptr<Database> database_;
+    std::unique_ptr<Identity> identity_;
+    std::unique_ptr<RewardBackend> rewards_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <limits>
 
 namespace zovu::client {
 
@@ -19,9 +18,11 @@ public:
     static void SetString(const QString& key, const QString& value);
     static void SetBool(const QString& key, bool value);
 
-    /// Writes the preferences to disk, then asks for a cloud save. Inside a `SaveBatch` it only notes that a save
-    /// is due.
+    /// Writes the preferences to disk, raising the saved game's revision if its record changed, then asks for a cloud
+    /// save. Inside a `SaveBatch` it only notes that a save is due.
     static void Save();
+    /// Writes the preferences to disk, and nothing more; inside a `SaveBatch`, it too waits for the batch's save.
+    static void SaveLocally();
 
     /// While one lives, saves wait for it, so that all that one action changes reaches the disk in one write or not
     /// at all. The last batch to end saves once if anything asked for a save; one ended by an exception does not.
@@ -39,15 +40,13 @@ public:
     /// Whether a batch is open.
     static bool IsBatching();
 
-    /// Starts a cloud save at most once in two seconds. A request within that window is dropped, not deferred.
+    /// Asks for a cloud save, which comes at most once in two seconds: a request within that window waits for its end.
     static void SaveToCloudIfAuthenticated();
 
     /// The loader's start hook.
     static void Initialize();
 
 private:
-    // Real time, so that setting the device's clock back cannot hold up saves.
-    double lastCloudSaveTime_ = -std::numeric_limits<double>::infinity();
     int batchDepth_ = 0;
     bool saveDue_ = false;
 };

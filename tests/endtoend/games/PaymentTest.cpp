@@ -20,8 +20,7 @@ constexpr int kSmallGems = 100;
 /// A player on a Russian device, who pays for gems in roubles on the sandbox's payment page.
 class Buyer : public GameProcess {
 public:
-    Buyer(const relay::RelayProcess& relay, const SandboxProcess& sandbox) : GameProcess(relay, "Masha") {
-        UseSandbox(sandbox);
+    Buyer(const relay::RelayProcess& relay, const SandboxProcess& sandbox) : GameProcess(relay, "Masha", &sandbox) {
         Locale = "ru_RU.UTF-8";
     }
 

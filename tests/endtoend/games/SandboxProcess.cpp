@@ -8,27 +8,29 @@
 #include <QSslConfiguration>
 
 #include "platform/sandbox/Database.h"
+
 #include "tests/online/RelayProcess.h"
+#include "tests/support/services/TestSandbox.h"
 
 namespace zovu::client {
 
-SandboxProcess::SandboxProcess() {
-    Process.setReadChannel(QProcess::StandardError);
-    Process.start(QCoreApplication::applicationDirPath() + "/zovu-sandbox", {"--port", "0", "--data", folder_.path()});
-    static const QRegularExpression kListening(R"(Listening on (https://127\.0\.0\.1:\d+))");
-    QByteArray said;
+void SandboxProcess::Start() {
+    process_.setProcessChannelMode(QProcess::SeparateChannels);
+    process_.start(QCoreApplication::applicationDirPath() + "/zovu-sandbox", {"--port", "0", "--data", folder_.path()});
+    // It says where it listens in the log, after the certificate and the database are ready.
+    const QRegularExpression listening(R"(Listening on (https://127\.0\.0\.1:\d+))");
+    QByteArray log;
     relay::Await([&] {
-        said += Process.readAllStandardError();
-        return kListening.match(QString::fromUtf8(said)).hasMatch() || Process.state() == QProcess::NotRunning;
+        log += process_.readAllStandardError();
+        return listening.match(QString::fromUtf8(log)).hasMatch() || process_.state() == QProcess::NotRunning;
     });
-    url_ = kListening.match(QString::fromUtf8(said)).captured(1);
-    if (url_.isEmpty()) throw std::runtime_error("The sandbox did not start: " + said.toStdString());
-    Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QRegularExpressionMatch match = listening.match(QString::fromUtf8(log));
+    if (!match.hasMatch()) throw std::runtime_error("The sandbox did not start: " + log.toStdString());
+    url_ = match.captured(1);
 }
 
-SandboxProcess::~SandboxProcess() {
-    Process.kill();
-    Process.waitForFinished();
+QString SandboxProcess::CredentialOf(const QString& account) const {
+    return services::TestSandbox::CredentialOf(url_, CertificatePath(), account);
 }
 
 std::vector<std::string> SandboxProcess::Payments() const {
@@ -39,7 +41,7 @@ std::vector<std::string> SandboxProcess::Payments() const {
     return payments;
 }
 
-int SandboxProcess::Post(const QString& path, const QByteArray& body) {
+int SandboxProcess::Post(const QString& path, const QByteArray& body) const {
     QNetworkAccessManager network;
     QNetworkRequest request(url_ + path);
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
@@ -51,6 +53,11 @@ int SandboxProcess::Post(const QString& path, const QByteArray& body) {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     reply->deleteLater();
     return status;
+}
+
+void SandboxProcess::Stop() {
+    process_.kill();
+    process_.waitForFinished();
 }
 
 }  // namespace zovu::client

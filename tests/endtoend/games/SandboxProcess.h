@@ -7,27 +7,34 @@
 
 namespace zovu::client {
 
-/// The real `zovu-sandbox` on a free loopback port, with a data folder of its own, killed at the latest when this
-/// goes. Needs a `QCoreApplication`.
+/// The real `zovu-sandbox` on a free loopback port, with data of its own that outlasts a stop. Killed at the latest
+/// when this goes.
 class SandboxProcess {
 public:
     /// Throws if the sandbox does not come up.
-    SandboxProcess();
-    ~SandboxProcess();
+    SandboxProcess() { Start(); }
+    ~SandboxProcess() { Stop(); }
 
-    QString Url() const { return url_; }
-    QString CertificatePath() const { return folder_.filePath("certificate.pem"); }
+    /// On another free port each time.
+    void Start();
+    void Stop();
+
+    /// A new credential of the account, as a device gets for its password.
+    QString CredentialOf(const QString& account) const;
 
     /// What the database holds of every payment, oldest first: "<id> <status>".
     std::vector<std::string> Payments() const;
 
     /// Sends what a browser sends, trusting only this sandbox's certificate; gives the HTTP status.
-    int Post(const QString& path, const QByteArray& body);
+    int Post(const QString& path, const QByteArray& body) const;
 
-    QProcess Process;
+    /// Where it listens, or listened before a stop.
+    QString Url() const { return url_; }
+    QString CertificatePath() const { return folder_.filePath("certificate.pem"); }
 
 private:
     QTemporaryDir folder_;
+    QProcess process_;
     QString url_;
 };
 
