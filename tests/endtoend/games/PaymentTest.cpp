@@ -32,9 +32,12 @@ public:
     /// From the menu through the receipt's dialog and the sheet of payment methods, to the confirmation sheet.
     void StartBuyingGems() {
         Tap("shopButton");
+        // Its price comes from the store, once that is ready.
+        Await("the gems' price in roubles", [this] { return TextOf("buy-gems_small").contains("₽"); });
         Await("the gems' card", [this] {
             if (Ask("tap", {"buy-gems_small"}).toBool()) return true;
-            Ask("swipe", {"shopScroll", 240});
+            Ask("swipe", {"shopScroll", 200});
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
             return false;
         });
         AwaitShown("YooKassaEmailView/emailField");

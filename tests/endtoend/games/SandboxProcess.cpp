@@ -8,7 +8,6 @@
 #include <QSslConfiguration>
 
 #include "platform/sandbox/Database.h"
-
 #include "tests/online/RelayProcess.h"
 #include "tests/support/services/TestSandbox.h"
 
