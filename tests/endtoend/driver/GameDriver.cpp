@@ -70,7 +70,8 @@ bool Click(const QVariant& name) {
     return true;
 }
 
-/// Drags a finger (the mouse) upwards across the item, as a player scrolls a list. False while it is not on screen.
+/// Drags a finger (the mouse) upwards across the item, as a player scrolls a list, and lets go without a flick. False
+/// while it is not on screen.
 bool Swipe(const QVariant& name, int distance) {
     QQuickItem* item = Find(name);
     if (!item) return false;
@@ -80,6 +81,8 @@ bool Swipe(const QVariant& name, int distance) {
         at.ry() -= distance / 10;
         QTest::mouseMove(&Window(), at, 16);
     }
+    // Held still before the release, so that the list stops where the finger does rather than flying on.
+    QTest::mouseMove(&Window(), at, 300);
     QTest::mouseRelease(&Window(), Qt::LeftButton, {}, at, 16);
     return true;
 }
