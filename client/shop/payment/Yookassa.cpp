@@ -161,6 +161,7 @@ constexpr float kPollSeconds = 3;
 constexpr float kSlowPollSeconds = 120;
 constexpr int kSlowPollAfterAttempts = 50;
 constexpr float kRetrySeconds = 3;
+constexpr int kCreationRetries = 5;
 
 AuthData Credentials() {
     const YookassaSettings& settings = YookassaSettings::Instance();
@@ -225,11 +226,18 @@ Task<> Yookassa::Pay(Bundle bundle) {
         .orderId = QUuid::createUuid().toString(QUuid::WithoutBraces),
         .description = bundle.Data.description,
     };
-    const HttpResponse response =
-        co_await HttpClient::Instance().Send({.Method = "POST",
-                                              .Url = YookassaSettings::Instance().ServerUrl,
-                                              .Headers = {{{"Content-Type", "application/json"}}},
-                                              .Body = ToJson(request).toUtf8()});
+    const HttpRequest creation{.Method = "POST",
+                               .Url = YookassaSettings::Instance().ServerUrl,
+                               .Headers = {{{"Content-Type", "application/json"}}},
+                               .Body = ToJson(request).toUtf8()};
+    HttpResponse response = co_await HttpClient::Instance().Send(creation);
+    // An answer that never came may have followed a payment that was made: the same order again gets that payment,
+    // never a second one.
+    for (int retry = 0; response.Status == 0 && !response.NeverSent && retry < kCreationRetries; ++retry) {
+        Log::Warning("[Yookassa] No answer to the new payment ({}); asking again for the same order", response.Error);
+        co_await Wait::RealSeconds(kRetrySeconds);
+        response = co_await HttpClient::Instance().Send(creation);
+    }
     if (!response.Succeeded()) {
         emit OnPurchaseError(FailureOf(response));
         co_return;
