@@ -89,7 +89,10 @@ TEST_F(SkinShopScreens, BuysAPreviewedSkinOnceForItsPrice) {
     EXPECT_FALSE(bought.Locked);
     EXPECT_TRUE(bought.Applied);
 
+    int redraws = 0;
+    QObject::connect(&OwnedSkins::Instance(), &OwnedSkins::OnSkinChanged, [&] { ++redraws; });
     Tap("closeButton");
+    EXPECT_EQ(redraws, 1);
     EXPECT_EQ(Events("shop"), 1);
 }
 
