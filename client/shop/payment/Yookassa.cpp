@@ -265,7 +265,7 @@ Task<> Yookassa::Follow(QString answer, Bundle bundle) {
     if (payment.status == "success") {
         StoreAndPoll(payment.id, productId);
     } else if (payment.status != "pending") {
-        Log::Warning("[Yookassa] Payment {} was created as \"{}\", which is not followed", payment.id,
+        Log::Warning("[Yookassa] Payment {} was created as \"{}\", which is not followed", Quoted(payment.id),
                      Quoted(payment.status));
     } else if (!payment.confirmation) {
         emit OnPurchaseError("Missing confirmation data in server response");
@@ -304,10 +304,10 @@ Task<> Yookassa::Confirm(QString paymentId, QString url, QString method, Bundle 
     // that; the ids that they echo are not taken.
     const auto confirmation = TryFromJson<ConfirmationResponse>(answer);
     if (confirmation && !confirmation->status) {
-        Log::Info("[Yookassa] Payment {} was not confirmed: {}", paymentId,
+        Log::Info("[Yookassa] Payment {} was not confirmed: {}", Quoted(paymentId),
                   confirmation->error ? Quoted(confirmation->error->errorMessage) : QString("unknown error"));
     } else if (!confirmation) {
-        Log::Warning("[Yookassa] Failed to parse payment confirmation response of payment {}", paymentId);
+        Log::Warning("[Yookassa] Failed to parse payment confirmation response of payment {}", Quoted(paymentId));
     }
     Poll(paymentId, productId);
 }
@@ -344,23 +344,23 @@ Task<> Yookassa::PollStatus(QString paymentId, QString productId) {
     while (true) {
         const HttpResponse response = co_await HttpClient::Instance().Send({.Url = url});
         if (!response.Succeeded()) {
-            Log::Warning("[Yookassa] Status request of payment {} failed: {}", paymentId, FailureOf(response));
+            Log::Warning("[Yookassa] Status request of payment {} failed: {}", Quoted(paymentId), FailureOf(response));
             co_await Wait::RealSeconds(kRetrySeconds);
             continue;
         }
 
         const auto answer = TryFromJson<PaymentStatusResponse>(QString::fromUtf8(response.Body));
         if (!answer) {
-            Log::Warning("[Yookassa] Unreadable status of payment {}, counted as pending", paymentId);
+            Log::Warning("[Yookassa] Unreadable status of payment {}, counted as pending", Quoted(paymentId));
         } else if (answer->status == "success" &&
                    (answer->paymentStatus == "succeeded" || answer->paymentStatus == "canceled")) {
             Settle(paymentId, productId, answer->paymentStatus);
             co_return;
         } else if (answer->status != "success") {
-            Log::Warning("[Yookassa] Status of payment {} is not known: {}", paymentId,
+            Log::Warning("[Yookassa] Status of payment {} is not known: {}", Quoted(paymentId),
                          Quoted(answer->message.isEmpty() ? answer->status : answer->message));
         } else if (answer->paymentStatus != "pending") {
-            Log::Warning("[Yookassa] Payment {} has the unknown status \"{}\", counted as pending", paymentId,
+            Log::Warning("[Yookassa] Payment {} has the unknown status \"{}\", counted as pending", Quoted(paymentId),
                          Quoted(answer->paymentStatus));
         }
 
@@ -380,7 +380,7 @@ void Yookassa::Settle(const QString& paymentId, const QString& productId, const 
     PendingPaymentsList list = LoadPendingPayments();
     if (std::erase_if(list.payments, [&](const PendingPayment& entry) { return entry.paymentId == paymentId; }) == 0) {
         // Another poll of this payment, or one before a restart, has settled it.
-        Log::Warning("[Yookassa] Payment {} was settled before", paymentId);
+        Log::Warning("[Yookassa] Payment {} was settled before", Quoted(paymentId));
         return;
     }
     WritePendingPayments(list);
