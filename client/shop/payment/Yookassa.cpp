@@ -206,7 +206,14 @@ void Yookassa::OnCreate() {
 }
 
 void Yookassa::OnStart() {
-    for (const PendingPayment& payment : LoadPendingPayments().payments) Poll(payment.paymentId, payment.productId);
+    for (const PendingPayment& payment : LoadPendingPayments().payments) {
+        // Nothing can be asked about an entry without an id; it stays stored for whoever can mend it.
+        if (payment.paymentId.isEmpty()) {
+            Log::Error("[Yookassa] An open payment of {} has no id", Quoted(payment.productId));
+            continue;
+        }
+        Poll(payment.paymentId, payment.productId);
+    }
 }
 
 Task<> Yookassa::Pay(Bundle bundle) {
