@@ -49,11 +49,7 @@ void PrefsManager::SetBool(const QString& key, bool value) {
 }
 
 void PrefsManager::Save() {
-    auto& self = App().Get<PrefsManager>();
-    if (self.batchDepth_ > 0) {
-        self.saveDue_ = true;
-        return;
-    }
+    if (Defer()) return;
     // Only a device that keeps a cloud save counts revisions, and the store has not changed since the last count.
     if (App().Find<GooglePlaySaveManager>() && Store().HasChanges()) LocalRevision::Instance().NoteChanges();
     SaveLocally();
@@ -61,12 +57,14 @@ void PrefsManager::Save() {
 }
 
 void PrefsManager::SaveLocally() {
+    if (!Defer()) Store().Save();
+}
+
+bool PrefsManager::Defer() {
     auto& self = App().Get<PrefsManager>();
-    if (self.batchDepth_ > 0) {
-        self.saveDue_ = true;
-        return;
-    }
-    Store().Save();
+    if (self.batchDepth_ == 0) return false;
+    self.saveDue_ = true;
+    return true;
 }
 
 PrefsManager::SaveBatch::SaveBatch() : uncaught_(std::uncaught_exceptions()) {

@@ -47,6 +47,9 @@ public:
     static void Initialize();
 
 private:
+    /// Notes a save that a batch holds back, and says whether it did.
+    static bool Defer();
+
     int batchDepth_ = 0;
     bool saveDue_ = false;
 };

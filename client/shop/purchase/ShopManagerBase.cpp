@@ -71,7 +71,8 @@ void ShopManagerBase::BuyProduct(ShopItem& card) {
     const auto payment = CurrentPayment(card);
     Log::Info("Payment type: {}", EnumName(payment ? payment->Type : card.payment().Type));
     const ShopItemData& data = card.itemData();
-    if (!payment || (data.category == ShopItemCategory::BattlePass && !IsRunningSeason(data.battlePass))) {
+    if (!payment || (data.category == ShopItemCategory::BattlePass && !IsRunningSeason(data.battlePass)) ||
+        IsOwned(card)) {
         Log::Warning("[ShopManagerBase] {} cannot be bought now", card.productId());
         return emit OnItemPurchaseStatus(&card, PurchaseStatus::PurchaseNotAvailable);
     }
@@ -151,6 +152,23 @@ void ShopManagerBase::ProcessPurchaseItem(ShopItem* card) {
     const QPointer<ShopItem> alive = card;
     emit OnItemPurchaseStatus(card, PurchaseStatus::SuccessPurchase);
     if (alive) emit OnItemPurchased(card);
+}
+
+bool ShopManagerBase::IsOwned(const ShopItem& card) {
+    if (card.itemType() == ShopItemType::Consumable) return false;
+    if (IsPurchased(card) == true) return true;
+    const ShopItemData& data = card.itemData();
+    switch (data.category) {
+        case ShopItemCategory::Skin: return OwnedSkins::IsPurchased(data.skinMesh);
+        case ShopItemCategory::Emoji: return EmojiProvider::Instance().IsPurchased(data.emojiName);
+        case ShopItemCategory::Animation: return EmoteAnimationProvider::Instance().IsPurchased(data.animationName);
+        case ShopItemCategory::BattlePass: return BattlePassManager::Instance().HasPremiumPass();
+        case ShopItemCategory::RemoveAd: {
+            const Ads* ads = Ads::Instance();
+            return ads ? ads->IsPurchase() : Ads::LoadDataPurchase();
+        }
+        default: return false;
+    }
 }
 
 std::optional<bool> ShopManagerBase::IsPurchased(const ShopItem& card) {

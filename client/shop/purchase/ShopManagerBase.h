@@ -39,6 +39,8 @@ public:
     void ProcessPurchaseItem(ShopItem* card);
 
     std::optional<bool> IsPurchased(const ShopItem& card);
+    /// Whether a card that is sold once has been: so a second tap, or a skin granted elsewhere, is not paid again.
+    bool IsOwned(const ShopItem& card);
     std::optional<QString> GetProductPriceStringFromStore(const QString& productId) const;
     float GetProductPriceFromStore(const QString& productId) const;
     bool ShopHasSkin(const QString& skinName) const;

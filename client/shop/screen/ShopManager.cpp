@@ -1,6 +1,7 @@
 #include "client/shop/screen/ShopManager.h"
 
 #include <QLocale>
+#include <cmath>
 
 #include "client/session/connect/UIDialog.h"
 #include "client/shell/analytics/AnalyticsManager.h"
@@ -127,7 +128,7 @@ void ShopManager::OnItemPurchaseStatus(ShopItem* card, PurchaseStatus status) {
         json.Key("mesh");
         WriteJson(json, skin.isEmpty() ? card->productId() : skin);
         json.Key("price");
-        json.Number(paid.Price);
+        json.Integer(static_cast<std::int64_t>(std::nearbyint(paid.Price)));  // what was taken
         json.EndObject();
         AnalyticsManager::ReportEvent(paid.Type == PaymentType::Coins ? "purchase_for_coins" : "purchase_for_crystals",
                                       QString::fromStdString(json.Text()));

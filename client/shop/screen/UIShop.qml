@@ -8,7 +8,7 @@ WindowFrame {
     id: shop
 
     readonly property real cardWidth: 252
-    readonly property real cardHeight: 318
+    readonly property real cardHeight: 296
 
     title: term("Shop.Title")
     icon: "basket"
@@ -87,10 +87,10 @@ WindowFrame {
             Item {
                 id: picture
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
-                width: 130
-                height: 120
+                width: 120
+                height: 104
 
-                Icon { anchors.centerIn: parent; visible: !entry.Model && !entry.Animation; name: entry.Icon; size: 110 }
+                Icon { anchors.centerIn: parent; visible: !entry.Model && !entry.Animation; name: entry.Icon; size: 96 }
                 ModelImage { anchors.fill: parent; visible: !!entry.Model; model: entry.Model; turn: 0 }
                 Loader {
                     anchors.fill: parent

@@ -4,13 +4,23 @@ import Zovu.Ui
 Item {
     anchors.fill: parent
 
-    // Right of the two counters of the wallet.
-    IconButton {
+    // Right of the two counters of the wallet, and left of the skins button.
+    Card {
         objectName: "shopButton"
-        x: Theme.margin + 20 + 2 * 170 + 38
-        y: Theme.margin - 4
-        icon: "basket"
+        x: 362
+        y: Theme.margin
+        width: 92
+        height: 92
         color: Theme.green
         onClicked: view.OpenShop()
+
+        Icon { anchors { fill: parent; margins: 14; bottomMargin: 24 } name: "basket" }
+
+        Label {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 2 }
+            height: 26
+            size: 20
+            text: term("Shop.Button")
+        }
     }
 }

@@ -51,12 +51,21 @@ QQuickItem* Find(const QVariant& name) {
     return isCovered ? nullptr : GameWindow::Instance().FindItem(name.toString());
 }
 
-/// Returns false while the item is not on screen, is disabled, or is still moving in from outside.
+/// Whether the point of the scene is inside every clipping item around the item, such as a scrolled list.
+bool IsUnclipped(const QQuickItem& item, QPointF point) {
+    for (const QQuickItem* around = item.parentItem(); around; around = around->parentItem()) {
+        if (around->clip() && !around->mapRectToScene(around->boundingRect()).contains(point)) return false;
+    }
+    return true;
+}
+
+/// Returns false while the item is not on screen, is disabled, is scrolled out of its list, or is still moving in
+/// from outside.
 bool Click(const QVariant& name) {
     QQuickItem* item = Find(name);
     if (!item || !item->property("enabled").toBool()) return false;
     const QPoint center = item->mapToScene(item->boundingRect().center()).toPoint();
-    if (!QRect({}, Window().size()).contains(center)) return false;
+    if (!QRect({}, Window().size()).contains(center) || !IsUnclipped(*item, center)) return false;
     QTest::mouseClick(&Window(), Qt::LeftButton, {}, center);
     return true;
 }

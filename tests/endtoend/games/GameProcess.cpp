@@ -31,6 +31,10 @@ engine::Preferences GameProcess::DeviceMemory() const {
     return engine::Preferences(folder_.filePath("zovu/device.json"));
 }
 
+engine::Preferences GameProcess::DeviceData() const {
+    return engine::Preferences(folder_.filePath("zovu/device.json"));
+}
+
 void GameProcess::Start(const QString& diesAt) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", folder_.path());
