@@ -1,10 +1,9 @@
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/WindowedApplication.h"
 #include "client/app/Game.h"
 #include "client/shell/loading/SceneLoaderManager.h"
 #include "client/shell/save/ApplicationManager.h"
@@ -27,7 +26,7 @@ class Menu {
 public:
     Menu(const Menu&) = delete;
 
-    Menu() : gui_(argumentCount_, arguments_), application_({.DataFolder = data_.path()}) {
+    Menu() {
         services::ProvideLocalServices(services::LoadLocalSettings());
         App().Get<Preferences>().SetInt("Menu_FirstSkinClaimed", 1);
         ApplicationManager::SetIsFirstLogin(false);
@@ -44,7 +43,7 @@ public:
         QCoreApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
-        application_.Step(kFrameSeconds);
+        windowed_.Get().Step(kFrameSeconds);
         GameWindow::Instance().Draw();
         return static_cast<double>(timer.nsecsElapsed()) / 1e9;
     }
@@ -62,18 +61,12 @@ private:
         for (int frame = 0; !condition(); ++frame) {
             if (frame > 3600) throw std::runtime_error("The menu does not load");
             QCoreApplication::processEvents();
-            application_.Step(kFrameSeconds);
+            windowed_.Get().Step(kFrameSeconds);
         }
     }
 
-    int argumentCount_ = 1;
-    char name_[11] = "zovu-bench";
-    char* arguments_[1] = {name_};
-    const bool configured_ = (GameWindow::ConfigurePlatform(), true);
-    QGuiApplication gui_;
-    QTemporaryDir data_;
+    WindowedApplication windowed_;
     LogCapture quiet_;
-    Application application_;
 };
 
 /// The frame in which the skin window opens: its slot list, the cells of the first slot and the preview.
