@@ -27,25 +27,22 @@ public:
     Menu(const Menu&) = delete;
 
     Menu() {
-        services::ProvideLocalServices(services::LoadLocalSettings());
-        App().Get<Preferences>().SetInt("Menu_FirstSkinClaimed", 1);
-        ApplicationManager::SetIsFirstLogin(false);
-        RegisterFeatures();
-        StartGame();
+        StartForAReturningPlayer();
         StepUntil([] { return SceneLoaderManager::Instance() && SceneLoaderManager::Instance()->IsLoading(); });
         StepUntil([] { return !SceneLoaderManager::Instance()->IsLoading(); });
-        GameWindow::Instance().Native().show();
+        QQuickWindow& window = GameWindow::Instance().Native();
+        window.show();
+        QObject::connect(&window, &QQuickWindow::afterSynchronizing, [this] { handedOver_ = timer_.nsecsElapsed(); });
         for (int frame = 0; frame < 60; ++frame) Frame();
     }
 
-    /// One frame, drawn; gives its time on the main thread.
+    /// One frame, drawn; gives the main thread's time until the frame is handed to OpenGL.
     double Frame() {
         QCoreApplication::processEvents();
-        QElapsedTimer timer;
-        timer.start();
+        timer_.start();
         windowed_.Get().Step(kFrameSeconds);
         GameWindow::Instance().Draw();
-        return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        return static_cast<double>(handedOver_) / 1e9;
     }
 
     /// One for the whole run, since Qt allows a single application.
@@ -67,6 +64,8 @@ private:
 
     WindowedApplication windowed_;
     LogCapture quiet_;
+    QElapsedTimer timer_;
+    qint64 handedOver_ = 0;
 };
 
 /// The frame in which the skin window opens: its slot list, the cells of the first slot and the preview.
