@@ -112,14 +112,20 @@ private:
 };
 
 TEST_F(SandboxTest, SilentAndStalledConnectionsHoldUpNoRequestAndAreClosedSoon) {
+    const auto timeRequest = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Await(HttpClient::Instance().Send({.Method = "HEAD", .Url = sandbox_.Url() + "/"})).Status, 200);
+        return std::chrono::steady_clock::now() - start;
+    };
+    timeRequest();  // The client's first request sets it up.
     const int port = QUrl(sandbox_.Url()).port();
     const StalledConnections silent(port, 250, "");
     // The start of a TLS handshake record.
     const StalledConnections stalled(port, 250, "\x16\x03\x01");
 
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Await(HttpClient::Instance().Send({.Method = "HEAD", .Url = sandbox_.Url() + "/"})).Status, 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    // Each request has a connection of its own. The fastest of three leaves out a busy machine's hiccups, while a
+    // held-up server delays all three by seconds.
+    EXPECT_LT(std::min({timeRequest(), timeRequest(), timeRequest()}), std::chrono::milliseconds(100));
     EXPECT_TRUE(stalled.AreClosedWithin(std::chrono::seconds(5)));
     EXPECT_TRUE(silent.AreClosedWithin(std::chrono::seconds(10)));
 }
