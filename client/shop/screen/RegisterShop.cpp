@@ -1,5 +1,9 @@
 #include "client/shop/screen/RegisterShop.h"
 
+#include "client/shop/roulette/RouletteController.h"
+#include "client/shop/roulette/RouletteInfoView.h"
+#include "client/shop/roulette/RouletteResultView.h"
+#include "client/shop/roulette/RouletteScrollView.h"
 #include "client/shop/screen/ShopItem.h"
 #include "client/shop/screen/ShopManager.h"
 #include "client/shop/screen/UIGetMultipleItemsSuccessWindow.h"
@@ -15,6 +19,10 @@ void RegisterShop() {
     ZOVU_REGISTER_COMPONENT(UIShop);
     ZOVU_REGISTER_COMPONENT(UIShopButton);
     ZOVU_REGISTER_COMPONENT(UIGetMultipleItemsSuccessWindow);
+    engine::ComponentRegistry::Instance().Register<roulette::RouletteController>("RouletteController");
+    engine::ComponentRegistry::Instance().Register<roulette::RouletteScrollView>("RouletteScrollView");
+    engine::ComponentRegistry::Instance().Register<roulette::RouletteResultView>("RouletteResultView");
+    engine::ComponentRegistry::Instance().Register<roulette::RouletteInfoView>("RouletteInfoView");
 }
 
 }  // namespace zovu::client
