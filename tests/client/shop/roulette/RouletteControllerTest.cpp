@@ -2,6 +2,7 @@
 #include "client/shop/purchase/MultipleItemsProvider.h"
 #include "client/shop/roulette/PendingRoulettes.h"
 #include "client/shop/roulette/RouletteController.h"
+#include "client/shop/roulette/RouletteInfoView.h"
 #include "client/shop/roulette/RouletteScrollView.h"
 #include "client/shop/screen/ShopManager.h"
 #include "client/skins/CharacterSkinSaver.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/core/Random.h"
 #include "platform/engine/storage/Preferences.h"
 #include "tests/client/shop/screen/ShopTest.h"
+#include "tests/support/services/FakeStore.h"
 
 namespace zovu::client::roulette {
 namespace {
@@ -128,6 +130,52 @@ TEST_F(RouletteControllerTest, PurchasesDuringASpinWaitTheirTurnAndEachIsDrawnOn
     EXPECT_TRUE(PendingRoulettes::Read().empty());
     Advance(12);
     EXPECT_FALSE(Wheel().IsShown());
+}
+
+TEST_F(RouletteControllerTest, ThePanelListsWhatIsLeftHighestFirstAndTheStoresPrice) {
+    services::FakeStore::Instance().Price = 179;
+    services::FakeStore::Instance().Currency = "RUB";
+    OwnedSkins::PurchaseSkin("Body_Gold_001");
+    OpenShop();
+    TapBuy("chest_gold");
+    Advance(0.5);
+    auto& info = *FindComponent<RouletteInfoView>(Inactive::Include);
+    std::vector<QString> chances;
+    for (int row = 0; row < info.Items().Count(); ++row) chances.push_back(info.Items().At(row).Chance);
+    // The golden body is owned, so 4 of the 100 weights drop out: coins 28 of 96, gems 16, then 8s by list order.
+    const std::vector<QString> expected{"29.17%", "16.67%", "8.33%", "8.33%", "8.33%",
+                                        "8.33%",  "8.33%",  "6.25%", "6.25%"};
+    EXPECT_EQ(chances, expected);
+    EXPECT_EQ(info.Items().At(0).Icon, "coin");
+    EXPECT_FALSE(info.IsLimited());
+    EXPECT_EQ(info.Marks().Count(), 0);
+    EXPECT_EQ(info.Price().Text(), "179 RUB");
+    EXPECT_TRUE(info.PaymentIcon().isEmpty());
+
+    // Bought in the store, it spins as a coins chest does.
+    Random::Script({0});
+    Tap("rouletteBuyButton");
+    ASSERT_TRUE(AdvanceUntil([this] { return IsShown("rouletteWearButton"); }, 12));
+    EXPECT_TRUE(OwnedSkins::IsPurchased("Hat_Halo_001"));
+    EXPECT_FALSE(info.IsShown());
+    EXPECT_EQ(services::FakeStore::Instance().Confirmed.size(), 1);
+}
+
+TEST_F(RouletteControllerTest, APacksWheelWaitsForItsWindowToClose) {
+    CurrencyManager::Instance().SaveGems(500);
+    OpenShop();
+    Buy("lucky_pack");
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(Gems(), 380);
+    ASSERT_TRUE(IsShown("packOkButton"));
+    Advance(2);
+    EXPECT_FALSE(Wheel().IsShown());
+    EXPECT_EQ(PendingRoulettes::Read().size(), 1u);
+    Tap("packOkButton");
+    Advance(0.5);
+    EXPECT_TRUE(Wheel().IsShown());
+    ASSERT_TRUE(AdvanceUntil([this] { return IsShown("rouletteTakeButton") || IsShown("rouletteWearButton"); }, 12));
+    EXPECT_TRUE(PendingRoulettes::Read().empty());
 }
 
 TEST_F(RouletteControllerTest, AnUnreadableRecordIsLoggedAndSpinsNothing) {
