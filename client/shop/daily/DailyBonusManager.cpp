@@ -23,7 +23,14 @@ QDateTime DailyBonusProvider::GetLastClaimDate(const QDateTime& today) {
     if (text.isEmpty()) return {};
     QDateTime date = QDateTime::fromString(text, kDateFormat);
     if (!date.isValid()) {
-        Log::Error("[DailyBonusProvider] \"{}\" is not in the form {}; it counts as today", text, kDateFormat);
+        // Kept aside, and today in its place, so that the next date offers the next day.
+        Log::Error(
+            "[DailyBonusProvider] \"{}\" holds \"{}\", not in the form {}; it counts as today and is kept as "
+            "\"{}.unreadable\"",
+            kLastClaimDateKey, text, kDateFormat, kLastClaimDateKey);
+        PrefsManager::SetString(QString(kLastClaimDateKey) + ".unreadable", text);
+        StageLastClaimDate(today);
+        PrefsManager::Save();
         return today;
     }
     date.setTimeSpec(Qt::UTC);  // local time, kept as it stands

@@ -101,8 +101,8 @@ void UIDailyModal::UpdateUI() {
         if (reward.Status() == RewardStatus::Received && previousStatus_[i] == RewardStatus::Available &&
             (reward.AreCoins() || reward.AreGems())) {
             SetFlyOutGems(reward.AreGems() && !reward.AreCoins());
-            SetFlyOutDay(-1);
             SetFlyOutDay(i);
+            SetFlyOutCount(FlyOutCount() + 1);
         }
         previousStatus_[i] = reward.Status();
     }
@@ -146,7 +146,8 @@ void UIDailyModal::CollectReward(bool isExtra) {
     } else {
         SendRewardAnalytics(*reward, day, isExtra);
     }
-    UpdateUI();
+    // Refreshes this window, through its subscription, and the menu's badge.
+    if (manager) manager->InvokeUpdate();
 }
 
 void UIDailyModal::SendRewardAnalytics(const DailyReward& reward, int day, bool isExtra) {
@@ -180,9 +181,6 @@ void UIDailyModal::SendRewardAnalytics(const DailyReward& reward, int day, bool 
 }
 
 void UIDailyModal::FlyFrom(double x, double y) {
-    const int day = FlyOutDay();
-    SetFlyOutDay(-1);
-    if (day < 0) return;
     auto* spawner = FindComponent<SpawnCurrencyController>(Inactive::Include);
     if (!spawner) return Log::Warning("SpawnCurrencyController not exists");
     flyOut_ = spawner->Spawn(

@@ -43,8 +43,9 @@ class UIDailyModal : public engine::View {
     ZOVU_PROPERTY(bool, ShowsClaimButtons)
     ZOVU_PROPERTY(bool, ShowsExtraButton)
     ZOVU_PROPERTY(engine::Term, ExtraText)
-    /// A day whose coins or gems should fly to their counter now, once; -1 for none.
+    /// The day whose coins or gems fly to their counter, each time the count rises.
     ZOVU_PROPERTY(int, FlyOutDay, -1)
+    ZOVU_PROPERTY(int, FlyOutCount)
     ZOVU_PROPERTY(bool, FlyOutGems)
     /// The collect-all offer, at the store's price; hidden without one.
     ZOVU_PROPERTY(QString, OfferPrice)

@@ -83,10 +83,10 @@ WindowFrame {
     }
 
     // Sends today's coins or gems flying from their cell once.
-    readonly property int flyOutDay: view.FlyOutDay
-    onFlyOutDayChanged: {
-        if (flyOutDay < 0) return
-        const item = cells.itemAt(flyOutDay)
+    // Sends today's coins or gems flying from their cell, once a claim.
+    readonly property int flyOuts: view.FlyOutCount
+    onFlyOutsChanged: {
+        const item = cells.itemAt(view.FlyOutDay)
         if (!item) return
         const point = item.mapToItem(null, item.width / 2, item.height / 2)
         view.FlyFrom(point.x, point.y)
