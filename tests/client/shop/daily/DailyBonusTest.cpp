@@ -1,11 +1,16 @@
 #include "client/ads/Ads.h"
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
+#include "client/shop/battlepass/BattlePassDatabase.h"
 #include "client/shop/daily/DailyBonusManager.h"
+#include "client/shop/daily/UIDailyModal.h"
 #include "client/skins/OwnedSkins.h"
+#include "client/skins/PartDatabase.h"
 #include "client/views/emotes/OwnedEmotes.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/storage/Content.h"
 #include "platform/engine/storage/Preferences.h"
+#include "tests/client/support/ClientTest.h"
 #include "tests/client/support/GameTest.h"
 #include "tests/support/services/FakeAdNetwork.h"
 #include "tests/support/services/FakeAnalytics.h"
@@ -176,6 +181,51 @@ TEST_F(DailyBonusTest, CollectAllTakesTheRestOnceAndABuyBeforeTodaysClaimReopens
     Advance(1.5);
     EXPECT_EQ(Coins(), 350);
     EXPECT_EQ(Gems(), 35);
+}
+
+}  // namespace
+}  // namespace zovu::client
+
+namespace zovu::client {
+namespace {
+
+using ShippedCalendarTest = ClientTest;
+
+TEST_F(ShippedCalendarTest, FillsTheWindowAndEveryItemDayHasACurrencyAlternative) {
+    const auto& days = DailyRewardDatabase::Instance().rewards;
+    EXPECT_EQ(days.size(), static_cast<std::size_t>(UIDailyModal::kCellCount));
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_NE(days[i].mainRewardType, RewardType::None);
+        if (days[i].IsItemDay()) EXPECT_TRUE(days[i].HasCurrencyAlternative());
+        if (!days[i].IsItemDay()) EXPECT_GT(days[i].mainRewardAmount, 0);
+    }
+    // It ends on a skin that coins do not buy.
+    ASSERT_FALSE(days.empty());
+    const auto* last = PartDatabase::Instance().VariantDataByName(days.back().skinMesh);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->Type, VariantType::Elite);
+    EXPECT_THAT(log_.Errors(), testing::IsEmpty());
+}
+
+TEST_F(ShippedCalendarTest, TheSeasonHasRisingTiersWithBothRewards) {
+    const auto season = LoadContent<BattlePassDatabase>(BattlePassDatabase::kPath);
+    ASSERT_GE(season.Tiers.size(), 2u);
+    for (std::size_t i = 0; i < season.Tiers.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        if (i > 0) EXPECT_GT(season.Tiers[i].XpRequired, season.Tiers[i - 1].XpRequired);
+        ASSERT_TRUE(season.Tiers[i].FreeReward && season.Tiers[i].PremiumReward);
+        EXPECT_NE(season.Tiers[i].FreeReward->Type, RewardType::None);
+        EXPECT_NE(season.Tiers[i].PremiumReward->Type, RewardType::None);
+    }
+}
+
+TEST_F(ShippedCalendarTest, AReaderTakesWhatTheCalendarAllowsAndRefusesAnUnknownName) {
+    const auto read = [](const char* json) { return JsonReader::Parse(json).As<DailyRewardDatabase>(); };
+    EXPECT_NO_THROW(read(R"({"rewards": [{"mainRewardType": "None"}, {"mainRewardType": "Skin",
+        "skinMesh": "Hat_Cap_001"}]})"));
+    EXPECT_THROW(read(R"({"rewards": [{"mainRewardType": "Skin", "skinMesh": "Hat_Nothing"}]})"), JsonError);
+    EXPECT_THROW(read(R"({"rewards": [{"mainRewardType": "Emoties", "emojiName": "Nothing"}]})"), JsonError);
 }
 
 }  // namespace
