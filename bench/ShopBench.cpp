@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/WindowedApplication.h"
 #include "client/app/Game.h"
 #include "client/shell/loading/SceneLoaderManager.h"
 #include "client/shell/save/ApplicationManager.h"
@@ -34,14 +35,8 @@ void StepMenu(int frames = 1) {
 /// main thread's time until the frame is handed to OpenGL.
 void ShopFrame(benchmark::State& state, bool reopen) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) return state.SkipWithError("It needs a display");
-    int argumentCount = 1;
-    char name[] = "zovu-bench";
-    char* arguments[] = {name};
-    GameWindow::ConfigurePlatform();
-    const QGuiApplication gui(argumentCount, arguments);
-    const QTemporaryDir data;
+    WindowedApplication windowed;
     const LogCapture quiet;
-    Application application({.DataFolder = data.path()});
     services::ProvideLocalServices(services::LoadLocalSettings());
     App().Get<Preferences>().SetInt("Menu_FirstSkinClaimed", 1);
     ApplicationManager::SetIsFirstLogin(false);

@@ -19,9 +19,9 @@ public:
     static void SetBool(const QString& key, bool value);
 
     /// Writes the preferences to disk, raising the saved game's revision if its record changed, then asks for a cloud
-    /// save. Inside a `SaveBatch` it only notes that a save is due, and so does SaveLocally.
+    /// save. Inside a `SaveBatch` it only notes that a save is due.
     static void Save();
-    /// Writes the preferences to disk, and nothing more.
+    /// Writes the preferences to disk, and nothing more; inside a `SaveBatch`, it too waits for the batch's save.
     static void SaveLocally();
 
     /// While one lives, saves wait for it, so that all that one action changes reaches the disk in one write or not

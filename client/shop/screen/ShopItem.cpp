@@ -139,10 +139,11 @@ void ShopItem::UpdateCaption() {
             break;
         }
         case PaymentType::Free:
-            caption_ = {.Kind = CaptionKind::Term, .Label = Term(manager->Texts().TermFreeString)};
-            break;
         case PaymentType::WatchAd:
-            caption_ = {.Kind = CaptionKind::Term, .Label = Term(manager->Texts().TermWatchAdString)};
+            if (!manager) break;
+            caption_ = {.Kind = CaptionKind::Term,
+                        .Label = Term(payment_.Type == PaymentType::Free ? manager->Texts().TermFreeString
+                                                                         : manager->Texts().TermWatchAdString)};
             break;
         case PaymentType::Coins:
         case PaymentType::Gems:

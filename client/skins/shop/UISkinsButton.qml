@@ -1,22 +1,16 @@
 import QtQuick
 import Zovu.Ui
 
-// After the counters and the shop's button.
-Card {
-    objectName: "skinsButton"
-    x: 470
-    y: Theme.margin
-    width: 92
-    height: 92
-    color: Theme.purple
-    onClicked: view.Open()
+Item {
+    anchors.fill: parent
 
-    Icon { anchors { fill: parent; margins: 14; bottomMargin: 24 } name: "shirt" }
-
-    Label {
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 2 }
-        height: 26
-        size: 20
-        text: term("Skins.Button")
+    // After the shop's button, which stands right of the wallet's counters.
+    IconButton {
+        objectName: "skinsButton"
+        x: Theme.margin + 20 + 2 * 170 + 38 + Theme.controlHeight + 16
+        y: Theme.margin - 4
+        icon: "shirt"
+        color: Theme.purple
+        onClicked: view.Open()
     }
 }

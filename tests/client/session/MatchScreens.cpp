@@ -31,7 +31,7 @@ TEST_F(NicknameScreens, FullOfMarkupAndEmoji) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MatchScreens,
-                         testing::Values("CourseIntro", "CourseCandy", "CourseLava", "Gauntlet", "FallingFloor",
+                         testing::Values("CourseBasics", "CourseCandy", "CourseLava", "Gauntlet", "FallingFloor",
                                          "Football", "Hockey", "KartRace", "KingOfTheHill", "Plunderpop"),
                          [](const auto& info) { return info.param; });
 

@@ -51,17 +51,27 @@ QQuickItem* Find(const QVariant& name) {
     return isCovered ? nullptr : GameWindow::Instance().FindItem(name.toString());
 }
 
-/// Returns false while the item is not on screen, is disabled, or is still moving in from outside.
+/// Whether the point of the scene is inside every clipping item around the item, such as a scrolled list.
+bool IsUnclipped(const QQuickItem& item, QPointF point) {
+    for (const QQuickItem* around = item.parentItem(); around; around = around->parentItem()) {
+        if (around->clip() && !around->mapRectToScene(around->boundingRect()).contains(point)) return false;
+    }
+    return true;
+}
+
+/// Returns false while the item is not on screen, is disabled, is scrolled out of its list, or is still moving in
+/// from outside.
 bool Click(const QVariant& name) {
     QQuickItem* item = Find(name);
     if (!item || !item->property("enabled").toBool()) return false;
     const QPoint center = item->mapToScene(item->boundingRect().center()).toPoint();
-    if (!QRect({}, Window().size()).contains(center)) return false;
+    if (!QRect({}, Window().size()).contains(center) || !IsUnclipped(*item, center)) return false;
     QTest::mouseClick(&Window(), Qt::LeftButton, {}, center);
     return true;
 }
 
-/// Drags a finger (the mouse) upwards across the item, as a player scrolls a list. False while it is not on screen.
+/// Drags a finger (the mouse) upwards across the item, as a player scrolls a list, and lets go without a flick. False
+/// while it is not on screen.
 bool Swipe(const QVariant& name, int distance) {
     QQuickItem* item = Find(name);
     if (!item) return false;
@@ -71,6 +81,8 @@ bool Swipe(const QVariant& name, int distance) {
         at.ry() -= distance / 10;
         QTest::mouseMove(&Window(), at, 16);
     }
+    // Held still before the release, so that the list stops where the finger does rather than flying on.
+    QTest::mouseMove(&Window(), at, 300);
     QTest::mouseRelease(&Window(), Qt::LeftButton, {}, at, 16);
     return true;
 }

@@ -29,12 +29,24 @@ public:
         return QJsonDocument::fromJson(Ask("savedText", {kPendingKey}).toByteArray())["payments"].toArray();
     }
 
+    /// Until the gems have come and the stored payment has gone; the poll has ended then, so however long the game
+    /// runs on, nothing more comes.
+    void AwaitGemsOnce(int gems) {
+        Await("the gems", [&] { return Gems() == gems; });
+        Await("the stored payment to go", [&] { return Pending().isEmpty(); });
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        EXPECT_EQ(Gems(), gems);
+    }
+
     /// From the menu through the receipt's dialog and the sheet of payment methods, to the confirmation sheet.
     void StartBuyingGems() {
         Tap("shopButton");
+        // Its price comes from the store, once that is ready.
+        Await("the gems' price in roubles", [this] { return TextOf("buy-gems_small").contains("₽"); });
         Await("the gems' card", [this] {
             if (Ask("tap", {"buy-gems_small"}).toBool()) return true;
-            Ask("swipe", {"shopScroll", 240});
+            Ask("swipe", {"shopScroll", 200});
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
             return false;
         });
         AwaitShown("YooKassaEmailView/emailField");
@@ -58,14 +70,8 @@ TEST_F(PaymentTest, GemsBoughtInRoublesArriveOnce) {
     const int before = buyer_.Gems();
     EXPECT_EQ(buyer_.Pending().size(), 1);
     buyer_.Tap("DevicePrompt/choice0");
-    buyer_.Await("the gems", [&] { return buyer_.Gems() == before + kSmallGems; });
-    buyer_.Await("the stored payment to go", [&] { return buyer_.Pending().isEmpty(); });
+    buyer_.AwaitGemsOnce(before + kSmallGems);
     EXPECT_THAT(sandbox_.Payments(), ElementsAre(testing::EndsWith(" succeeded")));
-
-    // The poll has ended: nothing more comes however long the game runs on.
-    buyer_.Ask("tick");
-    std::this_thread::sleep_for(std::chrono::seconds(4));
-    EXPECT_EQ(buyer_.Gems(), before + kSmallGems);
     buyer_.Quit();
 }
 
@@ -87,10 +93,7 @@ TEST_F(PaymentTest, AGameKilledAfterTheConfirmationGrantsOnceAfterARestart) {
     }
 
     buyer_.Start();
-    buyer_.Await("the gems", [&] { return buyer_.Gems() == before + kSmallGems; });
-    buyer_.Await("the stored payment to go", [&] { return buyer_.Pending().isEmpty(); });
-    std::this_thread::sleep_for(std::chrono::seconds(4));
-    EXPECT_EQ(buyer_.Gems(), before + kSmallGems);
+    buyer_.AwaitGemsOnce(before + kSmallGems);
     buyer_.Quit();
 }
 

@@ -32,11 +32,6 @@ QString SandboxProcess::CredentialOf(const QString& account) const {
     return services::TestSandbox::CredentialOf(url_, CertificatePath(), account);
 }
 
-void SandboxProcess::Stop() {
-    process_.kill();
-    process_.waitForFinished();
-}
-
 std::vector<std::string> SandboxProcess::Payments() const {
     sandbox::Database database(folder_.filePath("sandbox.db").toStdString());
     std::vector<std::string> payments;
@@ -45,7 +40,7 @@ std::vector<std::string> SandboxProcess::Payments() const {
     return payments;
 }
 
-int SandboxProcess::Post(const QString& path, const QByteArray& body) {
+int SandboxProcess::Post(const QString& path, const QByteArray& body) const {
     QNetworkAccessManager network;
     QNetworkRequest request(url_ + path);
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
@@ -57,6 +52,11 @@ int SandboxProcess::Post(const QString& path, const QByteArray& body) {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     reply->deleteLater();
     return status;
+}
+
+void SandboxProcess::Stop() {
+    process_.kill();
+    process_.waitForFinished();
 }
 
 }  // namespace zovu::client

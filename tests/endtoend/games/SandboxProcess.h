@@ -2,6 +2,8 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <string>
+#include <vector>
 
 namespace zovu::client {
 
@@ -20,15 +22,15 @@ public:
     /// A new credential of the account, as a device gets for its password.
     QString CredentialOf(const QString& account) const;
 
-    /// Where it listens, or listened before a stop.
-    QString Url() const { return url_; }
-    QString CertificatePath() const { return folder_.filePath("certificate.pem"); }
-
     /// What the database holds of every payment, oldest first: "<id> <status>".
     std::vector<std::string> Payments() const;
 
     /// Sends what a browser sends, trusting only this sandbox's certificate; gives the HTTP status.
-    int Post(const QString& path, const QByteArray& body);
+    int Post(const QString& path, const QByteArray& body) const;
+
+    /// Where it listens, or listened before a stop.
+    QString Url() const { return url_; }
+    QString CertificatePath() const { return folder_.filePath("certificate.pem"); }
 
 private:
     QTemporaryDir folder_;

@@ -1,14 +1,17 @@
 #include <QRegularExpression>
 #include <QUrlQuery>
 
+#include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/payment/Yookassa.h"
 #include "client/shop/payment/YookassaSettings.h"
+#include "client/shop/screen/ShopManager.h"
 #include "platform/engine/scene/content/Prefab.h"
 #include "platform/engine/storage/Json.h"
-#include "tests/client/support/ClientTest.h"
+#include "tests/client/support/GameTest.h"
 #include "tests/support/services/FakeDevice.h"
 #include "tests/support/services/FakeHttpClient.h"
+#include "tests/support/services/FakeStore.h"
 
 namespace zovu::client {
 namespace {
@@ -290,6 +293,69 @@ TEST_F(YookassaTest, ACancelledConfirmationIsSettledByTheServersWord) {
     EXPECT_THAT(errors_, ElementsAre("Payment not completed: canceled"));
     EXPECT_THAT(successes_, IsEmpty());
     EXPECT_THAT(StoredIds(), IsEmpty());
+}
+
+/// The shop's rouble payments on a scripted endpoint: a failure is one line in the log, and nothing else.
+class RoublePurchaseTest : public GameTest {
+protected:
+    RoublePurchaseTest() {
+        services::FakeStore::Instance().Price = 149;
+        services::FakeStore::Instance().Currency = "₽";
+        FakeHttpClient::Instance().Route("/yookassa/payment.php", [this](const HttpRequest& request) {
+            return request.Method == "POST" ? creation_ : HttpResponse{.Status = 200, .Body = Status("succeeded")};
+        });
+        Boot();
+    }
+
+    void BuyGems() {
+        ShopManager::Instance()->BuyProduct("gems_small");
+        Step(2);
+        Tap("purchaseButton");
+        Advance(3);
+    }
+
+    static int Gems() { return CurrencyManager::Instance().LoadGems(); }
+
+    HttpResponse creation_;
+};
+
+TEST_F(RoublePurchaseTest, EachFailureIsOneLineInTheLogAndTheShopGoesOn) {
+    struct Case {
+        QString token;
+        HttpResponse creation;
+        const char* cause;
+    };
+    const QString goodToken = FakePaymentPlugin::Instance().TokenizationAnswer;
+    const std::vector<Case> cases = {
+        {"{", {}, "Failed to obtain token."},
+        {goodToken,
+         {.Status = 400, .Body = R"({"status":"error","message":"the e-mail is not valid"})"},
+         "HTTP 400: the e-mail is not valid"},
+        {goodToken, {.Status = 0, .Error = "Operation timed out"}, "Operation timed out"},
+        {goodToken, {.Status = 200, .Body = "<html>"}, "Failed to parse server response"},
+        {goodToken, {.Status = 200, .Body = Created("p", "SBP", "qr")}, "Unsupported confirmation type: qr"},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.cause);
+        log_.Clear();
+        FakePaymentPlugin::Instance().TokenizationAnswer = bad.token;
+        creation_ = bad.creation;
+        BuyGems();
+        EXPECT_THAT(log_.Warnings(), ElementsAre(HasSubstr(std::string("Purchase failed: ") + bad.cause)));
+        EXPECT_THAT(log_.Errors(), IsEmpty());
+        EXPECT_EQ(Gems(), 0);
+        EXPECT_FALSE(IsShown("purchaseButton"));
+        EXPECT_EQ(PrefsManager::GetString(Yookassa::kPendingPaymentsKey).count("paymentId"), 0);
+    }
+
+    FakePaymentPlugin::Instance().TokenizationAnswer = goodToken;
+    FakePaymentPlugin::Instance().ConfirmationAnswer = R"({"status":true})";
+    creation_ = {.Status = 200, .Body = Created("good")};
+    BuyGems();
+    ASSERT_TRUE(AdvanceUntil([] { return Gems() > 0; }, 10));
+    Advance(10);
+    EXPECT_EQ(Gems(), 100);
+    EXPECT_EQ(Yookassa::Instance()->PendingPayments().size(), 0);
 }
 
 }  // namespace
