@@ -68,12 +68,8 @@ void StepUntil(const std::function<bool()>& condition) {
 
 /// Takes a returning player through the menu into a full match, which rolls back in every frame.
 void JoinMatch(const Scenario& scenario) {
-    services::ProvideLocalServices(services::LoadLocalSettings());
-    App().Get<Preferences>().SetInt("Menu_FirstSkinClaimed", 1);
     App().Get<Preferences>().SetInt("TutorialCompleted_Steal", 1);
-    ApplicationManager::SetIsFirstLogin(false);
-    RegisterFeatures();
-    StartGame();
+    StartForAReturningPlayer();
     StepUntil([] { return SceneLoaderManager::Instance() && SceneLoaderManager::Instance()->IsLoading(); });
     StepUntil([] { return !SceneLoaderManager::Instance()->IsLoading(); });
 

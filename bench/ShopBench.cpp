@@ -37,11 +37,7 @@ void ShopFrame(benchmark::State& state, bool reopen) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) return state.SkipWithError("It needs a display");
     WindowedApplication windowed;
     const LogCapture quiet;
-    services::ProvideLocalServices(services::LoadLocalSettings());
-    App().Get<Preferences>().SetInt("Menu_FirstSkinClaimed", 1);
-    ApplicationManager::SetIsFirstLogin(false);
-    RegisterFeatures();
-    StartGame();
+    StartForAReturningPlayer();
     const auto inMenu = [] {
         const SceneLoaderManager* loader = SceneLoaderManager::Instance();
         return loader && !loader->IsLoading() && ShopManager::Instance();

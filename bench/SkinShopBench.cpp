@@ -1,10 +1,9 @@
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/WindowedApplication.h"
 #include "client/app/Game.h"
 #include "client/shell/loading/SceneLoaderManager.h"
 #include "client/shell/save/ApplicationManager.h"
@@ -27,26 +26,23 @@ class Menu {
 public:
     Menu(const Menu&) = delete;
 
-    Menu() : gui_(argumentCount_, arguments_), application_({.DataFolder = data_.path()}) {
-        services::ProvideLocalServices(services::LoadLocalSettings());
-        App().Get<Preferences>().SetInt("Menu_FirstSkinClaimed", 1);
-        ApplicationManager::SetIsFirstLogin(false);
-        RegisterFeatures();
-        StartGame();
+    Menu() {
+        StartForAReturningPlayer();
         StepUntil([] { return SceneLoaderManager::Instance() && SceneLoaderManager::Instance()->IsLoading(); });
         StepUntil([] { return !SceneLoaderManager::Instance()->IsLoading(); });
-        GameWindow::Instance().Native().show();
+        QQuickWindow& window = GameWindow::Instance().Native();
+        window.show();
+        QObject::connect(&window, &QQuickWindow::afterSynchronizing, [this] { handedOver_ = timer_.nsecsElapsed(); });
         for (int frame = 0; frame < 60; ++frame) Frame();
     }
 
-    /// One frame, drawn; gives its time on the main thread.
+    /// One frame, drawn; gives the main thread's time until the frame is handed to OpenGL.
     double Frame() {
         QCoreApplication::processEvents();
-        QElapsedTimer timer;
-        timer.start();
-        application_.Step(kFrameSeconds);
+        timer_.start();
+        windowed_.Get().Step(kFrameSeconds);
         GameWindow::Instance().Draw();
-        return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        return static_cast<double>(handedOver_) / 1e9;
     }
 
     /// One for the whole run, since Qt allows a single application.
@@ -62,18 +58,14 @@ private:
         for (int frame = 0; !condition(); ++frame) {
             if (frame > 3600) throw std::runtime_error("The menu does not load");
             QCoreApplication::processEvents();
-            application_.Step(kFrameSeconds);
+            windowed_.Get().Step(kFrameSeconds);
         }
     }
 
-    int argumentCount_ = 1;
-    char name_[11] = "zovu-bench";
-    char* arguments_[1] = {name_};
-    const bool configured_ = (GameWindow::ConfigurePlatform(), true);
-    QGuiApplication gui_;
-    QTemporaryDir data_;
+    WindowedApplication windowed_;
     LogCapture quiet_;
-    Application application_;
+    QElapsedTimer timer_;
+    qint64 handedOver_ = 0;
 };
 
 /// The frame in which the skin window opens: its slot list, the cells of the first slot and the preview.

@@ -30,4 +30,8 @@ private:
     engine::Application application_;
 };
 
+/// Gives the application the local services and starts the game for a player who has been here before: past the
+/// first-login gift, on its way to the menu.
+void StartForAReturningPlayer();
+
 }  // namespace zovu

@@ -161,6 +161,7 @@ constexpr float kPollSeconds = 3;
 constexpr float kSlowPollSeconds = 120;
 constexpr int kSlowPollAfterAttempts = 50;
 constexpr float kRetrySeconds = 3;
+constexpr int kCreationRetries = 5;
 
 AuthData Credentials() {
     const YookassaSettings& settings = YookassaSettings::Instance();
@@ -205,7 +206,14 @@ void Yookassa::OnCreate() {
 }
 
 void Yookassa::OnStart() {
-    for (const PendingPayment& payment : LoadPendingPayments().payments) Poll(payment.paymentId, payment.productId);
+    for (const PendingPayment& payment : LoadPendingPayments().payments) {
+        // Nothing can be asked about an entry without an id; it stays stored for whoever can mend it.
+        if (payment.paymentId.isEmpty()) {
+            Log::Error("[Yookassa] An open payment of {} has no id", Quoted(payment.productId));
+            continue;
+        }
+        Poll(payment.paymentId, payment.productId);
+    }
 }
 
 Task<> Yookassa::Pay(Bundle bundle) {
@@ -225,11 +233,18 @@ Task<> Yookassa::Pay(Bundle bundle) {
         .orderId = QUuid::createUuid().toString(QUuid::WithoutBraces),
         .description = bundle.Data.description,
     };
-    const HttpResponse response =
-        co_await HttpClient::Instance().Send({.Method = "POST",
-                                              .Url = YookassaSettings::Instance().ServerUrl,
-                                              .Headers = {{{"Content-Type", "application/json"}}},
-                                              .Body = ToJson(request).toUtf8()});
+    const HttpRequest creation{.Method = "POST",
+                               .Url = YookassaSettings::Instance().ServerUrl,
+                               .Headers = {{{"Content-Type", "application/json"}}},
+                               .Body = ToJson(request).toUtf8()};
+    HttpResponse response = co_await HttpClient::Instance().Send(creation);
+    // An answer that never came may have followed a payment that was made: the same order again gets that payment,
+    // never a second one.
+    for (int retry = 0; response.Status == 0 && !response.NeverSent && retry < kCreationRetries; ++retry) {
+        Log::Warning("[Yookassa] No answer to the new payment ({}); asking again for the same order", response.Error);
+        co_await Wait::RealSeconds(kRetrySeconds);
+        response = co_await HttpClient::Instance().Send(creation);
+    }
     if (!response.Succeeded()) {
         emit OnPurchaseError(FailureOf(response));
         co_return;
@@ -257,7 +272,7 @@ Task<> Yookassa::Follow(QString answer, Bundle bundle) {
     if (payment.status == "success") {
         StoreAndPoll(payment.id, productId);
     } else if (payment.status != "pending") {
-        Log::Warning("[Yookassa] Payment {} was created as \"{}\", which is not followed", payment.id,
+        Log::Warning("[Yookassa] Payment {} was created as \"{}\", which is not followed", Quoted(payment.id),
                      Quoted(payment.status));
     } else if (!payment.confirmation) {
         emit OnPurchaseError("Missing confirmation data in server response");
@@ -296,10 +311,10 @@ Task<> Yookassa::Confirm(QString paymentId, QString url, QString method, Bundle 
     // that; the ids that they echo are not taken.
     const auto confirmation = TryFromJson<ConfirmationResponse>(answer);
     if (confirmation && !confirmation->status) {
-        Log::Info("[Yookassa] Payment {} was not confirmed: {}", paymentId,
+        Log::Info("[Yookassa] Payment {} was not confirmed: {}", Quoted(paymentId),
                   confirmation->error ? Quoted(confirmation->error->errorMessage) : QString("unknown error"));
     } else if (!confirmation) {
-        Log::Warning("[Yookassa] Failed to parse payment confirmation response of payment {}", paymentId);
+        Log::Warning("[Yookassa] Failed to parse payment confirmation response of payment {}", Quoted(paymentId));
     }
     Poll(paymentId, productId);
 }
@@ -336,23 +351,23 @@ Task<> Yookassa::PollStatus(QString paymentId, QString productId) {
     while (true) {
         const HttpResponse response = co_await HttpClient::Instance().Send({.Url = url});
         if (!response.Succeeded()) {
-            Log::Warning("[Yookassa] Status request of payment {} failed: {}", paymentId, FailureOf(response));
+            Log::Warning("[Yookassa] Status request of payment {} failed: {}", Quoted(paymentId), FailureOf(response));
             co_await Wait::RealSeconds(kRetrySeconds);
             continue;
         }
 
         const auto answer = TryFromJson<PaymentStatusResponse>(QString::fromUtf8(response.Body));
         if (!answer) {
-            Log::Warning("[Yookassa] Unreadable status of payment {}, counted as pending", paymentId);
+            Log::Warning("[Yookassa] Unreadable status of payment {}, counted as pending", Quoted(paymentId));
         } else if (answer->status == "success" &&
                    (answer->paymentStatus == "succeeded" || answer->paymentStatus == "canceled")) {
             Settle(paymentId, productId, answer->paymentStatus);
             co_return;
         } else if (answer->status != "success") {
-            Log::Warning("[Yookassa] Status of payment {} is not known: {}", paymentId,
+            Log::Warning("[Yookassa] Status of payment {} is not known: {}", Quoted(paymentId),
                          Quoted(answer->message.isEmpty() ? answer->status : answer->message));
         } else if (answer->paymentStatus != "pending") {
-            Log::Warning("[Yookassa] Payment {} has the unknown status \"{}\", counted as pending", paymentId,
+            Log::Warning("[Yookassa] Payment {} has the unknown status \"{}\", counted as pending", Quoted(paymentId),
                          Quoted(answer->paymentStatus));
         }
 
@@ -372,7 +387,7 @@ void Yookassa::Settle(const QString& paymentId, const QString& productId, const 
     PendingPaymentsList list = LoadPendingPayments();
     if (std::erase_if(list.payments, [&](const PendingPayment& entry) { return entry.paymentId == paymentId; }) == 0) {
         // Another poll of this payment, or one before a restart, has settled it.
-        Log::Warning("[Yookassa] Payment {} was settled before", paymentId);
+        Log::Warning("[Yookassa] Payment {} was settled before", Quoted(paymentId));
         return;
     }
     WritePendingPayments(list);

@@ -147,9 +147,8 @@ void CharacterCustomizationUI::OnEnable() {
 void CharacterCustomizationUI::OnDisable() {
     AudioSystem::Play(SoundType::CloseWindow);
     UninitShop();
-    // Redraws the menu's character as saved, and tells the previews.
+    // Redraws the menu's character as saved, and tells the previews (OnSkinChanged).
     MainMenuSkinProvider::TryManualUpdateView();
-    OwnedSkins::InvokeOnSkinChanged();
 }
 
 void CharacterCustomizationUI::InitShop() {

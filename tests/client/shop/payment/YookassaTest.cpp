@@ -151,8 +151,7 @@ TEST_F(YookassaTest, EachBadAnswerBeforeThePaymentExistsEndsWithOneErrorAndNothi
          goodToken,
          {.Status = 400, .Body = R"({"status":"error","message":"the e-mail is not valid"})"},
          "HTTP 400: the e-mail is not valid"},
-        {"no server", goodToken, {.Status = 0}, "Connection refused"},
-        {"too late", goodToken, {.Status = 0, .Error = "Operation timed out"}, "Operation timed out"},
+        {"no server", goodToken, {.Status = 0, .NeverSent = true}, "Connection refused"},
         {"unreadable", goodToken, {.Status = 200, .Body = "<html>"}, "Failed to parse server response"},
         {"server error", goodToken, {.Status = 200, .Body = R"({"status":"error"})"}, "Server error: error"},
         {"no id", goodToken, {.Status = 200, .Body = Created("")}, "Missing payment id in server response"},
@@ -180,6 +179,34 @@ TEST_F(YookassaTest, EachBadAnswerBeforeThePaymentExistsEndsWithOneErrorAndNothi
         EXPECT_THAT(log_.Errors(), IsEmpty());
     }
     EXPECT_THAT(Plugin().Confirmations, IsEmpty());
+    EXPECT_THAT(successes_, IsEmpty());
+}
+
+TEST_F(YookassaTest, ALostAnswerToTheCreationAsksAgainForTheSameOrder) {
+    const HttpResponse late{.Status = 0, .Error = "Operation timed out"};
+    int creations = 0;
+    Http().Route("/yookassa/payment.php", [&](const HttpRequest& request) {
+        if (request.Method != "POST") return HttpResponse{.Status = 200, .Body = Status("succeeded")};
+        return ++creations < 3 ? late : HttpResponse{.Status = 200, .Body = Created("pay-1")};
+    });
+    Plugin().ConfirmationAnswer = R"({"status":true})";
+    Buy();
+    ASSERT_TRUE(AdvanceUntil([&] { return !successes_.empty(); }, 15));
+    EXPECT_THAT(successes_, ElementsAre("pay-1 gems_small"));
+    EXPECT_THAT(log_.Warnings(), ElementsAre(HasSubstr("No answer to the new payment (Operation timed out)"),
+                                             HasSubstr("No answer to the new payment (Operation timed out)")));
+    ASSERT_EQ(creations, 3);
+    EXPECT_EQ(Http().Requests.at(0).Body, Http().Requests.at(1).Body);
+    EXPECT_EQ(Http().Requests.at(0).Body, Http().Requests.at(2).Body);
+
+    // An answer that never comes at all ends the purchase after a while; the order stays the sandbox's to cancel.
+    successes_.clear();
+    log_.Clear();
+    creations = -100;
+    Buy();
+    Advance(20);
+    EXPECT_THAT(errors_, ElementsAre("Operation timed out"));
+    EXPECT_THAT(log_.Warnings(), testing::SizeIs(5));
     EXPECT_THAT(successes_, IsEmpty());
 }
 
@@ -331,7 +358,7 @@ TEST_F(RoublePurchaseTest, EachFailureIsOneLineInTheLogAndTheShopGoesOn) {
         {goodToken,
          {.Status = 400, .Body = R"({"status":"error","message":"the e-mail is not valid"})"},
          "HTTP 400: the e-mail is not valid"},
-        {goodToken, {.Status = 0, .Error = "Operation timed out"}, "Operation timed out"},
+        {goodToken, {.Status = 0, .NeverSent = true}, "Connection refused"},
         {goodToken, {.Status = 200, .Body = "<html>"}, "Failed to parse server response"},
         {goodToken, {.Status = 200, .Body = Created("p", "SBP", "qr")}, "Unsupported confirmation type: qr"},
     };

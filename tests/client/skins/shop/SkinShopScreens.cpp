@@ -7,6 +7,7 @@
 #include "client/skins/shop/CharacterCustomizationUI.h"
 #include "platform/engine/render/components/ModelRenderer.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/storage/Preferences.h"
 #include "tests/client/support/GameTest.h"
 #include "tests/support/services/FakeAnalytics.h"
 
@@ -89,7 +90,10 @@ TEST_F(SkinShopScreens, BuysAPreviewedSkinOnceForItsPrice) {
     EXPECT_FALSE(bought.Locked);
     EXPECT_TRUE(bought.Applied);
 
+    int redraws = 0;
+    QObject::connect(&OwnedSkins::Instance(), &OwnedSkins::OnSkinChanged, [&] { ++redraws; });
     Tap("closeButton");
+    EXPECT_EQ(redraws, 1);
     EXPECT_EQ(Events("shop"), 1);
 }
 
@@ -182,6 +186,17 @@ TEST_F(SkinShopScreens, ANewPurchaseKeepsWhatTheStoredListHolds) {
     TapSkin("Hat_Top_001");
     Tap("buyForCoinsButton");
     EXPECT_THAT(Owned(), ElementsAre("RetiredSkin", "Glasses_Round_001", "Hat_Top_001", "Body_Yellow_001"));
+}
+
+TEST_F(SkinShopScreens, AFirstOpeningStoresTheDefaultLookAndABodyIsAlwaysOwned) {
+    Boot();
+    App().Get<Preferences>().DeleteKey(CharacterSkinSaver::kSaveKey);
+    Tap("skinsButton");
+    ASSERT_TRUE(CharacterSkinSaver::HasSave());
+    EXPECT_EQ(CharacterSkinSaver::LoadJson(), CharacterSkinSaver::DefaultSave());
+    Tap("category4");
+    EXPECT_FALSE(Window().Cells().At(0).Locked);
+    EXPECT_TRUE(Window().Cells().At(0).Applied);
 }
 
 TEST_F(SkinShopScreens, OwnedSkinsAndTheNoneCellAreWornAndSavedAtOnce) {

@@ -78,6 +78,16 @@ TEST_F(StealBlockAdWindowTest, ClosesWithoutAPauseWhenTheAdHasGone) {
     EXPECT_TRUE(IsLockRunningDown());
 }
 
+// The toast of the lock and the window that follows it both say so, and neither may hide the other.
+TEST_F(StealBlockAdWindowTest, TheLockToastLeavesTheWindowsTitleClear) {
+    PressLockButton();
+    ASSERT_TRUE(IsShown(kWindow));
+    const std::vector<QRectF> toasts = AreasShown("toast0");
+    ASSERT_EQ(toasts.size(), 1);
+    const QRectF window = GameWindow::Instance().AreaOf(&Item("StealBlockAdWindowView/windowTitle"));
+    EXPECT_FALSE(toasts.front().intersects(window)) << "the toast lies over the window's title";
+}
+
 TEST_F(StealBlockAdWindowTest, LeavesAloneWhoeverRemovesTheAds) {
     PressLockButton();
     EXPECT_TRUE(IsShown(kWindow));
@@ -136,6 +146,13 @@ TEST_F(StealBlockAdMouseTest, TheAdAfterTheLockIsClosedWithTheMouseAndLeavesTheC
     EXPECT_TRUE(input.IsCursorCaptured());
     EXPECT_EQ(Direction(), direction);
     EXPECT_TRUE(IsLockRunningDown());
+}
+
+class StealBlockAdWindowScreens : public StealBlockAdWindowTest {};
+
+TEST_F(StealBlockAdWindowScreens, WithItsToast) {
+    PressLockButton();
+    Screenshot("steal-lock-toast");
 }
 
 }  // namespace
