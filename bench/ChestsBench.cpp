@@ -20,15 +20,6 @@ namespace {
 
 using namespace engine;
 
-constexpr double kFrameSeconds = 1.0 / 60;
-
-void StepMenu(int frames = 1) {
-    for (int frame = 0; frame < frames; ++frame) {
-        QCoreApplication::processEvents();
-        App().Step(kFrameSeconds);
-    }
-}
-
 /// The menu at 1280 by 720 for a returning player; false when it cannot be reached.
 bool EnterMenu(benchmark::State& state) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -40,10 +31,10 @@ bool EnterMenu(benchmark::State& state) {
         const SceneLoaderManager* loader = SceneLoaderManager::Instance();
         return loader && !loader->IsLoading() && ShopManager::Instance();
     };
-    for (int frame = 0; frame < 3600 && !inMenu(); ++frame) StepMenu();
+    for (int frame = 0; frame < 3600 && !inMenu(); ++frame) StepFrames();
     if (!inMenu()) state.SkipWithError("The game does not get into the menu");
     GameWindow::Instance().Native().show();
-    StepMenu(30);
+    StepFrames(30);
     return inMenu();
 }
 
@@ -58,9 +49,9 @@ void SpinningWheelFrame(benchmark::State& state) {
     const auto buy = [] {
         CurrencyManager::Instance().SaveGems(10'000);
         ShopManager::Instance()->BuyProduct("lucky_pack");
-        StepMenu();
+        StepFrames();
         if (auto* pack = FindComponent<UIGetMultipleItemsSuccessWindow>(Inactive::Include)) pack->Close();
-        StepMenu(90);  // into the scroll
+        StepFrames(90);  // into the scroll
     };
     buy();
     QElapsedTimer timer;
@@ -73,7 +64,7 @@ void SpinningWheelFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
         timer.start();
-        StepMenu();
+        StepFrames();
         window.Draw();
         state.SetIterationTime(static_cast<double>(nanoseconds) / 1e9);
     }
@@ -91,11 +82,11 @@ void OpenCalendar(benchmark::State& state) {
     QObject::connect(&window.Native(), &QQuickWindow::afterSynchronizing, [&] { nanoseconds = timer.nsecsElapsed(); });
     for (auto _ : state) {
         calendar.SetShown(false);
-        StepMenu();
+        StepFrames();
         window.Draw();
         timer.start();
         calendar.SetShown(true);
-        StepMenu();
+        StepFrames();
         window.Draw();
         state.SetIterationTime(static_cast<double>(nanoseconds) / 1e9);
     }
