@@ -28,6 +28,7 @@
 #include "client/views/levels/LevelSaver.h"
 #include "platform/engine/async/Wait.h"
 #include "platform/engine/core/Random.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/storage/Preferences.h"
 #include "platform/engine/ui/GameWindow.h"
 #include "platform/relay/client/RealtimeClient.h"
@@ -223,6 +224,11 @@ void GameDriver::AddDeviceCommands() {
     // Fixes the next draws of the game's random source, each a fraction in [0, 1) of its range.
     commands_["scriptDraws"] = [](Arguments fractions) {
         for (const QVariant& fraction : fractions) Random::Script({fraction.toDouble()});
+        return true;
+    };
+    // Moves the device's clock on by hours, as a player who changes the date in the settings.
+    commands_["moveClock"] = [](Arguments hours) {
+        Time::SetDeviceClock(Time::DeviceUtc() + std::chrono::hours(hours.at(0).toInt()), Time::DeviceUtcOffset());
         return true;
     };
     commands_["addCoins"] = [](Arguments amount) {
