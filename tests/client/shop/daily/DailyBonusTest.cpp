@@ -8,6 +8,7 @@
 #include "client/skins/PartDatabase.h"
 #include "client/views/emotes/OwnedEmotes.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/scene/World.h"
 #include "platform/engine/storage/Content.h"
 #include "platform/engine/storage/Preferences.h"
 #include "tests/client/support/ClientTest.h"
@@ -61,8 +62,10 @@ TEST_F(DailyBonusTest, OneGiftADateInDayOrderWithTheExtraForAnAdAndAStartAgainAf
     BootReturning();
     ASSERT_TRUE(IsShown("dailyClaimButton"));  // it opened by itself
     EXPECT_TRUE(IsShown("dailyBadge"));
+    auto& calendar = *FindComponent<UIDailyModal>(Inactive::Include);
     Claim();
     EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(calendar.FlyOutCount(), 1);  // the coins fly once, right after the claim
     EXPECT_FALSE(IsShown("dailyClaimButton"));
     EXPECT_FALSE(IsShown("dailyExtraButton"));
     EXPECT_TRUE(IsShown("dailyTaken1"));
@@ -74,6 +77,10 @@ TEST_F(DailyBonusTest, OneGiftADateInDayOrderWithTheExtraForAnAdAndAStartAgainAf
     EXPECT_THAT(FakeAnalytics::Instance().Parameters.at("daily_reward"),
                 testing::StrEq(R"({"day":1,"is_extra":false,"reward_type":"coins","amount":100})"));
 
+    Tap("UIDailyModal/closeButton");
+    Tap("dailyButton");
+    Advance(0.3);
+    EXPECT_EQ(calendar.FlyOutCount(), 1);
     // The same date again: nothing opens, nothing is offered.
     Reboot();
     Advance(1.5);
