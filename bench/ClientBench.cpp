@@ -1,5 +1,5 @@
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
@@ -99,11 +99,6 @@ void JoinMatch(const Scenario& scenario) {
 /// "fps" includes the drawing, and "MB" is the most memory that the process has held.
 void Frame(benchmark::State& state, const Scenario& scenario) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) return state.SkipWithError("It needs a display");
-    int argumentCount = 1;
-    char name[] = "zovu-bench";
-    char* arguments[] = {name};
-    GameWindow::ConfigurePlatform();
-    const QGuiApplication gui(argumentCount, arguments);
     const QTemporaryDir data;
     const LogCapture quiet;
     Application application({.DataFolder = data.path()});

@@ -1,5 +1,5 @@
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
@@ -19,11 +19,6 @@ constexpr int kFrameRate = 60;
 /// The time is the main thread's until the frame is handed to OpenGL.
 void WorldLabels(benchmark::State& state) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) return state.SkipWithError("It needs a display");
-    int argumentCount = 1;
-    char name[] = "zovu-bench";
-    char* arguments[] = {name};
-    GameWindow::ConfigurePlatform();
-    const QGuiApplication gui(argumentCount, arguments);
     const QTemporaryDir data;
     Application application({.DataFolder = data.path()});
 
