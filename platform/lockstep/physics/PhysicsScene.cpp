@@ -35,6 +35,7 @@ PhysicsScene::PhysicsScene(const Simulation& simulation) : settings_(FindSetting
     entityShapes_.reserve(kMaxEntities);
     movedShapes_.reserve(kMaxEntities);
     entityTree_.Reset(kMaxEntities);
+    solidEntityTree_.Reset(kMaxEntities);
 }
 
 void PhysicsScene::BuildStatics(const SceneMap& map) {
@@ -57,6 +58,13 @@ void PhysicsScene::BuildStatics(const SceneMap& map) {
         staticTree_.Set(static_cast<int>(staticShapes_.size()), bounds[index]);
         staticShapes_.push_back(shapes[index]);
     }
+    if (!hasStaticTriggers_) return;
+    for (size_t index = 0; index < staticShapes_.size(); ++index) {
+        if (!staticShapes_[index].IsTrigger) solidStatics_.push_back(static_cast<int>(index));
+    }
+    solidStaticTree_.Reset(static_cast<int>(solidStatics_.size()));
+    for (size_t leaf = 0; leaf < solidStatics_.size(); ++leaf)
+        solidStaticTree_.Set(static_cast<int>(leaf), staticShapes_[solidStatics_[leaf]].Extent);
 }
 
 PhysicsScene& PhysicsScene::Of(const SimFrame& frame) {
@@ -81,7 +89,10 @@ void PhysicsScene::Refresh(const SimFrame& frame) {
         hasEntityTriggers_ |= collider.IsTrigger;
     }
     entityShapes_.resize(count);
-    for (size_t leaf = count; leaf < countBefore; ++leaf) entityTree_.Set(static_cast<int>(leaf), {});
+    for (size_t leaf = count; leaf < countBefore; ++leaf) {
+        entityTree_.Set(static_cast<int>(leaf), {});
+        solidEntityTree_.Set(static_cast<int>(leaf), {});
+    }
     FitEntityTree();
 }
 
@@ -103,12 +114,17 @@ void PhysicsScene::Place(const SimFrame& frame, Placement& placement, const Shap
 }
 
 void PhysicsScene::FitEntityTree() {
-    const auto fit = [this](size_t slot) { entityTree_.Set(static_cast<int>(slot), entityShapes_[slot].Extent); };
+    const auto fit = [this](size_t slot) {
+        const SceneShape& shape = entityShapes_[slot];
+        entityTree_.Set(static_cast<int>(slot), shape.Extent);
+        solidEntityTree_.Set(static_cast<int>(slot), shape.IsTrigger ? Bounds{} : shape.Extent);
+    };
     const auto count = static_cast<int>(entityShapes_.size());
     if (entityTree_.Capacity() == BoundsTree::CapacityFor(count)) {
         for (const size_t slot : movedShapes_) fit(slot);
     } else {
         entityTree_.Reset(count);
+        solidEntityTree_.Reset(count);
         for (size_t slot = 0; slot < entityShapes_.size(); ++slot) fit(slot);
     }
     movedShapes_.clear();

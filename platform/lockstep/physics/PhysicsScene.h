@@ -58,18 +58,28 @@ public:
     /// Like every reference to a shape, it is valid until the next refresh, which any signal or callback may cause.
     std::span<const SceneShape> ShapesOf(EntityHandle entity) const;
 
+    /// Where a shape stands among all: the static ones first, then the entities', in the order of the trees' leaves.
+    size_t OrderOf(const SceneShape& shape) const {
+        return shape.Static ? static_cast<size_t>(&shape - staticShapes_.data())
+                            : staticShapes_.size() + static_cast<size_t>(&shape - entityShapes_.data());
+    }
+
     /// Calls visit(shape) for the enabled shapes that pass the filter and whose bounds overlap these.
     template <class Visitor>
     void VisitNear(const SimFrame& frame, const Bounds& bounds, const QueryFilter& filter, Visitor&& visit) const {
-        Search(frame, filter, visit,
-               [&bounds](const BoundsTree& tree, auto onLeaf) { tree.VisitOverlaps(bounds, onLeaf); });
+        Search(frame, filter, visit, [&bounds](const BoundsTree& tree, auto onLeaf, LeafRange skipped) {
+            tree.VisitOverlaps(bounds, onLeaf, skipped);
+        });
     }
 
-    /// The same along a ray, which the visitor may shorten.
+    /// The same along a ray, nearest first within the static shapes and then within the entities'. The visitor may
+    /// shorten the ray.
     template <class Visitor>
     void VisitAlong(const SimFrame& frame, const Ray& ray, const QueryFilter& filter, Visitor&& visit) const {
         if (ray.Length < 0 || ray.Direction == FixedVector3{}) return;
-        Search(frame, filter, visit, [&ray](const BoundsTree& tree, auto onLeaf) { tree.VisitAlong(ray, onLeaf); });
+        Search(frame, filter, visit, [&ray](const BoundsTree& tree, auto onLeaf, LeafRange skipped) {
+            tree.VisitAlong(ray, onLeaf, skipped);
+        });
     }
 
 private:
@@ -98,17 +108,28 @@ private:
         };
         if (HasFlag(filter.Flags, QueryFlags::Statics)) {
             const StaticSwitches switches(frame);
-            searchTree(staticTree_, [&](int leaf) {
-                const SceneShape& shape = staticShapes_[leaf];
+            const auto visitStatic = [&](const SceneShape& shape) {
                 if (passes(shape) && switches.IsEnabled(*shape.Static)) visit(shape);
-            });
+            };
+            if (HasFlag(filter.Flags, QueryFlags::Triggers) || !hasStaticTriggers_) {
+                searchTree(staticTree_, [&](int leaf) { visitStatic(staticShapes_[leaf]); }, LeafRange{});
+            } else {
+                searchTree(
+                    solidStaticTree_, [&](int leaf) { visitStatic(staticShapes_[solidStatics_[leaf]]); }, LeafRange{});
+            }
         }
         if (HasFlag(filter.Flags, QueryFlags::Kinematics) || HasFlag(filter.Flags, QueryFlags::Dynamics)) {
-            searchTree(entityTree_, [&](int leaf) {
-                const SceneShape& shape = entityShapes_[leaf];
-                if (shape.Entity != filter.Ignored && passes(shape) && IsPresent(frame, shape.Entity, filter.Flags))
-                    visit(shape);
-            });
+            // The ignored entity's shapes lie side by side, and the tree passes over them.
+            const std::span<const SceneShape> ignored = ShapesOf(filter.Ignored);
+            const int firstIgnored = ignored.empty() ? 0 : static_cast<int>(&ignored.front() - entityShapes_.data());
+            searchTree(
+                HasFlag(filter.Flags, QueryFlags::Triggers) ? entityTree_ : solidEntityTree_,
+                [&](int leaf) {
+                    const SceneShape& shape = entityShapes_[leaf];
+                    if (shape.Entity != filter.Ignored && passes(shape) && IsPresent(frame, shape.Entity, filter.Flags))
+                        visit(shape);
+                },
+                LeafRange{firstIgnored, firstIgnored + static_cast<int>(ignored.size())});
         }
     }
 
@@ -126,11 +147,17 @@ private:
     BoundsTree staticTree_;
     bool hasStaticTriggers_ = false;
 
+    // A map's triggers may be vast, like a sea below it, and would widen the boxes of the tree that every search
+    // without triggers goes through. Those go through trees of the other shapes, with the leaves in the same order.
+    std::vector<int> solidStatics_;  ///< Indices into staticShapes_.
+    BoundsTree solidStaticTree_;
+
     Moment shows_;
     std::vector<Placement> placements_;  ///< By entity index.
     std::vector<SceneShape> entityShapes_;
     std::vector<size_t> movedShapes_;  ///< Those that the tree has not been told about.
     BoundsTree entityTree_;
+    BoundsTree solidEntityTree_;  ///< The same leaves, with the triggers' left empty.
     bool hasEntityTriggers_ = false;
 };
 

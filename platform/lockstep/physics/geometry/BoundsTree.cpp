@@ -69,16 +69,33 @@ Bounds BoundsTree::Node::Union() const {
     return all;
 }
 
-BoundsTree::Sweep::Sweep(const Ray& ray) : Extent(Bounds::Between(ray.Origin, ray.PointAt(ray.Length))) {
-    for (int axis = 0; axis < 3; ++axis) {
+BoundsTree::Sweep::Sweep(const Ray& ray) {
+    for (size_t axis = 0; axis < 3; ++axis) {
         Origin[axis] = Bounds::Narrow(ray.Origin[axis]);
         Direction[axis] = ray.Direction[axis].Raw;
     }
+    Shorten(ray);
 }
 
-unsigned BoundsTree::Sweep::Crosses(const Node& node) const {
-    unsigned crossed = node.Overlaps(Extent);
-    for (unsigned rest = crossed; rest != 0; rest &= rest - 1) {
+void BoundsTree::Sweep::Shorten(const Ray& ray) {
+    // A shape that the ray hits at its very end lies in bounds that reach beyond it; rounding must not lose it.
+    constexpr int32_t kSlack = 64;
+    Extent = Bounds::Between(ray.Origin, ray.PointAt(ray.Length));
+    for (size_t axis = 0; axis < 3; ++axis) {
+        Extent.Low[axis] = std::max(Extent.Low[axis], INT32_MIN + 1 + kSlack) - kSlack;
+        Extent.High[axis] = std::min(Extent.High[axis], INT32_MAX - 1 - kSlack) + kSlack;
+    }
+
+    // A point at distance t lies at 2 |d|^2 t / 2^16 in the units of an entry.
+    const Int128 squaredLength =
+        Int128{Direction[0]} * Direction[0] + Int128{Direction[1]} * Direction[1] + Int128{Direction[2]} * Direction[2];
+    const Int128 reach = (2 * squaredLength * std::max<int64_t>(ray.Length.Raw, 0)) >> Fixed64::kFractionBits;
+    Reach = reach < INT64_MAX ? static_cast<int64_t>(reach) : INT64_MAX - 1;
+}
+
+BoundsTree::Sweep::Entries BoundsTree::Sweep::Enter(const Node& node, unsigned children) const {
+    Entries entries = {kMissed, kMissed, kMissed, kMissed};
+    for (unsigned rest = node.Overlaps(Extent) & children; rest != 0; rest &= rest - 1) {
         const int child = std::countr_zero(rest);
         int64_t offset[3];
         int64_t size[3];
@@ -87,13 +104,31 @@ unsigned BoundsTree::Sweep::Crosses(const Node& node) const {
             size[axis] = int64_t{node.High[axis][child]} - node.Low[axis][child];
         }
         // Seen along each axis in turn, the line must not pass beside the box.
-        const auto passesBeside = [&](size_t u, size_t v) -> unsigned {
+        const auto passesBeside = [&](size_t u, size_t v) {
             return std::abs(offset[u] * Direction[v] - offset[v] * Direction[u]) >
                    size[u] * std::abs(Direction[v]) + size[v] * std::abs(Direction[u]);
         };
-        crossed ^= (passesBeside(0, 1) | passesBeside(1, 2) | passesBeside(2, 0)) << child;
+        if (passesBeside(0, 1) || passesBeside(1, 2) || passesBeside(2, 0)) continue;
+        int64_t entry = 0;
+        for (size_t axis = 0; axis < 3; ++axis)
+            entry += offset[axis] * Direction[axis] - size[axis] * std::abs(Direction[axis]);
+        entries[child] = entry <= Reach ? std::max<int64_t>(entry, 0) : kMissed;
     }
-    return crossed;
+    return entries;
+}
+
+size_t BoundsTree::PushNearestLast(const Sweep::Entries& entries, int firstPlace,
+                                   std::array<Pending, kMaxPending>& stack, size_t size) {
+    const size_t bottom = size;
+    for (int child = 0; child < 4; ++child) {
+        const int64_t entry = entries[child];
+        if (entry == Sweep::kMissed) continue;
+        // Farther children lie deeper, and of two that begin alike the later one.
+        size_t place = size++;
+        for (; place > bottom && stack[place - 1].Entry <= entry; --place) stack[place] = stack[place - 1];
+        stack[place] = {firstPlace + child, entry};
+    }
+    return size;
 }
 
 }  // namespace zovu::lockstep
