@@ -72,7 +72,8 @@ Bounds BoundsTree::Node::Union() const {
 BoundsTree::Sweep::Sweep(const Ray& ray) {
     for (size_t axis = 0; axis < 3; ++axis) {
         Origin[axis] = Bounds::Narrow(ray.Origin[axis]);
-        Direction[axis] = ray.Direction[axis].Raw;
+        const int64_t direction = ray.Direction[axis].Raw;
+        Scale[axis] = direction == 0 ? 0 : (int64_t{1} << 30) / direction;
     }
     Shorten(ray);
 }
@@ -85,34 +86,29 @@ void BoundsTree::Sweep::Shorten(const Ray& ray) {
         Extent.Low[axis] = std::max(Extent.Low[axis], INT32_MIN + 1 + kSlack) - kSlack;
         Extent.High[axis] = std::min(Extent.High[axis], INT32_MAX - 1 - kSlack) + kSlack;
     }
-
-    // A point at distance t lies at 2 |d|^2 t / 2^16 in the units of an entry.
-    const Int128 squaredLength =
-        Int128{Direction[0]} * Direction[0] + Int128{Direction[1]} * Direction[1] + Int128{Direction[2]} * Direction[2];
-    const Int128 reach = (2 * squaredLength * std::max<int64_t>(ray.Length.Raw, 0)) >> Fixed64::kFractionBits;
-    Reach = reach < INT64_MAX ? static_cast<int64_t>(reach) : INT64_MAX - 1;
+    Reach = ray.Length.Raw;
 }
 
 BoundsTree::Sweep::Entries BoundsTree::Sweep::Enter(const Node& node, unsigned children) const {
+    // An offset from the origin times the scale, shifted back by 14 bits, is a distance within 2^-14 of itself and a
+    // unit; offsets are below 2^32 and scales at most 2^30, so the products stay below 2^62.
+    constexpr int64_t kFar = int64_t{1} << 62;
+    constexpr int64_t kSlack = 64;  // more than a shape's own rounding, in raw units
     Entries entries = {kMissed, kMissed, kMissed, kMissed};
     for (unsigned rest = node.Overlaps(Extent) & children; rest != 0; rest &= rest - 1) {
         const int child = std::countr_zero(rest);
-        int64_t offset[3];
-        int64_t size[3];
+        int64_t entry = -kFar;
+        int64_t exit = kFar;
         for (size_t axis = 0; axis < 3; ++axis) {
-            offset[axis] = int64_t{node.Low[axis][child]} + node.High[axis][child] - 2 * Origin[axis];
-            size[axis] = int64_t{node.High[axis][child]} - node.Low[axis][child];
+            const int64_t low = ((node.Low[axis][child] - Origin[axis]) * Scale[axis]) >> 14;
+            const int64_t high = ((node.High[axis][child] - Origin[axis]) * Scale[axis]) >> 14;
+            if (Scale[axis] == 0) continue;
+            entry = std::max(entry, std::min(low, high));
+            exit = std::min(exit, std::max(low, high));
         }
-        // Seen along each axis in turn, the line must not pass beside the box.
-        const auto passesBeside = [&](size_t u, size_t v) {
-            return std::abs(offset[u] * Direction[v] - offset[v] * Direction[u]) >
-                   size[u] * std::abs(Direction[v]) + size[v] * std::abs(Direction[u]);
-        };
-        if (passesBeside(0, 1) || passesBeside(1, 2) || passesBeside(2, 0)) continue;
-        int64_t entry = 0;
-        for (size_t axis = 0; axis < 3; ++axis)
-            entry += offset[axis] * Direction[axis] - size[axis] * std::abs(Direction[axis]);
-        entries[child] = entry <= Reach ? std::max<int64_t>(entry, 0) : kMissed;
+        const int64_t early = entry - (std::abs(entry) >> 10) - kSlack;
+        const int64_t late = exit + (std::abs(exit) >> 10) + kSlack;
+        if (early <= late && late >= 0 && early <= Reach) entries[child] = std::max<int64_t>(early, 0);
     }
     return entries;
 }

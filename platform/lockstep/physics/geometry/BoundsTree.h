@@ -89,9 +89,9 @@ private:
         }
     };
 
-    /// A ray made ready to meet boxes. A box's entry is a lower bound of where along the ray any point of it lies,
-    /// found without division: twice the dot product of the direction with the box's nearest corner, relative to the
-    /// origin. It is exact integer arithmetic, so it orders and rules out boxes alike on every machine.
+    /// A ray made ready to meet boxes. A box's entry is where the ray enters it, in raw units of distance, rounded
+    /// towards the origin by more than any error, so that no box is passed over where its shapes could be hit. It is
+    /// integer arithmetic, so it orders and rules out boxes alike on every machine.
     struct Sweep {
         /// For each child, its entry or kMissed.
         using Entries = std::array<int64_t, 4>;
@@ -99,8 +99,10 @@ private:
 
         Bounds Extent;
         std::array<int64_t, 3> Origin;
-        std::array<int64_t, 3> Direction;
-        int64_t Reach = 0;  ///< The largest entry of a box that the ray may still hit.
+        /// 2^30 over the direction on each axis, rounded towards zero; zero on an axis along which the ray does not
+        /// move, where the extent alone decides.
+        std::array<int64_t, 3> Scale;
+        int64_t Reach = 0;  ///< The length.
 
         explicit Sweep(const Ray& ray);
         void Shorten(const Ray& ray);
