@@ -94,16 +94,8 @@ BoundsTree::Sweep::Entries BoundsTree::Sweep::Enter(const Node& node, unsigned c
     // unit; offsets are below 2^32 and scales at most 2^30, so the products stay below 2^62.
     constexpr int64_t kFar = int64_t{1} << 62;
     constexpr int64_t kSlack = 64;  // more than a shape's own rounding, in raw units
-    constexpr int64_t kShortRay = Fixed64::kRawOne;
     Entries entries = {kMissed, kMissed, kMissed, kMissed};
-    const unsigned overlapping = node.Overlaps(Extent) & children;
-
-    // The extent of a short ray is nearly the ray itself, and the shapes decide the rest sooner.
-    if (Reach <= kShortRay) {
-        for (int child = 0; child < 4; ++child) entries[child] = (overlapping >> child & 1) != 0 ? 0 : kMissed;
-        return entries;
-    }
-    for (unsigned rest = overlapping; rest != 0; rest &= rest - 1) {
+    for (unsigned rest = node.Overlaps(Extent) & children; rest != 0; rest &= rest - 1) {
         const int child = std::countr_zero(rest);
         int64_t entry = -kFar;
         int64_t exit = kFar;

@@ -38,14 +38,26 @@ public:
         Search([&](int node) { return nodes_[node].Overlaps(bounds) & ChildrenToTest(node, skipped); }, visit);
     }
 
-    /// Calls visit(leaf) for each box that the ray may cross, the nearest boxes first. The visitor may shorten the
-    /// ray, and boxes that then begin beyond its end are left out. Which boxes are visited, and in what order, follows
-    /// from the boxes and the ray alone.
+    /// Calls visit(leaf) for each box that the ray may cross: the nearest boxes first, or for a ray of a metre or less
+    /// in the order of the leaves. The visitor may shorten the ray, and boxes that then begin beyond its end are left
+    /// out. Which boxes are visited, and in what order, follows from the boxes and the ray alone.
     template <class Visitor>
     void VisitAlong(const Ray& ray, Visitor&& visit, LeafRange skipped = {}) const {
         const int nodeCount = static_cast<int>(nodes_.size());
         if (nodeCount == 0) return;
         Sweep sweep(ray);
+        const auto visitLeaf = [&](int leaf) {
+            const Fixed64 length = ray.Length;
+            visit(leaf);
+            if (ray.Length != length) sweep.Shorten(ray);
+        };
+
+        // The extent of a short ray is nearly the ray itself, and the order matters little.
+        if (ray.Length <= kShortRay) {
+            Search([&](int node) { return nodes_[node].Overlaps(sweep.Extent) & ChildrenToTest(node, skipped); },
+                   visitLeaf);
+            return;
+        }
 
         // Each node leaves at most three children behind, so the stack grows by three a level.
         std::array<Pending, kMaxPending> stack;
@@ -62,9 +74,7 @@ public:
                 open(next.Place);
                 continue;
             }
-            const Fixed64 length = ray.Length;
-            visit(next.Place - nodeCount);
-            if (ray.Length != length) sweep.Shorten(ray);
+            visitLeaf(next.Place - nodeCount);
         }
     }
 
@@ -110,6 +120,8 @@ private:
         /// Of the children whose bits are given.
         Entries Enter(const Node& node, unsigned children) const;
     };
+
+    static constexpr Fixed64 kShortRay = 1;
 
     struct Pending {
         int Place;  ///< A node, or past them a leaf.
