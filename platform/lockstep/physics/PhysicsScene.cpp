@@ -34,8 +34,7 @@ PhysicsScene::PhysicsScene(const Simulation& simulation) : settings_(FindSetting
     placements_.resize(kMaxEntities);
     entityShapes_.reserve(kMaxEntities);
     movedShapes_.reserve(kMaxEntities);
-    entityTree_.Reset(kMaxEntities);
-    solidEntityTree_.Reset(kMaxEntities);
+    ResetEntityTrees(kMaxEntities);
 }
 
 void PhysicsScene::BuildStatics(const SceneMap& map) {
@@ -59,12 +58,10 @@ void PhysicsScene::BuildStatics(const SceneMap& map) {
         staticShapes_.push_back(shapes[index]);
     }
     if (!hasStaticTriggers_) return;
-    for (size_t index = 0; index < staticShapes_.size(); ++index) {
-        if (!staticShapes_[index].IsTrigger) solidStatics_.push_back(static_cast<int>(index));
+    solidStaticTree_.Reset(static_cast<int>(staticShapes_.size()));
+    for (size_t leaf = 0; leaf < staticShapes_.size(); ++leaf) {
+        if (!staticShapes_[leaf].IsTrigger) solidStaticTree_.Set(static_cast<int>(leaf), staticShapes_[leaf].Extent);
     }
-    solidStaticTree_.Reset(static_cast<int>(solidStatics_.size()));
-    for (size_t leaf = 0; leaf < solidStatics_.size(); ++leaf)
-        solidStaticTree_.Set(static_cast<int>(leaf), staticShapes_[solidStatics_[leaf]].Extent);
 }
 
 PhysicsScene& PhysicsScene::Of(const SimFrame& frame) {
@@ -89,10 +86,8 @@ void PhysicsScene::Refresh(const SimFrame& frame) {
         hasEntityTriggers_ |= collider.IsTrigger;
     }
     entityShapes_.resize(count);
-    for (size_t leaf = count; leaf < countBefore; ++leaf) {
-        entityTree_.Set(static_cast<int>(leaf), {});
-        solidEntityTree_.Set(static_cast<int>(leaf), {});
-    }
+    for (size_t slot = count; slot < countBefore; ++slot)
+        (inTriggerTree_[slot] ? triggerTree_ : entityTree_).Set(static_cast<int>(slot), {});
     FitEntityTree();
 }
 
@@ -116,18 +111,27 @@ void PhysicsScene::Place(const SimFrame& frame, Placement& placement, const Shap
 void PhysicsScene::FitEntityTree() {
     const auto fit = [this](size_t slot) {
         const SceneShape& shape = entityShapes_[slot];
-        entityTree_.Set(static_cast<int>(slot), shape.Extent);
-        solidEntityTree_.Set(static_cast<int>(slot), shape.IsTrigger ? Bounds{} : shape.Extent);
+        const int leaf = static_cast<int>(slot);
+        if (inTriggerTree_[slot] != shape.IsTrigger) {
+            (shape.IsTrigger ? entityTree_ : triggerTree_).Set(leaf, {});
+            inTriggerTree_[slot] = shape.IsTrigger;
+        }
+        (shape.IsTrigger ? triggerTree_ : entityTree_).Set(leaf, shape.Extent);
     };
     const auto count = static_cast<int>(entityShapes_.size());
     if (entityTree_.Capacity() == BoundsTree::CapacityFor(count)) {
         for (const size_t slot : movedShapes_) fit(slot);
     } else {
-        entityTree_.Reset(count);
-        solidEntityTree_.Reset(count);
+        ResetEntityTrees(count);
         for (size_t slot = 0; slot < entityShapes_.size(); ++slot) fit(slot);
     }
     movedShapes_.clear();
+}
+
+void PhysicsScene::ResetEntityTrees(int shapeCount) {
+    entityTree_.Reset(shapeCount);
+    triggerTree_.Reset(shapeCount);
+    inTriggerTree_.assign(static_cast<size_t>(entityTree_.Capacity()), false);
 }
 
 void PhysicsScene::Move(const SimFrame& frame, EntityHandle entity) {

@@ -64,22 +64,34 @@ public:
                             : staticShapes_.size() + static_cast<size_t>(&shape - entityShapes_.data());
     }
 
-    /// Calls visit(shape) for the enabled shapes that pass the filter and whose bounds overlap these.
+    /// Calls visit(shape) for the enabled shapes that pass the filter and whose bounds overlap these, the static ones
+    /// first, each kind in the order of the leaves.
     template <class Visitor>
     void VisitNear(const SimFrame& frame, const Bounds& bounds, const QueryFilter& filter, Visitor&& visit) const {
-        Search(frame, filter, visit, [&bounds](const BoundsTree& tree, auto onLeaf, LeafRange skipped) {
+        const auto searchTree = [&bounds](const BoundsTree& tree, auto onLeaf, LeafRange skipped) {
             tree.VisitOverlaps(bounds, onLeaf, skipped);
-        });
+        };
+        Search(frame, filter, visit, searchTree, true);
     }
 
-    /// The same along a ray, nearest first within the static shapes and then within the entities'. The visitor may
-    /// shorten the ray.
+    /// The same, but an entity's solid shapes all come before its triggers, each kind in the order of the leaves.
+    template <class Visitor>
+    void VisitNearEachKind(const SimFrame& frame, const Bounds& bounds, const QueryFilter& filter,
+                           Visitor&& visit) const {
+        const auto searchTree = [&bounds](const BoundsTree& tree, auto onLeaf, LeafRange skipped) {
+            tree.VisitOverlaps(bounds, onLeaf, skipped);
+        };
+        Search(frame, filter, visit, searchTree, false);
+    }
+
+    /// The same along a ray, in no promised order. The visitor may shorten the ray.
     template <class Visitor>
     void VisitAlong(const SimFrame& frame, const Ray& ray, const QueryFilter& filter, Visitor&& visit) const {
         if (ray.Length < 0 || ray.Direction == FixedVector3{}) return;
-        Search(frame, filter, visit, [&ray](const BoundsTree& tree, auto onLeaf, LeafRange skipped) {
+        const auto searchTree = [&ray](const BoundsTree& tree, auto onLeaf, LeafRange skipped) {
             tree.VisitAlong(ray, onLeaf, skipped);
-        });
+        };
+        Search(frame, filter, visit, searchTree, false);
     }
 
 private:
@@ -100,36 +112,53 @@ private:
         bool operator==(const Moment&) const = default;
     };
 
+    /// A search in the order of the leaves visits the entities' shapes in the order of their slots, as if they were
+    /// in one tree; any other visits the solid ones first.
     template <class Visitor, class TreeSearch>
-    void Search(const SimFrame& frame, const QueryFilter& filter, Visitor& visit, TreeSearch searchTree) const {
-        const auto passes = [&filter](const SceneShape& shape) {
-            return filter.Layers.Contains(shape.Layer) &&
-                   (!shape.IsTrigger || HasFlag(filter.Flags, QueryFlags::Triggers));
+    void Search(const SimFrame& frame, const QueryFilter& filter, Visitor& visit, TreeSearch searchTree,
+                bool inLeafOrder) const {
+        const bool seesTriggers = HasFlag(filter.Flags, QueryFlags::Triggers);
+        const auto passes = [&](const SceneShape& shape) {
+            return filter.Layers.Contains(shape.Layer) && (!shape.IsTrigger || seesTriggers);
         };
         if (HasFlag(filter.Flags, QueryFlags::Statics)) {
             const StaticSwitches switches(frame);
             const auto visitStatic = [&](const SceneShape& shape) {
                 if (passes(shape) && switches.IsEnabled(*shape.Static)) visit(shape);
             };
-            if (HasFlag(filter.Flags, QueryFlags::Triggers) || !hasStaticTriggers_) {
+            if (seesTriggers || !hasStaticTriggers_) {
                 searchTree(staticTree_, [&](int leaf) { visitStatic(staticShapes_[leaf]); }, LeafRange{});
             } else {
-                searchTree(
-                    solidStaticTree_, [&](int leaf) { visitStatic(staticShapes_[solidStatics_[leaf]]); }, LeafRange{});
+                searchTree(solidStaticTree_, [&](int leaf) { visitStatic(staticShapes_[leaf]); }, LeafRange{});
             }
         }
-        if (HasFlag(filter.Flags, QueryFlags::Kinematics) || HasFlag(filter.Flags, QueryFlags::Dynamics)) {
-            // The ignored entity's shapes lie side by side, and the tree passes over them.
-            const std::span<const SceneShape> ignored = ShapesOf(filter.Ignored);
-            const int firstIgnored = ignored.empty() ? 0 : static_cast<int>(&ignored.front() - entityShapes_.data());
-            searchTree(
-                HasFlag(filter.Flags, QueryFlags::Triggers) ? entityTree_ : solidEntityTree_,
-                [&](int leaf) {
-                    const SceneShape& shape = entityShapes_[leaf];
-                    if (shape.Entity != filter.Ignored && passes(shape) && IsPresent(frame, shape.Entity, filter.Flags))
-                        visit(shape);
-                },
-                LeafRange{firstIgnored, firstIgnored + static_cast<int>(ignored.size())});
+        if (!HasFlag(filter.Flags, QueryFlags::Kinematics) && !HasFlag(filter.Flags, QueryFlags::Dynamics)) return;
+
+        // The ignored entity's shapes lie side by side, and the trees pass over them.
+        const std::span<const SceneShape> ignored = ShapesOf(filter.Ignored);
+        const int firstIgnored = ignored.empty() ? 0 : static_cast<int>(&ignored.front() - entityShapes_.data());
+        const LeafRange skipped{firstIgnored, firstIgnored + static_cast<int>(ignored.size())};
+        const auto visitEntity = [&](int slot) {
+            const SceneShape& shape = entityShapes_[slot];
+            if (shape.Entity != filter.Ignored && passes(shape) && IsPresent(frame, shape.Entity, filter.Flags))
+                visit(shape);
+        };
+        if (!seesTriggers || !hasEntityTriggers_) return searchTree(entityTree_, visitEntity, skipped);
+        if (!inLeafOrder) {
+            searchTree(entityTree_, visitEntity, skipped);
+            return searchTree(triggerTree_, visitEntity, skipped);
+        }
+
+        // Both trees' slots, merged.
+        ScratchVector<int> solids;
+        ScratchVector<int> triggers;
+        searchTree(entityTree_, [&solids](int slot) { solids.push_back(slot); }, skipped);
+        searchTree(triggerTree_, [&triggers](int slot) { triggers.push_back(slot); }, skipped);
+        auto solid = solids.begin();
+        auto trigger = triggers.begin();
+        while (solid != solids.end() || trigger != triggers.end()) {
+            const bool takesSolid = trigger == triggers.end() || (solid != solids.end() && *solid < *trigger);
+            visitEntity(*(takesSolid ? solid++ : trigger++));
         }
     }
 
@@ -139,6 +168,7 @@ private:
     void Refresh(const SimFrame& frame);
     void Place(const SimFrame& frame, Placement& placement, const ShapeCollider& collider);
     void FitEntityTree();
+    void ResetEntityTrees(int shapeCount);
 
     const PhysicsSettings& settings_;
     std::array<PhysicsLayerMask, kPhysicsLayerCount> layersMeeting_;
@@ -148,16 +178,17 @@ private:
     bool hasStaticTriggers_ = false;
 
     // A map's triggers may be vast, like a sea below it, and would widen the boxes of the tree that every search
-    // without triggers goes through. Those go through trees of the other shapes, with the leaves in the same order.
-    std::vector<int> solidStatics_;  ///< Indices into staticShapes_.
-    BoundsTree solidStaticTree_;
+    // without triggers goes through. Those go through trees of the other shapes, with the leaves in the same order;
+    // the entities' triggers have a tree of their own.
+    BoundsTree solidStaticTree_;  ///< With the triggers' leaves left empty.
 
     Moment shows_;
     std::vector<Placement> placements_;  ///< By entity index.
     std::vector<SceneShape> entityShapes_;
     std::vector<size_t> movedShapes_;  ///< Those that the tree has not been told about.
-    BoundsTree entityTree_;
-    BoundsTree solidEntityTree_;  ///< The same leaves, with the triggers' left empty.
+    BoundsTree entityTree_;   ///< The solid shapes' slots; the others are left empty.
+    BoundsTree triggerTree_;  ///< The triggers' slots.
+    std::vector<bool> inTriggerTree_;
     bool hasEntityTriggers_ = false;
 };
 
