@@ -59,8 +59,10 @@ void PhysicsScene::BuildStatics(const SceneMap& map) {
     }
     if (!hasStaticTriggers_) return;
     solidStaticTree_.Reset(static_cast<int>(staticShapes_.size()));
+    staticTriggerTree_.Reset(static_cast<int>(staticShapes_.size()));
     for (size_t leaf = 0; leaf < staticShapes_.size(); ++leaf) {
-        if (!staticShapes_[leaf].IsTrigger) solidStaticTree_.Set(static_cast<int>(leaf), staticShapes_[leaf].Extent);
+        const SceneShape& shape = staticShapes_[leaf];
+        (shape.IsTrigger ? staticTriggerTree_ : solidStaticTree_).Set(static_cast<int>(leaf), shape.Extent);
     }
 }
 

@@ -84,6 +84,22 @@ public:
         Search(frame, filter, visit, searchTree, false);
     }
 
+    /// The same for triggers alone, in no promised order.
+    template <class Visitor>
+    void VisitTriggersNear(const SimFrame& frame, const Bounds& bounds, const QueryFilter& filter,
+                           Visitor&& visit) const {
+        if (HasFlag(filter.Flags, QueryFlags::Statics) && hasStaticTriggers_) {
+            const StaticSwitches switches(frame);
+            staticTriggerTree_.VisitOverlaps(bounds, [&](int leaf) {
+                const SceneShape& shape = staticShapes_[leaf];
+                if (filter.Layers.Contains(shape.Layer) && switches.IsEnabled(*shape.Static)) visit(shape);
+            });
+        }
+        if (!hasEntityTriggers_) return;
+        EntitySearch search(*this, frame, filter, visit);
+        triggerTree_.VisitOverlaps(bounds, search, search.Skipped);
+    }
+
     /// The same along a ray, in no promised order. The visitor may shorten the ray.
     template <class Visitor>
     void VisitAlong(const SimFrame& frame, const Ray& ray, const QueryFilter& filter, Visitor&& visit) const {
@@ -112,6 +128,31 @@ private:
         bool operator==(const Moment&) const = default;
     };
 
+    /// Visits an entity's shape by its slot, if it passes the filter.
+    template <class Visitor>
+    struct EntitySearch {
+        EntitySearch(const PhysicsScene& scene, const SimFrame& frame, const QueryFilter& filter, Visitor& visit)
+            : Scene(scene), Frame(frame), Filter(filter), Visit(visit) {
+            // The ignored entity's shapes lie side by side, and the trees pass over them.
+            const std::span<const SceneShape> ignored = scene.ShapesOf(filter.Ignored);
+            const int first = ignored.empty() ? 0 : static_cast<int>(&ignored.front() - scene.entityShapes_.data());
+            Skipped = {first, first + static_cast<int>(ignored.size())};
+        }
+
+        void operator()(int slot) const {
+            const SceneShape& shape = Scene.entityShapes_[slot];
+            if (shape.Entity == Filter.Ignored || !Filter.Layers.Contains(shape.Layer)) return;
+            if (shape.IsTrigger && !HasFlag(Filter.Flags, QueryFlags::Triggers)) return;
+            if (IsPresent(Frame, shape.Entity, Filter.Flags)) Visit(shape);
+        }
+
+        const PhysicsScene& Scene;
+        const SimFrame& Frame;
+        const QueryFilter& Filter;
+        Visitor& Visit;
+        LeafRange Skipped;
+    };
+
     /// A search in the order of the leaves visits the entities' shapes in the order of their slots, as if they were
     /// in one tree; any other visits the solid ones first.
     template <class Visitor, class TreeSearch>
@@ -134,15 +175,8 @@ private:
         }
         if (!HasFlag(filter.Flags, QueryFlags::Kinematics) && !HasFlag(filter.Flags, QueryFlags::Dynamics)) return;
 
-        // The ignored entity's shapes lie side by side, and the trees pass over them.
-        const std::span<const SceneShape> ignored = ShapesOf(filter.Ignored);
-        const int firstIgnored = ignored.empty() ? 0 : static_cast<int>(&ignored.front() - entityShapes_.data());
-        const LeafRange skipped{firstIgnored, firstIgnored + static_cast<int>(ignored.size())};
-        const auto visitEntity = [&](int slot) {
-            const SceneShape& shape = entityShapes_[slot];
-            if (shape.Entity != filter.Ignored && passes(shape) && IsPresent(frame, shape.Entity, filter.Flags))
-                visit(shape);
-        };
+        const EntitySearch visitEntity(*this, frame, filter, visit);
+        const LeafRange skipped = visitEntity.Skipped;
         if (!seesTriggers || !hasEntityTriggers_) return searchTree(entityTree_, visitEntity, skipped);
         if (!inLeafOrder) {
             searchTree(entityTree_, visitEntity, skipped);
@@ -180,14 +214,15 @@ private:
     // A map's triggers may be vast, like a sea below it, and would widen the boxes of the tree that every search
     // without triggers goes through. Those go through trees of the other shapes, with the leaves in the same order;
     // the entities' triggers have a tree of their own.
-    BoundsTree solidStaticTree_;  ///< With the triggers' leaves left empty.
+    BoundsTree solidStaticTree_;    ///< With the triggers' leaves left empty.
+    BoundsTree staticTriggerTree_;  ///< With the other leaves left empty.
 
     Moment shows_;
     std::vector<Placement> placements_;  ///< By entity index.
     std::vector<SceneShape> entityShapes_;
     std::vector<size_t> movedShapes_;  ///< Those that the tree has not been told about.
-    BoundsTree entityTree_;   ///< The solid shapes' slots; the others are left empty.
-    BoundsTree triggerTree_;  ///< The triggers' slots.
+    BoundsTree entityTree_;            ///< The solid shapes' slots; the others are left empty.
+    BoundsTree triggerTree_;           ///< The triggers' slots.
     std::vector<bool> inTriggerTree_;
     bool hasEntityTriggers_ = false;
 };
