@@ -1,6 +1,9 @@
 #include "client/app/Game.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include "client/ads/Ads.h"
 #include "client/ads/RewardedAdStatus.h"
@@ -13,6 +16,7 @@
 #include "client/shell/audio/AudioSystem.h"
 #include "client/shell/audio/ButtonSoundPlayer.h"
 #include "client/shell/audio/RegisterAudio.h"
+#include "client/shell/cloud/GooglePlaySaveManager.h"
 #include "client/shell/loading/RegisterLoading.h"
 #include "client/shell/menu/RegisterLevelStart.h"
 #include "client/shell/notifications/NotificationsManager.h"
@@ -77,6 +81,28 @@ void StartGame() {
     SceneManager::Instance().Load("AwaitInit");
 }
 
+/// The last upload began when the game quit, and a desktop waits for it a little; a phone may end it at any moment,
+/// and the next start uploads what did not go up.
+void FinishUploads() {
+    constexpr int kLongestWaitMs = 6'000;
+    constexpr int kFrameMs = 16;
+    const GooglePlaySaveManager* cloud = App().Find<GooglePlaySaveManager>();
+    if (!cloud || !cloud->IsUploading()) return;
+
+    QEventLoop loop;
+    QElapsedTimer sinceLastFrame;
+    sinceLastFrame.start();
+    QTimer frames;
+    QObject::connect(&frames, &QTimer::timeout, &loop, [&] {
+        App().Step(static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e9);
+        sinceLastFrame.start();
+        if (!cloud->IsUploading()) loop.quit();
+    });
+    frames.start(kFrameMs);
+    QTimer::singleShot(kLongestWaitMs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 int RunGame(int argc, char** argv, const std::function<void()>& prepare) {
     GameWindow::ConfigurePlatform();
     const QGuiApplication qt(argc, argv);
@@ -89,7 +115,9 @@ int RunGame(int argc, char** argv, const std::function<void()>& prepare) {
     RegisterFeatures();
     if (prepare) prepare();
     StartGame();
-    return window.Run();
+    const int exitCode = window.Run();
+    FinishUploads();
+    return exitCode;
 }
 
 }  // namespace zovu::client

@@ -37,6 +37,10 @@ Database::Database(const std::string& path) {
         sqlite3_close(connection_);
         throw std::runtime_error("Cannot open the database " + path);
     }
+    // A kill at any line leaves either the whole of a transaction or none of it.
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = FULL");
+    sqlite3_busy_timeout(connection_, 5000);
 }
 
 Database::~Database() {
@@ -58,6 +62,10 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
     while ((status = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(ReadRow(statement));
     if (status != SQLITE_DONE) Fail();
     return rows;
+}
+
+void Database::Rollback() noexcept {
+    sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Database::Fail() const {

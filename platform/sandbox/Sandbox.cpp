@@ -8,6 +8,8 @@
 #include "platform/engine/storage/Ticks.h"
 #include "platform/sandbox/Certificate.h"
 #include "platform/sandbox/SavedGameRoutes.h"
+#include "platform/sandbox/reward/RewardBackend.h"
+#include "platform/sandbox/signin/Identity.h"
 
 namespace zovu::sandbox {
 
@@ -15,11 +17,6 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kMaxBodyBytes = 3 << 20;
-
-void AddDateHeader(const httplib::Request&, httplib::Response& response) {
-    const auto now = engine::ToTicks(QDateTime::currentDateTimeUtc());
-    response.set_header("Date", engine::FormatTicks(now, engine::kHttpDateFormat).toStdString());
-}
 
 /// The library's default would let a second sandbox share the port, and half of the requests.
 void ReuseAddressOnly(int socket) {
@@ -29,10 +26,15 @@ void ReuseAddressOnly(int socket) {
 
 }  // namespace
 
-Sandbox::Sandbox(const SandboxSettings& settings) : certificatePath_(settings.DataFolder + "/certificate.pem") {
+Sandbox::Sandbox(const SandboxSettings& settings)
+    : clock_(settings.Now ? settings.Now : Clock(SystemTime)),
+      certificatePath_(settings.DataFolder + "/certificate.pem") {
     const QString keyPath = settings.DataFolder + "/key.pem";
     EnsureCertificate(certificatePath_, keyPath);
     database_ = std::make_unique<Database>(settings.DataFolder.toStdString() + "/sandbox.db");
+    identity_ = std::make_unique<Identity>(SignInRules::Load(), settings.DataFolder.toStdString() + "/signing.key",
+                                           *database_, clock_);
+    rewards_ = std::make_unique<RewardBackend>(RewardRules::Load(), *identity_, *database_, clock_);
     server_ = std::make_unique<httplib::SSLServer>(qUtf8Printable(certificatePath_), qUtf8Printable(keyPath));
     if (!server_->is_valid()) throw std::runtime_error("Cannot use the certificate " + certificatePath_.toStdString());
     AddRoutes();
@@ -49,10 +51,15 @@ QString Sandbox::Url() const {
 }
 
 void Sandbox::AddRoutes() {
-    server_->set_post_routing_handler(AddDateHeader);
+    server_->set_post_routing_handler([this](const httplib::Request&, httplib::Response& response) {
+        const auto now = engine::ToTicks(clock_());
+        response.set_header("Date", engine::FormatTicks(now, engine::kHttpDateFormat).toStdString());
+    });
     server_->Get("/", [](const auto&, auto& response) { response.set_content("Zovu sandbox\n", "text/plain"); });
     server_->set_mount_point("/videos", engine::ContentPath("videos").toStdString());
-    AddSavedGameRoutes(*server_, *database_);
+    identity_->AddRoutes(*server_);
+    AddSavedGameRoutes(*server_, *database_, *identity_);
+    rewards_->AddRoutes(*server_);
 }
 
 void Sandbox::Listen(int port) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/sandbox/Clock.h"
 #include "platform/sandbox/Database.h"
 
 namespace httplib {
@@ -12,15 +13,24 @@ class Server;
 
 namespace zovu::sandbox {
 
+class Identity;
+class RewardBackend;
+
 struct SandboxSettings {
     /// Holds the certificate, its key and the database.
     QString DataFolder;
     /// 0 takes a free one.
     int Port = 0;
+    /// What every rule that depends on time asks; tests give a clock that they move.
+    Clock Now = SystemTime;
 };
 
 /// An HTTPS server on loopback in place of the hosted services. It serves from its own threads while it lives.
-/// Every reply carries a Date header, and /videos/ serves the content's clips.
+/// Every reply carries a Date header from its clock, and /videos/ serves the content's clips.
+///
+/// Each service is one set of routes (an Add...Routes function) with its rules in one content file below
+/// content/sandbox/, read strictly when the sandbox starts, so that a bad rule stops it with the file and the field
+/// named. Every change that moves money or crystals runs in one `Database::Transaction`.
 class Sandbox {
 public:
     /// Throws std::runtime_error when the port is taken or the data folder is unusable.
@@ -34,8 +44,11 @@ private:
     void AddRoutes();
     void Listen(int port);
 
+    Clock clock_;
     QString certificatePath_;
     std::unique_ptr<Database> database_;
+    std::unique_ptr<Identity> identity_;
+    std::unique_ptr<RewardBackend> rewards_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;

@@ -12,6 +12,8 @@ struct SavedGame {
     QByteArray Bytes;
     /// Not empty when the service could not be asked: then nothing is known about the saved game.
     QString Error;
+    /// The service's clock when it answered, in UTC ticks; 0 when it did not say.
+    std::int64_t ServerTicks = 0;
 };
 
 /// Named saved games, kept by the game services for the account that is signed in to them.

@@ -22,6 +22,9 @@ struct SignInResult {
 /// Signing in with one of the device's accounts. No attempt ends within its call.
 class SignIn : public QObject, public engine::Singleton<SignIn> {
 public:
+    /// The service that the ID tokens are for; without one an account signs in with no token.
+    virtual void SetAudience(QString audience) = 0;
+
     /// Succeeds only when an account was chosen earlier and has not been signed out since.
     virtual engine::Task<SignInResult> SignInSilently() = 0;
     virtual engine::Task<SignInResult> SignInInteractively() = 0;

@@ -32,7 +32,7 @@ Task<CloudDownload> CloudSaveManager::LoadFromCloud() {
     }
     if (saved.Bytes.isEmpty()) {
         Log::Info("[CloudSave] No cloud save found: {}", saveFileName_);
-        co_return CloudDownload{};
+        co_return CloudDownload{.ServerTicks = saved.ServerTicks};
     }
 
     const QString json = QString::fromUtf8(saved.Bytes);
@@ -41,11 +41,14 @@ Task<CloudDownload> CloudSaveManager::LoadFromCloud() {
     auto record = TryFromJson<GameSaveData>(json, &error);
     if (!record) {
         Log::Error("[CloudSave] Parse error: {}", error);
-        co_return CloudDownload{.Failed =
-                                    !WriteFileAtomically(SetAsidePath(App().DataPath(saveFileName_)), saved.Bytes)};
+        // Each upload reads the record first, and need not keep the same bytes twice.
+        const bool kept =
+            saved.Bytes == setAside_ || WriteFileAtomically(SetAsidePath(App().DataPath(saveFileName_)), saved.Bytes);
+        if (kept) setAside_ = saved.Bytes;
+        co_return CloudDownload{.Failed = !kept, .ServerTicks = saved.ServerTicks};
     }
     Log::Info("[CloudSave] Load successful, dictionary has {} entries", record->GameData().size());
-    co_return CloudDownload{.Record = std::move(record)};
+    co_return CloudDownload{.Record = std::move(record), .ServerTicks = saved.ServerTicks};
 }
 
 }  // namespace zovu::client

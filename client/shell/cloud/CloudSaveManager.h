@@ -9,6 +9,8 @@ struct CloudDownload {
     std::optional<GameSaveData> Record;
     /// The service could not be asked, so an absent record may well exist.
     bool Failed = false;
+    /// The service's clock when it answered, in UTC ticks; 0 when it did not say.
+    std::int64_t ServerTicks = 0;
 };
 
 /// Carries the record to and from one named saved game.
@@ -23,6 +25,7 @@ public:
 
 private:
     QString saveFileName_;
+    QByteArray setAside_;
 };
 
 }  // namespace zovu::client

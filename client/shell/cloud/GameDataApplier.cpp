@@ -32,7 +32,8 @@ bool IsReadable(const QString& key, const QString& value) {
 /// Every entry becomes a preference. Numbers and flags get their types before anything is saved or announced.
 void ApplyPreferences(const GameSaveData& data) {
     for (const auto& [key, value] : data.GameData()) {
-        if (value.isEmpty()) continue;
+        // The device's own account of the revisions is no entry of the record.
+        if (value.isEmpty() || key.startsWith("CloudSave_")) continue;
         if (IsReadable(key, value)) {
             PrefsManager::SetString(key, value);
         } else {

@@ -16,8 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kMaxLoggedLength = 100;
-
 void CollectCurrency(GameSaveData& data) {
     data.SetDataInt(CloudKeys::kCoins, CurrencyManager::Instance().LoadCoins());
     data.SetDataInt(CloudKeys::kGems, CurrencyManager::Instance().LoadGems());
@@ -46,17 +44,9 @@ void CollectPreferences(GameSaveData& data) {
     data.SetDataBool(CloudKeys::kStealTutorial, PrefsManager::GetBool(CloudKeys::kStealTutorial));
 }
 
-void LogEntries(const GameSaveData& data) {
-    Log::Debug("[GameDataCollector] Game data collected. Dictionary has {} entries:", data.GameData().size());
-    for (const auto& [key, value] : data.GameData()) {
-        Log::Debug("  {}: {}{}", key, value.left(kMaxLoggedLength), value.size() > kMaxLoggedLength ? "..." : "");
-    }
-}
-
 }  // namespace
 
 std::optional<GameSaveData> GameDataCollector::CollectCurrentGameData() {
-    Log::Debug("[GameDataCollector] Starting data collection...");
     try {
         GameSaveData data;
         CollectCurrency(data);
@@ -65,7 +55,6 @@ std::optional<GameSaveData> GameDataCollector::CollectCurrentGameData() {
         if (CharacterSkinSaver::HasSave()) data.SetDataObject(CloudKeys::kCharacter, CharacterSkinSaver::Load());
         CollectPreferences(data);
         data.SetData(CloudKeys::kSteal, StealSaveManager::Instance().ExportCloudData());
-        LogEntries(data);
         return data;
     } catch (const std::exception& error) {
         Log::Error("[GameDataCollector] Failed to collect data: {}", error.what());

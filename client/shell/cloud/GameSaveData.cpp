@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
 namespace zovu::client {
 
 using namespace engine;
@@ -12,7 +15,9 @@ struct SerialisedForm {
     static constexpr KeyStyle kKeyStyle = KeyStyle::LowerCamel;
     QStringList Keys;
     QStringList Values;
-    ZOVU_RECORD(SerialisedForm, Keys, Values)
+    int Revision = 0;
+    std::int64_t SavedAt = 0;
+    ZOVU_RECORD(SerialisedForm, Keys, Values, Revision, SavedAt)
 
     // Without this, any JSON object would pass for a saved game with no coins.
     void Validate(const JsonReader& json) const {
@@ -59,14 +64,33 @@ QString GameSaveData::GetDisplayInfo() const {
         .arg(GetDataInt("LevelCount"));
 }
 
+QString GameSaveData::Digest() const {
+    XXH3_state_t* state = XXH3_createState();
+    XXH3_64bits_reset(state);
+    for (const auto& [key, value] : entries_) {
+        for (const QString& text : {key, value}) {
+            const QByteArray bytes = text.toUtf8();
+            // The length keeps "ab"+"c" apart from "a"+"bc".
+            const auto size = static_cast<std::uint64_t>(bytes.size());
+            XXH3_64bits_update(state, &size, sizeof size);
+            XXH3_64bits_update(state, bytes.constData(), bytes.size());
+        }
+    }
+    const XXH64_hash_t digest = XXH3_64bits_digest(state);
+    XXH3_freeState(state);
+    return QString::number(digest, 16);
+}
+
 void ReadJson(const JsonReader& json, GameSaveData& data) {
-    const auto [keys, values] = json.As<SerialisedForm>();
+    const auto [keys, values, revision, savedAt] = json.As<SerialisedForm>();
     data = {};
+    data.Revision = std::clamp(revision, 0, GameSaveData::kMaxRevision);
+    data.SavedAt = savedAt;
     for (qsizetype i = 0; i < std::min(keys.size(), values.size()); ++i) data.SetData(keys[i], values[i]);
 }
 
 void WriteJson(JsonWriter& json, const GameSaveData& data) {
-    SerialisedForm form;
+    SerialisedForm form{.Revision = data.Revision, .SavedAt = data.SavedAt};
     for (const auto& [key, value] : data.GameData()) {
         form.Keys.append(key);
         form.Values.append(value);

@@ -7,10 +7,18 @@
 
 namespace zovu::client {
 
-/// The cloud saved game: texts under keys, in the order in which they were first set.
-/// Its JSON form is two parallel lists, {"keys":[...],"values":[...]}.
+/// The cloud saved game: texts under keys, in the order in which they were first set, and the revision that they
+/// make. Its JSON form is two parallel lists and the revision,
+/// {"keys":[...],"values":[...],"revision":3,"savedAt":...}; a record without a revision has revision 0.
 class GameSaveData {
 public:
+    /// No honest device comes near it, and every revision above it can still be raised.
+    static constexpr int kMaxRevision = 1'000'000'000;
+
+    int Revision = 0;
+    /// The trusted time of the change that made the revision, in 100-ns ticks of UTC; 0 when unknown.
+    std::int64_t SavedAt = 0;
+
     using Entry = std::pair<QString, QString>;
 
     const std::vector<Entry>& GameData() const { return entries_; }
@@ -36,6 +44,9 @@ public:
     }
 
     QString GetDisplayInfo() const;
+
+    /// Stands for the entries alone, whatever the revision: equal entries give equal digests on every device.
+    QString Digest() const;
 
 private:
     std::vector<Entry> entries_;

@@ -1,8 +1,7 @@
 #include "client/shell/save/PrefsManager.h"
 
 #include "client/shell/cloud/GooglePlaySaveManager.h"
-#include "platform/engine/core/Log.h"
-#include "platform/engine/core/Time.h"
+#include "client/shell/cloud/LocalRevision.h"
 #include "platform/engine/storage/Preferences.h"
 
 namespace zovu::client {
@@ -10,8 +9,6 @@ namespace zovu::client {
 using namespace engine;
 
 namespace {
-
-constexpr double kCloudSaveDebounceSeconds = 2;
 
 Preferences& Store() {
     return App().Get<Preferences>();
@@ -49,29 +46,20 @@ void PrefsManager::SetBool(const QString& key, bool value) {
 }
 
 void PrefsManager::Save() {
-    Store().Save();
+    // Only a device that keeps a cloud save counts revisions, and the store has not changed since the last count.
+    if (App().Find<GooglePlaySaveManager>() && Store().HasChanges()) LocalRevision::Instance().NoteChanges();
+    SaveLocally();
     SaveToCloudIfAuthenticated();
 }
 
-void PrefsManager::SaveToCloudIfAuthenticated() {
-    auto* cloud = App().IsQuitting() ? nullptr : App().Find<GooglePlaySaveManager>();
-    auto& lastSave = App().Get<PrefsManager>().lastCloudSaveTime_;
-    const double now = Time::RealNow();
-    const double elapsed = now - lastSave;
-    Log::Debug(
-        "[PrefsManager] SaveToCloudIfAuthenticated - Manager: {}, Auth: {}, CanSave: {}, TimeSinceLastSave: {:.1f}s",
-        cloud != nullptr, cloud && cloud->IsAuthenticated(), cloud && cloud->CanSaveToCloud(), elapsed);
+void PrefsManager::SaveLocally() {
+    Store().Save();
+}
 
-    if (!cloud || !cloud->IsAuthenticated() || !cloud->CanSaveToCloud()) {
-        Log::Debug("[PrefsManager] Skipping cloud save - conditions not met");
-    } else if (elapsed + Time::kTolerance < kCloudSaveDebounceSeconds) {
-        Log::Debug("[PrefsManager] Skipping cloud save - debounce ({:.1f}s remaining)",
-                   kCloudSaveDebounceSeconds - elapsed);
-    } else {
-        Log::Debug("[PrefsManager] Starting cloud save...");
-        lastSave = now;
-        cloud->SaveToCloud();
-    }
+void PrefsManager::SaveToCloudIfAuthenticated() {
+    // What changes while the game is torn down goes up at the next start.
+    if (App().IsQuitting()) return;
+    if (auto* cloud = App().Find<GooglePlaySaveManager>()) cloud->RequestUpload();
 }
 
 void PrefsManager::Initialize() {

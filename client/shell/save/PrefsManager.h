@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <limits>
 
 namespace zovu::client {
 
@@ -19,18 +18,17 @@ public:
     static void SetString(const QString& key, const QString& value);
     static void SetBool(const QString& key, bool value);
 
-    /// Writes the preferences to disk, then asks for a cloud save.
+    /// Writes the preferences to disk, raising the saved game's revision if its record changed, then asks for a cloud
+    /// save.
     static void Save();
+    /// Writes the preferences to disk, and nothing more.
+    static void SaveLocally();
 
-    /// Starts a cloud save at most once in two seconds. A request within that window is dropped, not deferred.
+    /// Asks for a cloud save, which comes at most once in two seconds: a request within that window waits for its end.
     static void SaveToCloudIfAuthenticated();
 
     /// The loader's start hook.
     static void Initialize();
-
-private:
-    // Real time, so that setting the device's clock back cannot hold up saves.
-    double lastCloudSaveTime_ = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace zovu::client

@@ -1,8 +1,5 @@
 #include "client/shell/time/ServerTimeManager.h"
 
-#include <QDateTime>
-#include <QLocale>
-
 #include "client/shell/assets/SingletonDataAsset.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Time.h"
@@ -22,13 +19,6 @@ struct TrustedTimeSettings : SingletonDataAsset<TrustedTimeSettings> {
     QString Url;
     ZOVU_RECORD(TrustedTimeSettings, Url)
 };
-
-std::optional<std::int64_t> ParseHttpDate(const QByteArray& text) {
-    // Read with an offset, since a time without one is local and may not exist on the night when clocks change.
-    const QDateTime time =
-        QLocale::c().toDateTime(QString::fromLatin1(text).replace("GMT", "+0000"), "ddd, dd MMM yyyy HH:mm:ss t");
-    return time.isValid() ? std::optional(ToTicks(time)) : std::nullopt;
-}
 
 }  // namespace
 

@@ -180,6 +180,10 @@ StealSaveManager::Lists& StealSaveManager::Cache() {
     const PurchasedSlotItemData starter{kStarterItem, 0, ServerTimeManager::Instance().ServerTimeTicks()};
     cache_ = {LoadList(kNamespace, PurchasedSlotItemDataListWrapper{{starter}}).PurchasedItems,
               LoadList(kLuckyBlockNamespace, PurchasedLuckyBlockDataListWrapper{}).PurchasedLuckyBlocks};
+    // The starter keeps the time at which it came: otherwise every start would change the saved game.
+    if (!PrefsManager::HasKey(Key(kNamespace))) {
+        PrefsManager::SetString(Key(kNamespace), ToJson(PurchasedSlotItemDataListWrapper{cache_->Items}));
+    }
     Log::Debug("[StealSaveManager_{}] Loaded {} purchased items from cache.", kNamespace, cache_->Items.size());
     return *cache_;
 }

@@ -35,6 +35,9 @@ struct HttpResponse {
     QByteArray Body;
     /// Why it did not succeed.
     QString Error;
+    /// With status 0: the request cannot have reached a server (refused, unknown host, TLS), so sending it again
+    /// cannot count it twice. A time-out or a connection lost after sending leaves this false.
+    bool NeverSent = false;
 
     bool Succeeded() const { return Status >= 200 && Status < 300; }
 };

@@ -11,6 +11,20 @@ namespace zovu::engine {
 
 namespace {
 
+/// Whether the request stopped before any server could have read it. A time-out or a connection that broke later is
+/// not such a failure: the server may have acted on the request.
+bool NeverReachedAServer(QNetworkReply::NetworkError error) {
+    switch (error) {
+        case QNetworkReply::ConnectionRefusedError:
+        case QNetworkReply::HostNotFoundError:
+        case QNetworkReply::SslHandshakeFailedError:
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyNotFoundError:
+        case QNetworkReply::NetworkSessionFailedError: return true;
+        default: return false;
+    }
+}
+
 HttpResponse ResponseOf(QNetworkReply& reply) {
     HttpResponse response{.Status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
     for (const auto& [name, value] : reply.rawHeaderPairs()) response.Headers.Add(name, value);
@@ -20,6 +34,7 @@ HttpResponse ResponseOf(QNetworkReply& reply) {
     if (response.Succeeded() && reply.error() != QNetworkReply::NoError) response.Status = 0;
     if (response.Status == 0) {
         response.Error = reply.errorString();
+        response.NeverSent = NeverReachedAServer(reply.error());
     } else if (!response.Succeeded()) {
         response.Error = QString("HTTP %1").arg(response.Status);
     }
@@ -31,8 +46,10 @@ HttpResponse ResponseOf(QNetworkReply& reply) {
 HttpsClient::HttpsClient() : network_(new QNetworkAccessManager(this)) {}
 
 void HttpsClient::Pin(const QString& url, QString certificatePath) {
-    pinnedServer_ = url;
-    pinnedCertificatePath_ = std::move(certificatePath);
+    const QUrl server(url);
+    std::erase_if(pinned_,
+                  [&](const PinnedServer& pin) { return pin.Host == server.host() && pin.Port == server.port(); });
+    pinned_.push_back({server.host(), server.port(), std::move(certificatePath)});
 }
 
 Task<HttpResponse> HttpsClient::Send(HttpRequest request) {
@@ -60,8 +77,10 @@ QNetworkRequest HttpsClient::Prepare(const HttpRequest& request) const {
         prepared.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     }
 
-    if (url.host() == pinnedServer_.host() && url.port() == pinnedServer_.port()) {
-        QFile file(pinnedCertificatePath_);
+    const auto pin = std::ranges::find_if(
+        pinned_, [&](const PinnedServer& server) { return server.Host == url.host() && server.Port == url.port(); });
+    if (pin != pinned_.end()) {
+        QFile file(pin->CertificatePath);
         QSslConfiguration tls = prepared.sslConfiguration();
         tls.setCaCertificates(
             QSslCertificate::fromData(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()));

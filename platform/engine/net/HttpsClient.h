@@ -15,7 +15,8 @@ public:
     HttpsClient();
 
     /// For the host and port of `url`, trusts the certificate in this file in place of the system's authorities.
-    /// The file is read at each request, because the server may make it only later.
+    /// The file is read at each request, because the server may make it only later. Several servers can be pinned;
+    /// pinning one again replaces its file.
     void Pin(const QString& url, QString certificatePath);
 
     Task<HttpResponse> Send(HttpRequest request) override;
@@ -24,8 +25,12 @@ private:
     QNetworkRequest Prepare(const HttpRequest& request) const;
 
     QNetworkAccessManager* network_;
-    QUrl pinnedServer_;
-    QString pinnedCertificatePath_;
+    struct PinnedServer {
+        QString Host;
+        int Port;
+        QString CertificatePath;
+    };
+    std::vector<PinnedServer> pinned_;
 };
 
 }  // namespace zovu::engine

@@ -28,6 +28,9 @@ public:
     void DeleteKey(const QString& key);
     void DeleteAll();
 
+    /// Whether anything has changed since the last save.
+    bool HasChanges() const { return changed_; }
+
     /// Replaces the file atomically if anything has changed. After a failure the next call tries again.
     bool Save();
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QDateTime;
 
@@ -36,6 +38,9 @@ std::int64_t ToTicks(const QDateTime& time);
 QDateTime FromTicks(std::int64_t ticks);
 
 inline constexpr const char* kHttpDateFormat = "ddd, dd MMM yyyy HH:mm:ss 'GMT'";
+
+/// The UTC ticks of an HTTP Date header, such as "Tue, 29 Dec 2026 07:00:00 GMT"; nothing for any other text.
+std::optional<std::int64_t> ParseHttpDate(const QByteArray& text);
 
 /// Formats UTC ticks the same way in every locale.
 QString FormatTicks(std::int64_t ticks, const QString& format = QStringLiteral("yyyy-MM-dd HH:mm:ss"));

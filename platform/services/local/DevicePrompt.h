@@ -10,12 +10,16 @@ struct PromptChoice {
     ZOVU_CELL_FIELD(engine::Term, Text)
 };
 
-/// The device's own dialog, in which a local service asks the player to choose.
+/// The device's own dialog, in which a local service asks the player to choose, or to type a secret.
 class DevicePrompt : public engine::View {
     Q_OBJECT
     ZOVU_PROPERTY(engine::Term, Title)
     ZOVU_PROPERTY(engine::Term, Text)
     ZOVU_LIST(PromptChoice, Choices)
+    ZOVU_PROPERTY(bool, AsksSecret)
+    ZOVU_PROPERTY(QString, Secret)
+    ZOVU_PROPERTY(engine::Term, Error)
+    ZOVU_PROPERTY(bool, IsErrorShown)
 
 public:
     DevicePrompt() : View(engine::UiLayer::Overlay) {}
@@ -23,6 +27,13 @@ public:
     /// Gives the index of the choice, or nothing when the player closes the dialog.
     static engine::Task<std::optional<int>> Ask(engine::Term title, engine::Term text,
                                                 std::vector<engine::Term> choices);
+
+    /// Asks for a secret, such as a password, which the field hides as it is typed. Gives nothing when the player
+    /// closes the dialog. `error`, when not empty, says what was wrong with the last one.
+    static engine::Task<std::optional<QString>> AskSecret(engine::Term title, engine::Term text, engine::Term error,
+                                                          engine::Term confirm);
+
+    Q_INVOKABLE void TypeSecret(const QString& text) { SetSecret(text); }
 
 signals:
     /// -1 for none.

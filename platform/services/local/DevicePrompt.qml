@@ -26,6 +26,26 @@ WindowFrame {
             }
         }
 
+        Label {
+            objectName: "errorText"
+            visible: view.IsErrorShown
+            width: parent.width
+            text: view.Error
+            color: Theme.red
+            outlined: false
+        }
+
+        TextField {
+            objectName: "secretField"
+            visible: view.AsksSecret
+            width: parent.width
+            text: view.Secret
+            echoMode: TextInput.Password
+            placeholder: term("Device.SignIn.Password")
+            maximumLength: 128
+            onEdited: text => view.TypeSecret(text)
+        }
+
         Repeater {
             model: view.Choices
 

@@ -1,5 +1,7 @@
 #include "platform/services/local/LocalSavedGames.h"
 
+#include "platform/engine/storage/Ticks.h"
+
 namespace zovu::services {
 
 using namespace engine;
@@ -12,19 +14,21 @@ constexpr std::chrono::seconds kTimeout{5};
 }  // namespace
 
 Task<SavedGame> LocalSavedGames::Read(QString name) {
-    const HttpResponse response = co_await HttpClient::Instance().Send(Request("GET", name, {}));
-    co_return response.Succeeded() ? SavedGame{.Bytes = response.Body} : SavedGame{.Error = response.Error};
+    const HttpResponse response = co_await Send("GET", name, {});
+    if (!response.Succeeded()) co_return SavedGame{.Error = response.Error};
+    co_return SavedGame{.Bytes = response.Body, .ServerTicks = ParseHttpDate(response.Headers.Get("Date")).value_or(0)};
 }
 
 Task<QString> LocalSavedGames::Commit(QString name, QByteArray bytes) {
-    co_return (co_await HttpClient::Instance().Send(Request("PUT", name, bytes))).Error;
+    co_return (co_await Send("PUT", name, bytes)).Error;
 }
 
-HttpRequest LocalSavedGames::Request(const char* method, const QString& name, const QByteArray& body) const {
+Task<HttpResponse> LocalSavedGames::Send(QByteArray method, QString name, QByteArray body) {
+    const QString token = co_await session_.IdToken();
     HttpRequest request{.Method = method, .Url = url_ + "/saved-games/" + name, .Body = body, .Timeout = kTimeout};
     request.Headers.Add("Content-Type", "application/octet-stream");
-    if (const auto user = session_.Current()) request.Headers.Add("Authorization", "Bearer " + user->IdToken.toUtf8());
-    return request;
+    if (!token.isEmpty()) request.Headers.Add("Authorization", "Bearer " + token.toUtf8());
+    co_return co_await HttpClient::Instance().Send(std::move(request));
 }
 
 }  // namespace zovu::services

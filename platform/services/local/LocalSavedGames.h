@@ -10,14 +10,15 @@ namespace zovu::services {
 class LocalSavedGames final : public SavedGames {
 public:
     explicit LocalSavedGames(const LocalSettings& settings)
-        : url_(settings.SandboxUrl), session_(settings, "GameServicesAccount") {}
+        : url_(settings.SandboxUrl), session_(settings, "GameServicesAccount", settings.SavedGamesAudience) {}
 
     SignIn& Session() override { return session_; }
     engine::Task<SavedGame> Read(QString name) override;
     engine::Task<QString> Commit(QString name, QByteArray bytes) override;
 
 private:
-    engine::HttpRequest Request(const char* method, const QString& name, const QByteArray& body) const;
+    /// Asks for a fresh token first, so that no call fails on an expired one.
+    engine::Task<engine::HttpResponse> Send(QByteArray method, QString name, QByteArray body);
 
     QString url_;
     LocalSignIn session_;

@@ -17,6 +17,8 @@ struct LocalSettings {
     };
 
     QString SandboxUrl;
+    /// The audience of the saved games' ID tokens.
+    QString SavedGamesAudience;
     /// Relative to the program's folder.
     QString SandboxCertificate;
     std::vector<DeviceAccount> Accounts;
@@ -28,8 +30,8 @@ struct LocalSettings {
     /// By product, then by currency. The store does not know a product that has no price in its currency.
     std::map<QString, std::map<QString, double>> StorePrices;
 
-    ZOVU_RECORD(LocalSettings, SandboxUrl, SandboxCertificate, Accounts, DeferredDeepLink, AdRevenue, StoreCurrency,
-                StorePrices)
+    ZOVU_RECORD(LocalSettings, SandboxUrl, SavedGamesAudience, SandboxCertificate, Accounts, DeferredDeepLink,
+                AdRevenue, StoreCurrency, StorePrices)
 };
 
 /// What the device, rather than the game, remembers: chosen accounts, owned products, its id.

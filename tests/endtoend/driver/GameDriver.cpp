@@ -12,11 +12,16 @@
 #include "client/session/binding/MapNodeView.h"
 #include "client/session/camera/CameraRotation.h"
 #include "client/session/character/PlayerViewProvider.h"
+#include "client/shell/cloud/CloudKeys.h"
+#include "client/shell/cloud/CloudSaveManager.h"
+#include "client/shell/cloud/GooglePlaySaveManager.h"
 #include "client/shell/loading/SceneLoaderManager.h"
+#include "client/shell/save/CurrencyManager.h"
 #include "client/steal/bases/StealBase.h"
 #include "client/steal/data/StealDataSO.h"
 #include "client/steal/items/StealItem.h"
 #include "client/views/SimMath.h"
+#include "client/views/levels/LevelSaver.h"
 #include "platform/engine/async/Wait.h"
 #include "platform/engine/storage/Preferences.h"
 #include "platform/engine/ui/GameWindow.h"
@@ -25,6 +30,7 @@
 #include "simulation/schema/RuntimePlayer.h"
 #include "simulation/schema/match/CharacterComponents.h"
 #include "simulation/schema/steal/StealBaseComponents.h"
+#include "tests/endtoend/driver/SandboxLink.h"
 #include "tests/support/ScreenText.h"
 
 namespace zovu::client {
@@ -168,6 +174,34 @@ void GameDriver::AddStealCommands() {
 void GameDriver::AddDeviceCommands() {
     commands_["savedText"] = [](Arguments key) { return App().Get<Preferences>().GetString(key.at(0).toString()); };
     commands_["savedInt"] = [](Arguments key) { return App().Get<Preferences>().GetInt(key.at(0).toString()); };
+    commands_["dieAt"] = [](Arguments point) {
+        auto* link = dynamic_cast<SandboxLink*>(&HttpClient::Instance());
+        if (link) link->DieAt(ParseDeathPoint(point.at(0).toString()));
+        return link != nullptr;
+    };
+    commands_["saveLevel"] = [](Arguments nameAndRecord) {
+        LevelSaver::Save(nameAndRecord.at(0).toString(), {.RecordTimeInSeconds = nameAndRecord.at(1).toInt()});
+        return true;
+    };
+    commands_["levelRecord"] = [](Arguments name) {
+        return LevelSaver::Load(name.at(0).toString()).RecordTimeInSeconds;
+    };
+    commands_["addCoins"] = [](Arguments amount) {
+        CurrencyManager::Instance().AddCoins(amount.at(0).toInt());
+        return CurrencyManager::Instance().LoadCoins();
+    };
+    // Whether the start's download has been weighed, and nothing is on its way up.
+    commands_["isCloudSynced"] = [](Arguments) {
+        const auto* cloud = App().Find<GooglePlaySaveManager>();
+        return cloud && cloud->CanSaveToCloud() && !cloud->IsUploading();
+    };
+    commands_["readCloud"] = [this](Arguments) {
+        cloudCoins_.reset();
+        readCloud_ = ReadCloud();
+        return true;
+    };
+    // The coins of the record that the last "readCloud" found, -1 for none; null until it has come.
+    commands_["cloudCoins"] = [this](Arguments) { return cloudCoins_ ? QVariant(*cloudCoins_) : QVariant(); };
     commands_["errors"] = [this](Arguments) {
         QStringList lines;
         for (const std::string& line : errors_.Take()) lines.push_back(QString::fromStdString(line));
@@ -197,6 +231,11 @@ void GameDriver::Answer(QVariantList request) {
                                                           : QVariantList(1, command->second(request));
     std::puts(QJsonDocument::fromVariant(reply).toJson(QJsonDocument::Compact).constData());
     std::fflush(stdout);
+}
+
+Task<> GameDriver::ReadCloud() {
+    const CloudDownload download = co_await CloudSaveManager("GameSave").LoadFromCloud();
+    cloudCoins_ = download.Record ? download.Record->GetDataInt(CloudKeys::kCoins) : -1;
 }
 
 Task<> GameDriver::WalkTo(QVector3D point) {

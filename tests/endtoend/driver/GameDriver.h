@@ -28,12 +28,15 @@ private:
     void ReadInput();
     void Answer(QVariantList request);
     engine::Task<> WalkTo(QVector3D point);
+    engine::Task<> ReadCloud();
 
     std::map<QString, Command> commands_;
     QSocketNotifier input_;
     QByteArray unread_;
     engine::ErrorWatch errors_;
     engine::Task<> walk_;
+    engine::Task<> readCloud_;
+    std::optional<int> cloudCoins_;
 };
 
 }  // namespace zovu::client

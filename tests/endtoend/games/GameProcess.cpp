@@ -8,8 +8,8 @@
 
 namespace zovu::client {
 
-GameProcess::GameProcess(const relay::RelayProcess& relay, QString playerName)
-    : Name(std::move(playerName)), relayPort_(relay.Settings(relay::TransportProtocol::Udp).Port) {
+GameProcess::GameProcess(const relay::RelayProcess& relay, QString playerName, const SandboxProcess* sandbox)
+    : Name(std::move(playerName)), relayPort_(relay.Settings(relay::TransportProtocol::Udp).Port), sandbox_(sandbox) {
     engine::Preferences saved = SavedData();
     saved.SetString("Sim.Demo.UIConnect.LastUsername", Name);
     saved.SetInt("Game_FirstLogin", 0);
@@ -27,14 +27,24 @@ engine::Preferences GameProcess::SavedData() const {
     return engine::Preferences(folder_.filePath("zovu/preferences.json"));
 }
 
-void GameProcess::Start() {
+engine::Preferences GameProcess::DeviceMemory() const {
+    return engine::Preferences(folder_.filePath("zovu/device.json"));
+}
+
+void GameProcess::Start(const QString& diesAt) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", folder_.path());
     environment.insert("LC_ALL", "C.UTF-8");
     environment.insert("ALSOFT_DRIVERS", "null");
     process_.setProcessEnvironment(environment);
     process_.setStandardErrorFile(LogPath(), QIODevice::Append);
-    process_.start(QCoreApplication::applicationDirPath() + "/zovu-driven-game", {QString::number(relayPort_)});
+    QStringList arguments{QString::number(relayPort_)};
+    if (sandbox_) arguments << sandbox_->Url() << sandbox_->CertificatePath() << diesAt;
+    process_.start(QCoreApplication::applicationDirPath() + "/zovu-driven-game", arguments);
+}
+
+void GameProcess::AwaitDeath() {
+    Await("its end", [this] { return process_.state() == QProcess::NotRunning; });
 }
 
 void GameProcess::Kill() {

@@ -8,6 +8,7 @@
 #include <QVector3D>
 
 #include "platform/engine/storage/Preferences.h"
+#include "tests/endtoend/games/SandboxProcess.h"
 #include "tests/online/RelayProcess.h"
 
 namespace zovu::client {
@@ -16,17 +17,23 @@ namespace zovu::client {
 /// through the interface. Whatever waits does so far beyond any need, and then throws. A failed test prints the log.
 class GameProcess {
 public:
-    /// A returning player of that name. The game is not started yet.
-    GameProcess(const relay::RelayProcess& relay, QString playerName);
+    /// A returning player of that name. The game is not started yet. With a sandbox, the game's services are there,
+    /// wherever it listens at each start.
+    GameProcess(const relay::RelayProcess& relay, QString playerName, const SandboxProcess* sandbox = nullptr);
     ~GameProcess();
 
     /// What is set here is on the device once the returned store has gone. Only while the game does not run.
     engine::Preferences SavedData() const;
+    /// The device's own memory, such as the accounts that it is signed in with.
+    engine::Preferences DeviceMemory() const;
 
-    /// Does not wait, so that several games boot at once.
-    void Start();
+    /// Does not wait, so that several games boot at once. A game that `diesAt` "upload-sent", "upload-answered" or
+    /// "download-answered" kills itself there.
+    void Start(const QString& diesAt = {});
     /// Without warning, like `kill -9`.
     void Kill();
+    /// Until the game has ended by itself.
+    void AwaitDeath();
     /// Expects a clean exit, and no error in the log of this run.
     void Quit();
 
@@ -61,6 +68,7 @@ private:
     QString LogPath() const { return folder_.filePath("game.log"); }
 
     quint16 relayPort_;
+    const SandboxProcess* sandbox_;
     QTemporaryDir folder_;
     QProcess process_;
 };

@@ -14,7 +14,8 @@ public:
 
     engine::Task<SavedGame> Read(QString name) override {
         ++Reads;
-        return Answer(SavedGame{Error.isEmpty() ? Games[name] : QByteArray(), Error});
+        return Answer(
+            SavedGame{Error.isEmpty() ? Games[name] : QByteArray(), Error, Error.isEmpty() ? ServerTicks : 0});
     }
 
     engine::Task<QString> Commit(QString name, QByteArray bytes) override {
@@ -26,6 +27,8 @@ public:
     std::map<QString, QByteArray> Games;
     /// While it is set, every request fails.
     QString Error;
+    /// The service's clock as its answers give it; 0 says nothing.
+    std::int64_t ServerTicks = 0;
 
     int Reads = 0;
     int Commits = 0;

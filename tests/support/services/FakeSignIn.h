@@ -19,12 +19,14 @@ public:
     }
 
     void SignOut() override { Current.reset(); }
+    void SetAudience(QString audience) override { Audience = std::move(audience); }
 
     /// None: the player cancels.
     std::optional<Account> Choice = Account{"alex", "Alex", "alex@example.com", "sandbox.alex"};
     std::optional<Account> Current;
 
     int InteractiveAttempts = 0;
+    QString Audience;
 };
 
 }  // namespace zovu::services

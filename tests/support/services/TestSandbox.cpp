@@ -3,9 +3,14 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QUrl>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/net/HttpsClient.h"
 #include "platform/services/local/LocalServices.h"
+#include "platform/services/local/LocalSignIn.h"
 
 namespace zovu::services {
 
@@ -40,13 +45,39 @@ private:
 }  // namespace
 
 void TestSandbox::ProvideServices() const {
-    const LocalSettings settings = LoadLocalSettings();
+    ProvideServices(LoadLocalSettings());
+}
+
+void TestSandbox::ProvideServices(const LocalSettings& settings) const {
     ProvideLocalServices(settings);
     App().Provide<HttpClient, RedirectingClient>(settings.SandboxUrl, *this);
 }
 
+QString TestSandbox::PasswordOf(const QString& account) {
+    static const std::map<QString, QString> passwords = {
+        {"alex", "apple-kite-7"}, {"mira", "river-lamp-3"}, {"sam", "cloud-fern-5"}};
+    const auto found = passwords.find(account);
+    return found == passwords.end() ? QString() : found->second;
+}
+
+QString TestSandbox::CredentialOf(const QString& url, const QString& certificatePath, const QString& account) {
+    httplib::SSLClient client("127.0.0.1", QUrl(url).port());
+    client.set_ca_cert_path(qUtf8Printable(certificatePath));
+    const nlohmann::json body = {{"account", account.toStdString()}, {"password", PasswordOf(account).toStdString()}};
+    const auto answer = client.Post("/signin/password", body.dump(), "application/json");
+    if (!answer || answer->status != 200)
+        throw std::runtime_error("The sandbox refused the password of " + account.toStdString());
+    return QString::fromStdString(nlohmann::json::parse(answer->body).value("credential", ""));
+}
+
+void TestSandbox::RememberAccount(const QString& account, const QString& memoryKey) const {
+    const QString credential = CredentialOf(url_, DataFolder() + "/certificate.pem", account);
+    DeviceMemory::Instance().Remember(LocalSignIn::CredentialKey(account), credential);
+    DeviceMemory::Instance().Remember(memoryKey, account);
+}
+
 void TestSandbox::Start() {
-    url_ = server_.emplace(sandbox::SandboxSettings{.DataFolder = folder_.path()}).Url();
+    url_ = server_.emplace(sandbox::SandboxSettings{.DataFolder = folder_.path(), .Now = clock_}).Url();
 }
 
 }  // namespace zovu::services

@@ -4,9 +4,12 @@
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shell/settings/SettingsSystem.h"
+#include "client/shell/time/ServerTimeManager.h"
 #include "client/shop/battlepass/BattlePassProvider.h"
 #include "client/skins/OwnedSkins.h"
 #include "client/steal/save/StealSaveManager.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/storage/Ticks.h"
 #include "tests/client/support/ClientTest.h"
 #include "tests/support/services/FakeSavedGames.h"
 
@@ -35,13 +38,14 @@ protected:
         Cloud().LoadFromCloud();
         Step(2);
     }
+
+    /// An upload reads the record before it writes, and each answer comes in a later frame.
+    void Settle() { Step(4); }
 };
 
-TEST_F(GooglePlaySaveManagerTest, SignedOutItReportsAtOnceAndAsksNobody) {
-    std::vector<bool> reports;
-    QObject::connect(&Cloud(), &GooglePlaySaveManager::OnSaveComplete, [&](bool saved) { reports.push_back(saved); });
-    Cloud().SaveToCloud();
-    EXPECT_THAT(reports, ElementsAre(false));
+TEST_F(GooglePlaySaveManagerTest, SignedOutItAsksNobody) {
+    Wallet().SetCoins(1);
+    Cloud().RequestUpload(true);
     EXPECT_FALSE(Cloud().LoadFromCloud().Result());
     EXPECT_EQ(Service().Reads + Service().Commits, 0);
 }
@@ -77,16 +81,43 @@ TEST_F(GooglePlaySaveManagerTest, AnUnparsableEntryKeepsTheLocalValue) {
     EXPECT_EQ(BattlePassProvider::GetProgress().value_or(BattlePassProgress{}).CurrentXP, 40);
 }
 
-TEST_F(GooglePlaySaveManagerTest, SavesWithinTwoSecondsOfAnUploadAreDropped) {
+TEST_F(GooglePlaySaveManagerTest, ASaveWithinTwoSecondsOfAnUploadGoesUpAtTheirEnd) {
     SignIn();
     Download();
+    Advance(2);
     Wallet().SetCoins(1);
+    Settle();
     Advance(1);
     Wallet().SetCoins(2);
-    Advance(1);
-    EXPECT_EQ(CoinsInCloud(), 1);
     Wallet().SetCoins(3);
+    Settle();
+    EXPECT_EQ(CoinsInCloud(), 1);
+    Advance(1);
     EXPECT_EQ(CoinsInCloud(), 3);
+    // The first went up with the first download, which found nothing.
+    EXPECT_EQ(Service().Commits, 3);
+}
+
+TEST_F(GooglePlaySaveManagerTest, PausingLosingFocusAndQuittingUploadAtOnce) {
+    SignIn();
+    Download();
+    const std::pair<const char*, std::function<void()>> hooks[] = {
+        {"pause", [] { App().SetPaused(true); }},
+        {"focus", [] { App().SetFocus(false); }},
+        {"quit", [] { App().Quit(); }},
+    };
+    int coins = 0;
+    for (const auto& [name, hook] : hooks) {
+        Advance(2);
+        Wallet().SetCoins(++coins);
+        Settle();
+        Wallet().SetCoins(++coins);
+        Settle();
+        EXPECT_EQ(CoinsInCloud(), coins - 1) << name;
+        hook();
+        Settle();
+        EXPECT_EQ(CoinsInCloud(), coins) << name;
+    }
 }
 
 TEST_F(GooglePlaySaveManagerTest, AFreshInstallUploadsNothingUntilARetriedDownloadSucceeds) {
@@ -101,20 +132,24 @@ TEST_F(GooglePlaySaveManagerTest, AFreshInstallUploadsNothingUntilARetriedDownlo
 
     EXPECT_TRUE(AdvanceUntil([] { return Wallet().LoadCoins() == 12; }));
     Wallet().AddCoins(1);
+    Settle();
     EXPECT_EQ(CoinsInCloud(), 13);
 }
 
-TEST_F(GooglePlaySaveManagerTest, ASyncedDeviceWaitsForItsDownloadButNotForAFailedOne) {
+TEST_F(GooglePlaySaveManagerTest, ASyncedDeviceUploadsOnlyAfterADownloadSucceeded) {
     SignIn();
     Download();
     SignIn();
+    Advance(2);
     Wallet().SetCoins(1);
-    EXPECT_EQ(Service().Commits, 0);
+    EXPECT_EQ(Service().Commits, 1);
 
     Service().Error = "Offline";
     Download();
     Service().Error.clear();
     Wallet().SetCoins(2);
+    EXPECT_EQ(Service().Commits, 1);
+    EXPECT_TRUE(AdvanceUntil([] { return Service().Commits == 2; }));
     EXPECT_EQ(CoinsInCloud(), 2);
 
     Service().Session().Choice->Id = "another";
@@ -122,6 +157,71 @@ TEST_F(GooglePlaySaveManagerTest, ASyncedDeviceWaitsForItsDownloadButNotForAFail
     SignIn();
     Download();
     EXPECT_FALSE(Cloud().CanSaveToCloud());
+}
+
+TEST_F(GooglePlaySaveManagerTest, WhenBothChangedTheLaterChangeWinsAndTheOtherIsLogged) {
+    for (const bool cloudIsLater : {true, false}) {
+        log_.Clear();
+        SignIn();
+        Download();
+        Wallet().SetCoins(10);
+        Settle();
+        GameSaveData other = FromJson<GameSaveData>(Service().Games["GameSave"]);
+        other.SetDataInt("Coins", 20);
+        other.Revision += 1;
+        other.SavedAt = ServerTimeManager::Instance().ServerTimeTicks() + (cloudIsLater ? 1 : -1) * kTicksPerHour;
+        Wallet().SetCoins(30);
+        Service().Games["GameSave"] = ToJson(other).toUtf8();
+        Download();
+        Settle();
+
+        const int winner = cloudIsLater ? 20 : 30;
+        EXPECT_EQ(Wallet().LoadCoins(), winner);
+        EXPECT_EQ(CoinsInCloud(), winner);
+        EXPECT_TRUE(log_.Contains("both changed")) << cloudIsLater;
+        EXPECT_TRUE(log_.Contains(cloudIsLater ? "this device's is dropped" : "the cloud's is dropped"));
+    }
+}
+
+TEST_F(GooglePlaySaveManagerTest, AnUploadWeighsWhatAnotherDeviceUploadedMeanwhile) {
+    SignIn();
+    Download();
+    Advance(2);
+    GameSaveData elsewhere = FromJson<GameSaveData>(Service().Games["GameSave"]);
+    elsewhere.SetDataInt("Coins", 20);
+    elsewhere.Revision += 5;
+    elsewhere.SavedAt = ServerTimeManager::Instance().ServerTimeTicks() - kTicksPerMinute;
+    Service().Games["GameSave"] = ToJson(elsewhere).toUtf8();
+
+    Wallet().SetCoins(30);
+    Settle();
+    const auto cloud = FromJson<GameSaveData>(Service().Games["GameSave"]);
+    EXPECT_EQ(cloud.GetDataInt("Coins"), 30);
+    EXPECT_GT(cloud.Revision, elsewhere.Revision);
+    EXPECT_TRUE(log_.Contains("the cloud's is dropped"));
+}
+
+TEST_F(GooglePlaySaveManagerTest, ADeviceClockSetAheadDoesNotWinOverALaterChangeElsewhere) {
+    using namespace std::chrono;
+    Time::SetDeviceClock(Time::DeviceUtc() + days(30));
+    Service().ServerTicks = DeviceUtcTicks() - 30 * kTicksPerDay;
+    SignIn();
+    Download();
+    Advance(2);
+    Wallet().SetCoins(10);
+    Settle();
+    Service().Error = "Offline";
+    Wallet().SetCoins(30);
+
+    GameSaveData elsewhere = FromJson<GameSaveData>(Service().Games["GameSave"]);
+    elsewhere.SetDataInt("Coins", 20);
+    elsewhere.Revision += 1;
+    elsewhere.SavedAt = Service().ServerTicks + kTicksPerMinute;
+    Service().Games["GameSave"] = ToJson(elsewhere).toUtf8();
+    Service().Error.clear();
+    Download();
+    EXPECT_EQ(Wallet().LoadCoins(), 20);
+    EXPECT_TRUE(log_.Contains("this device's is dropped"));
 }
 
 TEST_F(GooglePlaySaveManagerTest, AnUnparsableRecordIsSetAsideAndCountsAsNone) {
@@ -136,6 +236,7 @@ TEST_F(GooglePlaySaveManagerTest, AnUnparsableRecordIsSetAsideAndCountsAsNone) {
     }
     EXPECT_TRUE(log_.Contains("[CloudSave] Parse error"));
     PrefsManager::Save();
+    Settle();
     EXPECT_EQ(CoinsInCloud(), 100);
 }
 

@@ -29,11 +29,18 @@ protected:
         Launch();
     }
 
+    /// Picks the first account; on a device that has not known it, its password is asked for first.
     void SignInFromTheSettings() {
-        for (const char* button : {"settingsButton", "signInButton", "DevicePrompt/choice0", "doneButton"}) {
+        for (const char* button : {"settingsButton", "signInButton", "DevicePrompt/choice0"}) {
             Tap(button);
             Advance(0.5);
         }
+        if (IsShown("DevicePrompt/secretField")) {
+            Type("DevicePrompt/secretField", services::TestSandbox::PasswordOf("alex"));
+            Tap("DevicePrompt/choice0");
+            Advance(0.5);
+        }
+        Tap("doneButton");
         Advance(2);
     }
 
@@ -70,8 +77,12 @@ TEST_F(TwoDevicesTest, WithTheSandboxDownTheGameStartsAndALateDownloadStillWins)
     CurrencyManager::Instance().SetCoins(120);
     SignInFromTheSettings();
 
+    // The account is added to the new device while the sandbox is up, as a phone's accounts are.
+    App().Get<Preferences>().DeleteAll();
+    services::DeviceMemory::Instance().DeleteAll();
+    sandbox_.RememberAccount("alex", "Account");
     sandbox_.Stop();
-    LaunchOnANewDevice();
+    Launch();
     SignInFromTheSettings();
     Launch();
     sandbox_.Start();

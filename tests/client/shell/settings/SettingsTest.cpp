@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 
-#include "client/shell/cloud/GooglePlaySaveManager.h"
+#include "client/shell/cloud/CloudKeys.h"
+#include "client/shell/cloud/GameSaveData.h"
 #include "client/shell/settings/ControlsController.h"
 #include "client/shell/settings/NicknamesSettingsProvider.h"
 #include "client/shell/settings/UIGameSettings.h"
@@ -66,13 +67,10 @@ TEST_F(SettingsTest, ChoosingALanguageChangesEveryTextOnScreen) {
 TEST_F(SettingsTest, ACancelledSignInCanBeRetriedAndTheDownloadedSettingsSurviveTheOpenWindow) {
     FakeSignIn& signIn = FakeSavedGames::Instance().Session();
     const auto account = signIn.Choice;
-    signIn.Current = account;
-    SettingsSystem::SaveControlSettings({.InvertX = true});
+    GameSaveData fromAnotherDevice;
+    fromAnotherDevice.SetDataObject(CloudKeys::kControlSettings, ControlSettings{.InvertX = true});
+    FakeSavedGames::Instance().Games["GameSave"] = ToJson(fromAnotherDevice).toUtf8();
     Boot();
-    GooglePlaySaveManager::Instance().SaveToCloud();
-    Advance(1);
-    GooglePlaySaveManager::Instance().SignOut();
-    SettingsSystem::SaveControlSettings({});
 
     signIn.Choice.reset();
     OpenMenuSettings();

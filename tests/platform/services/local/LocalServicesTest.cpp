@@ -15,6 +15,7 @@
 #include "platform/services/local/LocalServices.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/services/FakeHttpClient.h"
+#include "tests/support/services/TestSandbox.h"
 
 namespace zovu::services {
 namespace {
@@ -29,7 +30,7 @@ protected:
     void Provide() {
         LocalSettings settings = LoadLocalSettings();
         settings.StorePrices = {{"no_ads", {{settings.StoreCurrency, 2.5}}}};
-        ProvideLocalServices(settings);
+        sandbox_.ProvideServices(settings);
     }
 
     /// Answers the dialog once it has popped in.
@@ -43,6 +44,7 @@ protected:
         QObject::connect(&AdNetwork::Instance(), signal, [this, name] { events_.emplace_back(name); });
     }
 
+    TestSandbox sandbox_;
     std::vector<std::string> events_;
 };
 
@@ -81,13 +83,33 @@ TEST_F(LocalServicesScreens, TheChosenAccountIsRememberedUntilItSignsOut) {
     Choose("closeButton");
     EXPECT_EQ(cancelled.Result().Error, "Canceled");
 
-    SignIn::Instance().SignInInteractively();
+    // The first sign-in of an account on this device asks for its password, until the sandbox takes it.
+    SignIn::Instance().SetAudience("zovu-saved-games");
+    const auto first = SignIn::Instance().SignInInteractively();
     Choose("choice1");
+    Advance(0.5);
+    Type("DevicePrompt/secretField", "apple-kite-7");
+    Tap("DevicePrompt/choice0");
+    Advance(0.5);
+    EXPECT_TRUE(IsShown("DevicePrompt/errorText"));
+    Screenshot("device-wrong-password");
+    Type("DevicePrompt/secretField", TestSandbox::PasswordOf("mira"));
+    Tap("DevicePrompt/choice0");
+    EXPECT_TRUE(AdvanceUntil([&] { return first.IsDone(); }));
+    EXPECT_EQ(first.Result().User.value_or(Account{}).Email, "mira@example.com");
+    EXPECT_FALSE(first.Result().User.value_or(Account{}).IdToken.isEmpty());
+
     RestartApplication();
     Provide();
     EXPECT_EQ(silentUser(), "mira");
     SignIn::Instance().SignOut();
     EXPECT_EQ(silentUser(), "");
+
+    // Signing out forgets the choice, not the credential: the password is not asked for again.
+    const auto again = SignIn::Instance().SignInInteractively();
+    Choose("choice1");
+    EXPECT_TRUE(AdvanceUntil([&] { return again.IsDone(); }));
+    EXPECT_EQ(again.Result().User.value_or(Account{}).Id, "mira");
 }
 
 TEST_F(LocalServicesScreens, TheStoreSellsAfterAConfirmationAndOnlyOnceWhatIsOwnedForGood) {

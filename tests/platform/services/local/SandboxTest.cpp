@@ -1,3 +1,4 @@
+#include <QTcpServer>
 #include <QUrl>
 
 #include "platform/engine/net/HttpsClient.h"
@@ -22,7 +23,7 @@ protected:
         return task.Result();
     }
 
-    void SignInAs(const QString& id) { DeviceMemory::Instance().Remember("GameServicesAccount", id); }
+    void SignInAs(const QString& id) { sandbox_.RememberAccount(id); }
     SavedGame Read() { return Await(SavedGames::Instance().Read("Game")); }
     QString Commit(const QByteArray& bytes) { return Await(SavedGames::Instance().Commit("Game", bytes)); }
 
@@ -67,6 +68,48 @@ TEST_F(SandboxTest, ServesTheDateAndClipsButNothingElseOfTheContent) {
     EXPECT_TRUE(send("HEAD", "/").Headers.Get("date").endsWith(" GMT"));
     EXPECT_TRUE(send("GET", "/videos/Promo.json").Body.contains("Layers"));
     EXPECT_EQ(send("GET", "/videos/..%2Fresources/LocalServices.json").Status, 404);
+}
+
+TEST_F(SandboxTest, AFailureSaysWhetherTheRequestCanHaveReachedAServer) {
+    const TestSandbox other;
+    HttpsClient client;
+    client.Pin(sandbox_.Url(), sandbox_.DataFolder() + "/certificate.pem");
+    client.Pin(other.Url(), other.DataFolder() + "/certificate.pem");
+    client.Pin(QString(other.Url()).replace("127.0.0.1", "localhost"), other.DataFolder() + "/certificate.pem");
+    const auto send = [&](const QString& url, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+        return Await(client.Send({.Url = url, .Timeout = timeout}));
+    };
+    EXPECT_EQ(send(sandbox_.Url()).Status, 200);
+    EXPECT_EQ(send(other.Url()).Status, 200);
+    EXPECT_EQ(send(QString(other.Url()).replace("127.0.0.1", "localhost")).Status, 200);
+
+    QTcpServer silent;  // takes the connection and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const QString silentUrl = QString("https://127.0.0.1:%1").arg(silent.serverPort());
+    const HttpResponse timedOut = send(silentUrl, std::chrono::milliseconds(300));
+    EXPECT_EQ(timedOut.Status, 0);
+    EXPECT_FALSE(timedOut.NeverSent);
+
+    HttpsClient misled;  // trusts the wrong certificate for this server
+    misled.Pin(sandbox_.Url(), other.DataFolder() + "/certificate.pem");
+    const HttpResponse untrusted = Await(misled.Send({.Url = sandbox_.Url()}));
+    EXPECT_EQ(untrusted.Status, 0);
+    EXPECT_TRUE(untrusted.NeverSent) << untrusted.Error.toStdString();
+    sandbox_.Stop();
+    const HttpResponse refused = Await(misled.Send({.Url = sandbox_.Url()}));
+    EXPECT_EQ(refused.Status, 0);
+    EXPECT_TRUE(refused.NeverSent);
+}
+
+TEST_F(SandboxTest, DatesItsAnswersByTheClockItWasGiven) {
+    sandbox::ManualClock clock(QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC));
+    const TestSandbox dated(clock.AsClock());
+    HttpsClient client;
+    client.Pin(dated.Url(), dated.DataFolder() + "/certificate.pem");
+    const auto date = [&] { return Await(client.Send({.Method = "HEAD", .Url = dated.Url()})).Headers.Get("date"); };
+    EXPECT_EQ(date(), "Wed, 02 Jan 2030 03:04:05 GMT");
+    clock.Advance(3600);
+    EXPECT_EQ(date(), "Wed, 02 Jan 2030 04:04:05 GMT");
 }
 
 TEST_F(SandboxTest, RefusesAPortThatIsTaken) {

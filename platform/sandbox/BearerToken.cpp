@@ -1,4 +1,4 @@
-#include "platform/sandbox/Accounts.h"
+#include "platform/sandbox/BearerToken.h"
 
 #include <httplib.h>
 
@@ -12,10 +12,6 @@ std::optional<std::string> After(std::string_view prefix, std::string_view text)
 }
 
 }  // namespace
-
-std::optional<std::string> AccountOfIdToken(std::string_view token) {
-    return After("sandbox.", token);
-}
 
 std::string BearerToken(const httplib::Request& request) {
     return After("Bearer ", request.get_header_value("Authorization")).value_or("");

@@ -1,0 +1,121 @@
+#include <QString>
+#include <variant>
+
+#include "platform/sandbox/reward/RewardBackend.h"
+
+namespace zovu::sandbox {
+
+namespace {
+
+[[noreturn]] void RefuseFields(const Json& errors) {
+    throw Refusal{400, {{"errors", errors}}};
+}
+
+}  // namespace
+
+std::vector<std::string> RewardBackend::NicknameErrors(const std::string& nickname) const {
+    const QString text = QString::fromStdString(nickname);
+    if (text.isEmpty()) return {"nickname_required"};
+    std::vector<std::string> errors;
+    const auto length = text.toUcs4().size();
+    if (length < rules_.NicknameMinLength) errors.emplace_back("nickname_too_short");
+    if (length > rules_.NicknameMaxLength) errors.emplace_back("nickname_too_long");
+    if (!database_.Run("SELECT 1 FROM reward_users WHERE nickname_key = ?", {text.toLower().toStdString()}).empty())
+        errors.emplace_back("nickname_taken");
+    bool spaces = false;
+    bool others = false;
+    for (const uint character : text.toUcs4()) {
+        if (QChar::isLetterOrNumber(character) || character == '_') continue;
+        (character == ' ' ? spaces : others) = true;
+    }
+    if (others) errors.emplace_back("nickname_invalid_chars");
+    if (spaces && !others) errors.emplace_back("nickname_contains_spaces");
+    if (text.count('_') == text.size()) errors.emplace_back("nickname_only_underscores");
+    return errors;
+}
+
+void RewardBackend::AddAuthRoutes(httplib::Server& server) {
+    // Both sign-in routes answer a session and, for an old client, the advice to update.
+    const auto answerSession = [this](const httplib::Request& request, httplib::Response& response, std::int64_t user) {
+        const bool recommend =
+            !rules_.RecommendedVersion.empty() &&
+            CompareVersions(request.get_header_value("Client-Version"), rules_.RecommendedVersion) < 0;
+        Reply(response, {{"token", StartSession(user)},
+                         {"update_recommended", recommend},
+                         {"message", recommend ? rules_.UpdateMessage : ""}});
+    };
+    // The account of the request's ID token, or the reason that there is none.
+    const auto accountOf = [this](const Json& body) -> std::variant<std::string, const char*> {
+        const std::string token = StringField(body, "GoogleIdToken");
+        if (token.empty()) return "google_token_required";
+        const auto claims = identity_.Verify(token, rules_.WebClientId);
+        if (!claims) return "google_token_invalid";
+        CheckAccount(claims->Account);
+        return claims->Account;
+    };
+
+    server.Post("/api/auth/google-login", Open([=, this](const httplib::Request& request, httplib::Response& response) {
+                    const Json body = ParseObject(request);
+                    CheckClient(request, StringField(body, "DeviceId"));
+                    const auto account = accountOf(body);
+                    if (const auto* code = std::get_if<const char*>(&account)) RefuseInput(*code);
+                    const auto rows = database_.Run("SELECT id FROM reward_users WHERE account = ?",
+                                                    {std::get<std::string>(account)});
+                    if (rows.empty()) throw Refusal{404, {{"error", "user_not_registered"}}};
+                    answerSession(request, response, std::stoll(rows[0][0]));
+                }));
+
+    server.Post(
+        "/api/auth/register", Open([=, this](const httplib::Request& request, httplib::Response& response) {
+            const Json body = ParseObject(request);
+            CheckClient(request, StringField(body, "DeviceId"));
+            const auto account = accountOf(body);
+            const std::string nickname = StringField(body, "Nickname");
+            const std::string referral = StringField(body, "Referral");
+            // Checks and insert in one transaction, so that two registrations cannot take one nickname.
+            const std::int64_t user = database_.Transaction([&] {
+                Json errors = Json::object();
+                if (const auto* code = std::get_if<const char*>(&account)) {
+                    errors["GoogleIdToken"] = Json::array({*code});
+                } else if (!database_
+                                .Run("SELECT 1 FROM reward_users WHERE account = ?", {std::get<std::string>(account)})
+                                .empty()) {
+                    errors["GoogleIdToken"] = Json::array({"user_already_registered"});
+                }
+                if (const auto nicknameErrors = NicknameErrors(nickname); !nicknameErrors.empty())
+                    errors["Nickname"] = nicknameErrors;
+                const auto referrer = referral.empty() ? std::nullopt : UserOfReferral(referral);
+                if (!referral.empty() && !referrer) errors["Referral"] = Json::array({"referral_not_exists"});
+                if (!errors.empty()) RefuseFields(errors);
+
+                database_.Run(
+                    "INSERT INTO reward_users (account, nickname, nickname_key, referral_code, referrer, "
+                    "registered_at) VALUES (?, ?, ?, ?, ?, ?)",
+                    {std::get<std::string>(account), nickname, QString::fromStdString(nickname).toLower().toStdString(),
+                     NewReferralCode(), referrer.value_or(0), Now()});
+                return std::stoll(database_.Run("SELECT last_insert_rowid()")[0][0]);
+            });
+            answerSession(request, response, user);
+        }));
+
+    server.Post("/api/auth/validate-nickname",
+                Open([this](const httplib::Request& request, httplib::Response& response) {
+                    const auto errors = NicknameErrors(StringField(ParseObject(request), "Nickname"));
+                    if (!errors.empty()) RefuseFields({{"Nickname", errors}});
+                    Reply(response, Json::object());
+                }));
+
+    server.Post("/api/auth/validate-referral",
+                Open([this](const httplib::Request& request, httplib::Response& response) {
+                    const std::string code = StringField(ParseObject(request), "Referral");
+                    if (code.empty() || !UserOfReferral(code))
+                        RefuseFields({{"Referral", Json::array({"referral_not_exists"})}});
+                    Reply(response, Json::object());
+                }));
+
+    server.Get("/api/user/balance", Authorized([this](const Caller& caller, const auto&, httplib::Response& response) {
+                   Reply(response, {{"crystals", Crystals(Balance(caller.User))}, {"rates", RatesJson()}});
+               }));
+}
+
+}  // namespace zovu::sandbox

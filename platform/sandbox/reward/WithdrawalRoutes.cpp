@@ -1,0 +1,175 @@
+#include <QRegularExpression>
+#include <cmath>
+
+#include "platform/sandbox/reward/RewardBackend.h"
+
+namespace zovu::sandbox {
+
+namespace {
+
+bool PassesLuhn(const std::string& digits) {
+    int sum = 0;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        int digit = digits[digits.size() - 1 - i] - '0';
+        if (i % 2 == 1 && (digit *= 2) > 9) digit -= 9;
+        sum += digit;
+    }
+    return sum % 10 == 0;
+}
+
+bool IsValid(const std::string& kind, const std::string& value) {
+    static const QRegularExpression card("^\\d{16}$");
+    static const QRegularExpression phone("^\\d{11}$");
+    static const QRegularExpression email(
+        R"(^[A-Za-z0-9._%+-]{1,64}@[A-Za-z0-9-]{1,63}(\.[A-Za-z0-9-]{1,63})*\.[A-Za-z]{2,24}$)");
+    const QString text = QString::fromStdString(value);
+    if (kind == "card") return card.match(text).hasMatch() && PassesLuhn(value);
+    if (kind == "phone") return phone.match(text).hasMatch();
+    return email.match(text).hasMatch();
+}
+
+/// What a payout of `crystals` millionths comes to after the fee, in hundredths of the currency, rounded down.
+std::int64_t PayoutCents(std::int64_t crystals, double rate, double feePercent) {
+    const long double value = static_cast<long double>(crystals) / RewardBackend::kMicro * rate * (100 - feePercent);
+    return static_cast<std::int64_t>(std::floor(value + 1e-9L));
+}
+
+}  // namespace
+
+void RewardBackend::SettlePayouts(qint64 now) {
+    const qint64 due = now - rules_.PayoutMinutes * 60LL;
+    database_.Transaction([&] {
+        database_.Run(
+            "UPDATE withdrawals SET status = 'completed' WHERE status = 'processing' AND refused = 0 AND created_at <= "
+            "?",
+            {due});
+        database_.Run(
+            "UPDATE withdrawals SET status = 'rejected', comment = 'The payout was refused' "
+            "WHERE status = 'processing' AND refused = 1 AND created_at <= ?",
+            {due});
+        // A refused payout gives its crystals back one more wait later, in the same step as its new status.
+        const qint64 refundDue = due - rules_.PayoutMinutes * 60LL;
+        for (const auto& row :
+             database_.Run("SELECT id, user, crystals FROM withdrawals WHERE status = 'rejected' AND created_at <= ?",
+                           {refundDue})) {
+            database_.Run("UPDATE withdrawals SET status = 'refunded', comment = 'Refunded' WHERE id = ?",
+                          {std::stoll(row[0])});
+            Credit(std::stoll(row[1]), std::stoll(row[2]));
+        }
+    });
+}
+
+void RewardBackend::AddWithdrawalRoutes(httplib::Server& server) {
+    const auto refuse = [this](std::int64_t user, int status, const Json& errors) {
+        throw Refusal{status,
+                      {{"Success", false}, {"CurrentCrystalBalance", Crystals(Balance(user))}, {"Errors", errors}}};
+    };
+
+    server.Get("/api/withdrawal/methods/available",
+               Authorized([this](const Caller& caller, const auto&, auto& response) {
+                   Json methods = Json::array();
+                   for (const auto& method : rules_.WithdrawalMethods) methods.push_back({{"code", method.Id}});
+                   Reply(response, {{"currentCrystalBalance", Crystals(Balance(caller.User))},
+                                    {"rates", RatesJson()},
+                                    {"methods", methods}});
+               }));
+
+    server.Get(R"(/api/withdrawal/methods/([^/]{1,64})/details)",
+               Authorized([=, this](const Caller& caller, const httplib::Request& request, auto& response) {
+                   const auto* method = rules_.FindMethod(request.matches[1].str());
+                   if (!method) refuse(caller.User, 404, {{"methodId", Json::array({"method_not_found"})}});
+                   Json fields = Json::array();
+                   for (const auto& field : method->Fields) fields.push_back(field.Key);
+                   Reply(response, {{"available", true},
+                                    {"feePercentage", method->FeePercent},
+                                    {"minCrystalAmount", method->MinCrystals},
+                                    {"maxCrystalAmount", method->MaxCrystals},
+                                    {"requiredFields", fields}});
+               }));
+
+    server.Post(
+        "/api/withdrawal/request", Authorized([=, this](const Caller& caller, const auto& request, auto& response) {
+            const Json body = ParseObject(request);
+            const std::string methodId = StringField(body, "methodId");
+            const auto* method = rules_.FindMethod(methodId);
+            if (methodId.empty()) refuse(caller.User, 400, {{"methodId", Json::array({"method_id_required"})}});
+            if (!method) refuse(caller.User, 404, {{"methodId", Json::array({"method_not_found"})}});
+
+            Json errors = Json::object();
+            const auto amountField = body.find("crystalAmount");
+            const double amount =
+                amountField != body.end() && amountField->is_number() ? amountField->get<double>() : NAN;
+            const std::int64_t crystals = std::isfinite(amount) && amount > 0 && amount <= 1e9 ? ToMicro(amount) : 0;
+            const double rate = rules_.RateOf(method->Currency);
+            if (crystals <= 0) {
+                errors["amount"] = Json::array({"amount_invalid"});
+            } else if (amount < method->MinCrystals) {
+                errors["amount"] = Json::array({"amount_too_low"});
+            } else if (amount > method->MaxCrystals) {
+                errors["amount"] = Json::array({"amount_too_high"});
+            } else if (PayoutCents(crystals, rate, method->FeePercent) < std::llround(rules_.MinimumPayout * 100)) {
+                errors["amount"] = Json::array({"amount_too_low_after_fee"});
+            }
+
+            const auto fields = body.find("fields");
+            if (fields != body.end() && !fields->is_null() && !fields->is_object())
+                RefuseInput("invalid_request", "fields is not an object");
+            std::string destination;
+            for (const auto& field : method->Fields) {
+                const std::string value =
+                    fields != body.end() && fields->is_object() ? StringField(*fields, field.Key.c_str()) : "";
+                if (value.empty()) {
+                    errors[field.Key] = Json::array({"required_field"});
+                } else if (!IsValid(field.Kind, value)) {
+                    errors[field.Key] = Json::array({"invalid_format"});
+                }
+                if (destination.empty()) destination = value;
+            }
+            const std::string currency = StringField(body, "outputCurrency");
+            if (!currency.empty() && QString::fromStdString(currency).toUpper().toStdString() != method->Currency)
+                errors["outputCurrency"] = Json::array({"invalid_format"});
+
+            // The balance is read and charged in one transaction, so that withdrawals at once never overdraw it.
+            const std::int64_t balance = database_.Transaction([&] {
+                if (errors.empty() && Balance(caller.User) < crystals)
+                    errors["amount"] = Json::array({"insufficient_balance"});
+                if (!errors.empty()) return std::int64_t{-1};
+                const bool refused =
+                    std::ranges::find(rules_.RefusedDestinations, destination) != rules_.RefusedDestinations.end();
+                database_.Run(
+                    "INSERT INTO withdrawals (user, created_at, method, amount_cents, currency, status, comment, "
+                    "crystals, refused) "
+                    "VALUES (?, ?, ?, ?, ?, 'processing', '', ?, ?)",
+                    {caller.User, Now(), method->Id, PayoutCents(crystals, rate, method->FeePercent), method->Currency,
+                     crystals, std::int64_t{refused}});
+                Credit(caller.User, -crystals);
+                return Balance(caller.User);
+            });
+            if (balance < 0) refuse(caller.User, 400, errors);
+            Reply(response,
+                  {{"Success", true}, {"CurrentCrystalBalance", Crystals(balance)}, {"Errors", Json::object()}});
+        }));
+
+    server.Get(
+        "/api/withdrawal/user-transactions", Authorized([this](const Caller& caller, const auto&, auto& response) {
+            Json transactions = Json::array();
+            std::int64_t withdrawn = 0;
+            for (const auto& row : database_.Run(
+                     "SELECT created_at, method, amount_cents, currency, status, comment, crystals FROM withdrawals "
+                     "WHERE user = ? ORDER BY created_at DESC, id DESC",
+                     {caller.User})) {
+                transactions.push_back(
+                    {{"createdAt", IsoTime(QDateTime::fromSecsSinceEpoch(std::stoll(row[0]), Qt::UTC))},
+                     {"methodCode", row[1]},
+                     {"amount", static_cast<double>(std::stoll(row[2])) / 100},
+                     {"currency", row[3]},
+                     {"status", row[4]},
+                     {"comment", row[5]},
+                     {"crystalAmount", Crystals(std::stoll(row[6]))}});
+                if (row[4] == "processing" || row[4] == "completed") withdrawn += std::stoll(row[6]);
+            }
+            Reply(response, {{"transactions", transactions}, {"totalWithdrawnCrystals", Crystals(withdrawn)}});
+        }));
+}
+
+}  // namespace zovu::sandbox

@@ -1,0 +1,52 @@
+#include "tests/endtoend/driver/SandboxLink.h"
+
+#include <csignal>
+
+#include "client/shell/save/CurrencyManager.h"
+
+namespace zovu::client {
+
+using namespace engine;
+
+DeathPoint ParseDeathPoint(const QString& name) {
+    if (name == "upload-sent") return DeathPoint::UploadSent;
+    if (name == "upload-answered") return DeathPoint::UploadAnswered;
+    if (name == "download-answered") return DeathPoint::DownloadAnswered;
+    if (name == "apply-midway") return DeathPoint::ApplyMidway;
+    return DeathPoint::Never;
+}
+
+SandboxLink::SandboxLink(QString contentUrl, QString url, const QString& certificatePath, DeathPoint death)
+    : contentUrl_(std::move(contentUrl)), url_(std::move(url)) {
+    https_.Pin(url_, certificatePath);
+    DieAt(death);
+}
+
+SandboxLink::~SandboxLink() {
+    disconnect(applyWatch_);
+}
+
+void SandboxLink::DieAt(DeathPoint death) {
+    death_ = death;
+    disconnect(applyWatch_);
+    // The wallet is applied after the record's preferences and before its settings, levels and character.
+    if (death == DeathPoint::ApplyMidway) {
+        applyWatch_ =
+            connect(&CurrencyManager::Instance(), &CurrencyManager::OnCoinsChanged, [] { std::raise(SIGKILL); });
+    }
+}
+
+Task<HttpResponse> SandboxLink::Send(HttpRequest request) {
+    request.Url.replace(contentUrl_, url_);
+    const bool isSavedGame = request.Url.contains("/saved-games/");
+    const bool isUpload = isSavedGame && request.Method == "PUT";
+    if (isUpload && death_ == DeathPoint::UploadSent) std::raise(SIGKILL);
+    HttpResponse response = co_await https_.Send(std::move(request));
+    if (response.Succeeded() && ((isUpload && death_ == DeathPoint::UploadAnswered) ||
+                                 (isSavedGame && !isUpload && death_ == DeathPoint::DownloadAnswered))) {
+        std::raise(SIGKILL);
+    }
+    co_return response;
+}
+
+}  // namespace zovu::client

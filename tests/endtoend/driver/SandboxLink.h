@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/engine/net/HttpsClient.h"
+
+namespace zovu::client {
+
+/// Where a request to the saved games ends the game at once, as `kill -9` would.
+enum class DeathPoint {
+    Never,
+    /// An upload is about to leave.
+    UploadSent,
+    /// The sandbox has taken an upload, and its answer has not reached the game.
+    UploadAnswered,
+    /// A download has come, and the game has not seen it.
+    DownloadAnswered,
+    /// A downloaded record has changed the coins on the disk, and the rest of it is still to come.
+    ApplyMidway,
+};
+
+/// "upload-sent", "upload-answered", "download-answered", "apply-midway"; any other name is `Never`.
+DeathPoint ParseDeathPoint(const QString& name);
+
+/// Sends what the content addresses to the hosted services to a sandbox elsewhere, over HTTPS.
+class SandboxLink final : public engine::HttpClient {
+public:
+    /// Addresses that start with `contentUrl` go to `url`, whose certificate is in that file.
+    SandboxLink(QString contentUrl, QString url, const QString& certificatePath, DeathPoint death);
+    ~SandboxLink() override;
+
+    engine::Task<engine::HttpResponse> Send(engine::HttpRequest request) override;
+
+    void DieAt(DeathPoint death);
+
+private:
+    QString contentUrl_;
+    QString url_;
+    DeathPoint death_ = DeathPoint::Never;
+    QMetaObject::Connection applyWatch_;
+    engine::HttpsClient https_;
+};
+
+}  // namespace zovu::client

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace zovu::client {
+
+/// The real `zovu-sandbox` on a free loopback port, with data of its own that outlasts a stop. Killed at the latest
+/// when this goes.
+class SandboxProcess {
+public:
+    /// Throws if the sandbox does not come up.
+    SandboxProcess() { Start(); }
+    ~SandboxProcess() { Stop(); }
+
+    /// On another free port each time.
+    void Start();
+    void Stop();
+
+    /// A new credential of the account, as a device gets for its password.
+    QString CredentialOf(const QString& account) const;
+
+    /// Where it listens, or listened before a stop.
+    QString Url() const { return url_; }
+    QString CertificatePath() const { return folder_.filePath("certificate.pem"); }
+
+private:
+    QTemporaryDir folder_;
+    QProcess process_;
+    QString url_;
+};
+
+}  // namespace zovu::client

@@ -1,0 +1,60 @@
+#include <QTemporaryDir>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "platform/sandbox/Database.h"
+
+namespace zovu::sandbox {
+namespace {
+
+class DatabaseTest : public testing::Test {
+protected:
+    DatabaseTest() { database_.Run("CREATE TABLE wallet (account TEXT PRIMARY KEY, crystals INTEGER)"); }
+
+    std::int64_t Crystals(const std::string& account) {
+        const auto rows = database_.Run("SELECT crystals FROM wallet WHERE account = ?", {account});
+        return rows.empty() ? -1 : std::stoll(rows[0][0]);
+    }
+
+    QTemporaryDir folder_;
+    Database database_{folder_.path().toStdString() + "/test.db"};
+};
+
+TEST_F(DatabaseTest, ATransactionThatThrowsLeavesNothingOfItsChanges) {
+    database_.Run("INSERT INTO wallet VALUES ('alex', 100)");
+    EXPECT_THROW(database_.Transaction([&] {
+        database_.Run("UPDATE wallet SET crystals = crystals - 60 WHERE account = 'alex'");
+        database_.Transaction([&] { database_.Run("INSERT INTO wallet VALUES ('mira', 60)"); });
+        throw std::runtime_error("payout refused");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(Crystals("alex"), 100);
+    EXPECT_EQ(Crystals("mira"), -1);
+
+    const int paid = database_.Transaction([&] {
+        database_.Run("UPDATE wallet SET crystals = crystals - 60 WHERE account = 'alex'");
+        return 60;
+    });
+    EXPECT_EQ(paid, 60);
+    EXPECT_EQ(Crystals("alex"), 40);
+}
+
+TEST_F(DatabaseTest, ConcurrentTransactionsNeverInterleaveBetweenReadAndWrite) {
+    database_.Run("INSERT INTO wallet VALUES ('alex', 1000)");
+    const auto withdraw = [&] {
+        for (int i = 0; i < 50; ++i) {
+            database_.Transaction([&] {
+                if (Crystals("alex") >= 30)
+                    database_.Run("UPDATE wallet SET crystals = crystals - 30 WHERE account = 'alex'");
+            });
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i) threads.emplace_back(withdraw);
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(Crystals("alex"), 1000 % 30);
+}
+
+}  // namespace
+}  // namespace zovu::sandbox

@@ -1,0 +1,83 @@
+#include "tests/platform/sandbox/SandboxFixture.h"
+
+#include <QUrl>
+
+#include <gmock/gmock.h>
+
+#include "platform/engine/storage/Content.h"
+#include "platform/engine/storage/Files.h"
+
+namespace zovu::sandbox {
+
+void SandboxFixture::Start(const std::function<void(nlohmann::ordered_json&)>& edit) {
+    if (edit) {
+        QFile file(engine::ContentPath("sandbox/Rewards.json"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        auto rules = nlohmann::ordered_json::parse(file.readAll().toStdString());
+        edit(rules);
+        WriteContent("sandbox/Rewards.json", QByteArray::fromStdString(rules.dump()));
+    }
+    sandbox_.emplace(SandboxSettings{.DataFolder = data_.path(), .Now = clock_.AsClock()});
+    url_ = sandbox_->Url().toStdString();
+    certificate_ = sandbox_->CertificatePath().toStdString();
+}
+
+SandboxFixture::Answer SandboxFixture::Call(const std::string& method, const std::string& path,
+                                            const nlohmann::ordered_json& body, const std::string& session,
+                                            httplib::Headers headers) {
+    if (!headers.count("Client-Version")) headers.emplace("Client-Version", "1.0.0");
+    if (!session.empty()) headers.emplace("Authorization", "Bearer " + session);
+    return Send(method, path, body.is_null() ? "" : body.dump(), headers);
+}
+
+SandboxFixture::Answer SandboxFixture::Send(const std::string& method, const std::string& path, const std::string& text,
+                                            httplib::Headers headers) {
+    httplib::SSLClient client("127.0.0.1", QUrl(QString::fromStdString(url_)).port());
+    client.set_ca_cert_path(certificate_.c_str());
+    client.enable_server_certificate_verification(true);
+    const char* type = "application/json; charset=utf-8";
+    httplib::Result result = method == "GET"   ? client.Get(path, headers)
+                             : method == "PUT" ? client.Put(path, headers, text, type)
+                                               : client.Post(path, headers, text, type);
+    if (!result) return {.Status = 0};
+    Answer answer{.Status = result->status, .Text = result->body};
+    answer.Body = nlohmann::ordered_json::parse(result->body, nullptr, false);
+    return answer;
+}
+
+std::string SandboxFixture::IdToken(const std::string& account, const std::string& audience) {
+    std::string password;
+    for (const auto& [id, secret] : kPasswords) {
+        if (account == id) password = secret;
+    }
+    const auto credential = Call("POST", "/signin/password", {{"account", account}, {"password", password}});
+    EXPECT_EQ(credential.Status, 200) << credential.Text;
+    const auto token =
+        Call("POST", "/signin/token",
+             {{"account", account}, {"credential", credential.Body.value("credential", "")}, {"audience", audience}});
+    EXPECT_EQ(token.Status, 200) << token.Text;
+    return token.Body.value("idToken", "");
+}
+
+std::string SandboxFixture::Register(const std::string& account, const std::string& nickname,
+                                     const std::string& referral) {
+    const auto answer = Call("POST", "/api/auth/register",
+                             {{"GoogleIdToken", IdToken(account)},
+                              {"Nickname", nickname},
+                              {"Referral", referral},
+                              {"DeviceId", "device-" + account}});
+    EXPECT_EQ(answer.Status, 200) << answer.Text;
+    return answer.Body.value("token", "");
+}
+
+std::string SandboxFixture::Login(const std::string& account) {
+    const auto answer = Call("POST", "/api/auth/google-login", {{"GoogleIdToken", IdToken(account)}, {"DeviceId", ""}});
+    EXPECT_EQ(answer.Status, 200) << answer.Text;
+    return answer.Body.value("token", "");
+}
+
+double SandboxFixture::Balance(const std::string& session) {
+    return Call("GET", "/api/user/balance", nullptr, session).Body.value("crystals", -1.0);
+}
+
+}  // namespace zovu::sandbox
