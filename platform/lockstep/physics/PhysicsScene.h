@@ -64,24 +64,19 @@ public:
                             : staticShapes_.size() + static_cast<size_t>(&shape - entityShapes_.data());
     }
 
-    /// Calls visit(shape) for the enabled shapes that pass the filter and whose bounds overlap these, the static ones
-    /// first, each kind in the order of the leaves.
-    template <class Visitor>
-    void VisitNear(const SimFrame& frame, const Bounds& bounds, const QueryFilter& filter, Visitor&& visit) const {
-        const auto searchTree = [&bounds](const BoundsTree& tree, auto onLeaf, LeafRange skipped) {
-            tree.VisitOverlaps(bounds, onLeaf, skipped);
-        };
-        Search(frame, filter, visit, searchTree, true);
-    }
+    /// How a search orders the entities' shapes: by their slots, or all solid shapes before all triggers, each kind
+    /// by its slots, which is cheaper.
+    enum class EntityOrder { BySlot, SolidsFirst };
 
-    /// The same, but an entity's solid shapes all come before its triggers, each kind in the order of the leaves.
+    /// Calls visit(shape) for the enabled shapes that pass the filter and whose bounds overlap these: the static ones
+    /// first, in the order of the leaves, and then the entities'.
     template <class Visitor>
-    void VisitNearEachKind(const SimFrame& frame, const Bounds& bounds, const QueryFilter& filter,
-                           Visitor&& visit) const {
+    void VisitNear(const SimFrame& frame, const Bounds& bounds, const QueryFilter& filter, Visitor&& visit,
+                   EntityOrder order = EntityOrder::BySlot) const {
         const auto searchTree = [&bounds](const BoundsTree& tree, auto onLeaf, LeafRange skipped) {
             tree.VisitOverlaps(bounds, onLeaf, skipped);
         };
-        Search(frame, filter, visit, searchTree, false);
+        Search(frame, filter, visit, searchTree, order == EntityOrder::BySlot);
     }
 
     /// The same for triggers alone, in no promised order.
