@@ -1,8 +1,10 @@
 #include "client/tutorial/UI_Tutorial.h"
 
 #include "client/session/input/UI_Controls.h"
+#include "client/session/interaction/WorldSpaceInteractionButton.h"
 #include "client/steal/rebirth/RebirthButton.h"
 #include "client/steal/rebirth/RebirthWindowView.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/text/Localization.h"
 
 namespace zovu::client {
@@ -32,6 +34,7 @@ QString HintOf(TutorialType type) {
 
 void UI_Tutorial::SetTutorial(TutorialType type) {
     type_ = type;
+    shownAt_ = engine::Time::Now();
     const QString hint = HintOf(type);
     // Before the hint, which the text follows.
     const QString own = QString("Tutorial.%1.%2").arg(settings_.Place, hint);
@@ -65,6 +68,23 @@ void UI_Tutorial::HighlightRebirthButtons() const {
     if (auto* window = Object().Scene().GetInChildren<RebirthWindowView>()) {
         window->SetIsHighlighted(type_ == TutorialType::StealRebirthComplete);
     }
+}
+
+void UI_Tutorial::OnUpdate() {
+    FollowInteractionButton();
+    // Gathering the cash and the memes takes minutes, which the line would spend in the way of the game.
+    if (type_ == TutorialType::StealCheckRebirthRequirements && !Hint().isEmpty() &&
+        engine::Time::Now() - shownAt_ >= kPatientHintSeconds) {
+        SetHint({});
+    }
+}
+
+void UI_Tutorial::FollowInteractionButton() {
+    const auto* button = type_ == TutorialType::StealBuyAffordableMeme && !Hint().isEmpty()
+                             ? Object().Scene().GetInChildren<WorldSpaceInteractionButton>()
+                             : nullptr;
+    SetIsHoldPointShown(button && button->IsShown());
+    if (IsHoldPointShown()) SetHoldPoint(button->Point());
 }
 
 void UI_Tutorial::HidePurchaseTutorial() {

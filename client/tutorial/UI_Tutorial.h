@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointF>
+
 #include "client/tutorial/TutorialType.h"
 #include "platform/engine/scene/SceneSingleton.h"
 #include "platform/engine/storage/Record.h"
@@ -16,6 +18,9 @@ class UI_Tutorial : public engine::View, public engine::SceneSingleton<UI_Tutori
     ZOVU_PROPERTY(QString, Hint)
     /// The hint's text, but for ".Touch" or ".Keys": the place's own wording where it has one.
     ZOVU_PROPERTY(QString, Term)
+    /// While the step is to buy: where on the screen the button to hold is, and whether it is there at all.
+    ZOVU_PROPERTY(QPointF, HoldPoint)
+    ZOVU_PROPERTY(bool, IsHoldPointShown)
 
 public:
     struct Settings {
@@ -33,12 +38,19 @@ public:
     /// The purchase is done, though the step is not over yet.
     void HidePurchaseTutorial();
 
+    /// How long a hint that asks for patience, not for an action, stays on screen.
+    static constexpr double kPatientHintSeconds = 8;
+
 private:
+    void OnUpdate() override;
+    void FollowInteractionButton();
+
     /// A frame round the button that the step is about.
     void HighlightRebirthButtons() const;
 
     Settings settings_;
     TutorialType type_ = TutorialType::None;
+    double shownAt_ = 0;
 };
 
 }  // namespace zovu::client

@@ -9,12 +9,15 @@ Item {
     readonly property string hint: view.Hint
     readonly property bool isSwipe: hint === "Move" || hint === "Turn"
     readonly property bool isPress: hint === "Jump" || hint === "Sprint" || hint === "Attack"
+                                    || (hint === "Buy" && view.IsHoldPointShown)
 
     // Where the hand starts and, for a swipe, where it ends.
     readonly property point from: hint === "Move" ? Qt.point(width * 0.16, height * 0.8)
                                 : hint === "Turn" ? Qt.point(width * 0.5, height * 0.5)
                                 : hint === "Jump" ? Qt.point(width - 114, height - 114)
                                 : hint === "Sprint" ? Qt.point(width - 264, height - 90)
+                                // The dial at the start of the interaction button.
+                                : hint === "Buy" ? Qt.point(view.HoldPoint.x + 84, view.HoldPoint.y)
                                 : Qt.point(width - 96, height - 270)
     readonly property point to: hint === "Move" ? Qt.point(width * 0.16, height * 0.62)
                               : Qt.point(width * 0.72, height * 0.5)
@@ -37,6 +40,18 @@ Item {
             size: Theme.bodySize
             text: root.hint === "" || view.Term === "" ? "" : term(view.Term + (ui.UsesTouch ? ".Touch" : ".Keys"))
         }
+    }
+
+    // Which way the view turns, on either side of the swipe.
+    Row {
+        objectName: "tutorialTurnArrows"
+        x: root.from.x - 36
+        y: root.from.y + 70
+        spacing: root.to.x - root.from.x - 72
+        visible: root.hint === "Turn"
+
+        Icon { name: "back"; size: 72; opacity: 0.9 }
+        Icon { name: "back"; size: 72; opacity: 0.9; transform: Scale { origin.x: 36; xScale: -1 } }
     }
 
     Item {

@@ -35,8 +35,8 @@ public:
         return Peers.back();
     }
 
-    bool RunUntilPlaying(const ScriptedPeer& peer) {
-        return RunUntil([&] { return peer.IsPlaying(); });
+    bool RunUntilPlaying(const ScriptedPeer& peer, Time limit = std::chrono::seconds(30)) {
+        return RunUntil([&] { return peer.IsPlaying(); }, limit);
     }
 
     /// Cuts a peer off, and runs until it has noticed.

@@ -28,6 +28,12 @@ bool FakeRelay::RunUntil(const std::function<bool()>& condition, Time limit) {
     return condition();
 }
 
+std::unique_ptr<Transport> FakeRelay::DialByHand(int device, const std::vector<ClientMessage>& messages) {
+    auto line = Network.GetDialer(device)({.Server = {"127.0.0.1", kDefaultPort}});
+    for (const ClientMessage& message : messages) line->Send(kDialledConnection, Encode(message), Delivery::Reliable);
+    return line;
+}
+
 void FakeRelay::RunFrame() {
     for (int step = 0; step < kRelayUpdatesPerFrame; ++step) {
         Network.Advance(kFrameTime / kRelayUpdatesPerFrame);

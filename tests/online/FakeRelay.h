@@ -15,6 +15,9 @@ public:
     /// Returns whether the condition came true within the limit.
     bool RunUntil(const std::function<bool()>& condition, Time limit = std::chrono::seconds(30));
 
+    /// A connection from the device that sends these messages as they stand, as a hostile client can.
+    std::unique_ptr<Transport> DialByHand(int device, const std::vector<ClientMessage>& messages);
+
     FakeNetwork Network;
     std::optional<RelayServer> Server;
     std::vector<std::string> Log;

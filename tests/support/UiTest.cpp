@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/engine/text/Localization.h"
@@ -137,6 +138,18 @@ void UiTest::Screenshot(const QString& name) {
         if (!folder.isEmpty()) SaveScreenshots(QDir(folder).filePath(name + "-" + language.Code));
     }
     localization.SetLanguage(original);
+}
+
+std::vector<QRectF> UiTest::AreasShown(const QString& name) {
+    std::vector<QRectF> areas;
+    const std::function<void(QQuickItem&, double)> visit = [&](QQuickItem& item, double opacity) {
+        if (!item.isVisible()) return;
+        opacity *= item.opacity();
+        if (item.objectName() == name && opacity >= 0.5) areas.push_back(GameWindow::Instance().AreaOf(&item));
+        for (QQuickItem* child : item.childItems()) visit(*child, opacity);
+    };
+    visit(*ShownWindow().contentItem(), 1);
+    return areas;
 }
 
 QQuickItem* UiTest::Find(const QString& name) {

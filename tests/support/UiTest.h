@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QVariant>
 #include <map>
+#include <vector>
 
 #include "tests/support/ApplicationTest.h"
 
@@ -22,6 +24,9 @@ protected:
     QQuickItem& Item(const QString& name);
     QVariant PropertyOf(const QString& name, const char* property);
     QPointF CenterOf(const QString& name);
+
+    /// Where on the screen, in layout units, every item of this object name is that shows at half its opacity or more.
+    std::vector<QRectF> AreasShown(const QString& name);
 
     /// What the item and everything in it reads, with a space between labels.
     QString TextOf(const QString& name);

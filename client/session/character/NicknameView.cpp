@@ -9,7 +9,13 @@ namespace zovu::client {
 using namespace engine;
 
 NicknameView::NicknameView(const OptimizeConfig& config) : DistanceOptimizeController(config) {
-    Anchor = {.Offset = {0, 1.2f, 0}, .ReferenceDistance = 9, .MinScale = 0.55f, .MaxScale = 1.1f};
+    // Players who stand close together would have their names run into one another.
+    Anchor = {.Offset = {0, 1.2f, 0},
+              .ReferenceDistance = 9,
+              .MinScale = 0.55f,
+              .MaxScale = 1.1f,
+              .AvoidsOverlap = true,
+              .KeepsInside = true};
 }
 
 void NicknameViewController::OnStart() {

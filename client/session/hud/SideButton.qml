@@ -10,13 +10,17 @@ IconButton {
     property alias key: hint.text
 
     x: Theme.margin + 6
+    Component.onCompleted: { ui.KeepClear(button); ui.KeepClear(captionLabel) }
     y: 130 + place * 106
     size: 76
 
+    // Centred under the button, unless a long word would pass the screen's edge: then it reaches to the right.
     Label {
         id: captionLabel
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -9 }
-        width: Math.min(implicitWidth, 2 * button.x + button.width - 12)
+        objectName: "caption"
+        anchors { top: parent.bottom; topMargin: -9 }
+        x: Math.max(6 - button.x, (button.width - width) / 2)
+        width: Math.min(implicitWidth, 220)
         size: Theme.smallSize
     }
 

@@ -85,6 +85,8 @@ Item {
     }
 
     Label {
+        objectName: "cursorHint"
+        Component.onCompleted: ui.KeepClear(this)
         anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.gap; bottomMargin: 6 }
         visible: view.IsJoystickShown && !ui.UsesTouch
         opacity: 0.85

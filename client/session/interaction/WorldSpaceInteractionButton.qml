@@ -4,6 +4,7 @@ import Zovu.Ui
 Pressable {
     id: button
     objectName: "interactButton"
+    Component.onCompleted: ui.KeepClear(button)
 
     x: Math.round(Math.min(view.Point.x + 40, parent.width - width - Theme.gap))
     y: Math.round(view.Point.y - height / 2)

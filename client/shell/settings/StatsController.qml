@@ -3,7 +3,8 @@ import Zovu.Ui
 
 Label {
     objectName: "statsText"
-    anchors { left: parent.left; bottom: parent.bottom; margins: 8 }
+    // In the corner under the match's buttons, clear of the line that says how to free the cursor.
+    anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
     visible: view.Figures !== ""
     text: view.Figures
     size: Theme.smallSize

@@ -11,6 +11,7 @@ using namespace engine;
 void UIGameSettings::Show() {
     if (IsOpen()) return;
     SetIsOpen(true);
+    UpdateCover();
     BringToFront();
     if (WindowManager* windows = WindowManager::Instance()) windows->RegisterWindow();
 }
@@ -18,6 +19,7 @@ void UIGameSettings::Show() {
 void UIGameSettings::Hide() {
     if (!IsOpen()) return;
     SetIsOpen(false);
+    UpdateCover();
     if (WindowManager* windows = WindowManager::Instance()) windows->UnregisterWindow();
 }
 

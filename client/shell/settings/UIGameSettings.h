@@ -19,6 +19,10 @@ signals:
     /// The player wants to leave the match. Any ad for the occasion has been started.
     void OnDisconnectRequested();
 
+protected:
+    /// The button alone leaves the match to be played.
+    bool CoversGame() const override { return IsOpen(); }
+
 private:
     void OnUpdate() override;
 };

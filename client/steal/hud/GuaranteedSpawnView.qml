@@ -3,8 +3,10 @@ import Zovu.Ui
 
 // Beneath the currency bar.
 Row {
+    id: countdowns
     x: Theme.margin
     y: 80
+    Component.onCompleted: ui.KeepClear(countdowns)
     spacing: 8
 
     Repeater {

@@ -9,6 +9,7 @@ Row {
 
     x: Theme.margin + 18
     y: 12
+    Component.onCompleted: ui.KeepClear(bar)
     spacing: 30
 
     Counter { objectName: "cashCounter"; height: 60; icon: "cash"; text: view.Cash; textColor: Theme.goodText }

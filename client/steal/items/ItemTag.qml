@@ -4,6 +4,7 @@ import Zovu.Ui
 // The label of a `StealItemLabel`, with one more fact beside the price.
 WorldColumn {
     id: tag
+    objectName: "itemTag"
     required property QtObject item
     property alias fact: factLabel.text
     property alias factColor: factLabel.color

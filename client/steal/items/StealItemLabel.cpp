@@ -12,7 +12,11 @@ using namespace engine;
 using namespace simulation;
 
 StealItemLabel::StealItemLabel() : DistanceOptimizeController({.MaxDistanceToBeVisible = 26}) {
-    Anchor = {.ReferenceDistance = 9, .MaxScale = 1.1f, .HiddenBehind = Layer::Scenery, .AvoidsOverlap = true};
+    Anchor = {.ReferenceDistance = 9,
+              .MaxScale = 1.1f,
+              .HiddenBehind = Layer::Scenery,
+              .AvoidsOverlap = true,
+              .KeepsInside = true};
 }
 
 void StealItemLabel::SetData(const simulation::Plunderpop& entry) {

@@ -7,7 +7,11 @@ namespace zovu::client {
 using namespace engine;
 
 StealSlotView::StealSlotView() : DistanceOptimizeController({.MaxDistanceToBeVisible = 24}) {
-    Anchor = {.ReferenceDistance = 9, .MaxScale = 1.1f, .HiddenBehind = Layer::Scenery, .AvoidsOverlap = true};
+    Anchor = {.ReferenceDistance = 9,
+              .MaxScale = 1.1f,
+              .HiddenBehind = Layer::Scenery,
+              .AvoidsOverlap = true,
+              .KeepsInside = true};
 }
 
 void StealSlotView::SetData(std::int64_t currentSessionValue, std::int64_t offlineSessionValue) {

@@ -17,11 +17,13 @@ Item {
         color: view.IsPanelVisible ? Theme.red : Theme.purple
         icon: view.IsPanelVisible ? "close" : "emote"
         onClicked: view.TogglePanel(!view.IsPanelVisible)
-    }
 
-    KeyHint {
-        anchors { horizontalCenter: toggle.left; verticalCenter: toggle.bottom; verticalCenterOffset: -10 }
-        text: "C"
+        // Within the button, which is painted first and would otherwise cover it once pressed.
+        KeyHint {
+            objectName: "keyHint"
+            anchors { horizontalCenter: parent.left; verticalCenter: parent.bottom; verticalCenterOffset: -10 }
+            text: "C"
+        }
     }
 
     // The previews cost frames, so they exist only while they are seen.

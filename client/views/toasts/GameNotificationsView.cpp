@@ -1,6 +1,7 @@
 #include "client/views/toasts/GameNotificationsView.h"
 
 #include "client/shell/audio/AudioSystem.h"
+#include "client/shell/windows/WindowManager.h"
 #include "platform/engine/async/Wait.h"
 #include "platform/engine/storage/Json.h"
 
@@ -14,6 +15,11 @@ void GameNotificationsView::ShowNotification(const Term& message, GameNotificati
     Items().Append({.Message = message, .Type = EnumName(type), .Icon = icon});
     AudioSystem::Play(sound);
     Release();
+}
+
+void GameNotificationsView::OnUpdate() {
+    const WindowManager* windows = WindowManager::Instance();
+    SetIsUnderWindow(windows && windows->HasOpenWindows());
 }
 
 void GameNotificationsView::ReleaseAllNotificationItemViews() {

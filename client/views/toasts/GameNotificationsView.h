@@ -23,6 +23,8 @@ class GameNotificationsView : public engine::View, public engine::SceneSingleton
     Q_OBJECT
     Q_PROPERTY(float FadeSeconds MEMBER kFadeSeconds CONSTANT)
     ZOVU_LIST(GameNotificationCell, Items)
+    /// While a window is up, the toasts go to the bottom edge, clear of its title.
+    ZOVU_PROPERTY(bool, IsUnderWindow)
 
 public:
     /// On screen in all, and the part of that spent fading.
@@ -38,6 +40,7 @@ public:
 
 private:
     void OnCreate() override { ClaimInstance(); }
+    void OnUpdate() override;
     void OnDisable() override { ReleaseAllNotificationItemViews(); }
     engine::Routine Release();
 

@@ -2,10 +2,17 @@ import QtQuick
 import Zovu.Ui
 
 Column {
+    id: toasts
     // A flood of toasts shows only its newest.
     readonly property int maxShown: 4
 
+    objectName: "toasts"
     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 110 }
+    states: State {
+        when: view.IsUnderWindow
+        AnchorChanges { target: toasts; anchors.top: undefined; anchors.bottom: toasts.parent.bottom }
+        PropertyChanges { target: toasts; anchors.bottomMargin: Theme.gap }
+    }
     width: 900
     spacing: 10
 
@@ -29,6 +36,8 @@ Column {
 
             Pill {
                 id: pill
+                objectName: "toastPill"
+                Component.onCompleted: ui.KeepClear(this)
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, parent.width)
                 height: 48

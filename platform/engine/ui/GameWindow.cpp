@@ -156,6 +156,39 @@ QRectF GameWindow::AreaOf(QQuickItem* item) const {
     return item ? item->mapRectToItem(&parts_->Root, item->boundingRect()) : QRectF();
 }
 
+void GameWindow::KeepClear(QQuickItem* item) {
+    std::erase(keptClear_, nullptr);
+    if (item) keptClear_.emplace_back(item);
+}
+
+namespace {
+
+bool IsSeen(const QQuickItem& item) {
+    for (const QQuickItem* part = &item; part; part = part->parentItem()) {
+        if (!part->isVisible() || part->opacity() < 0.05) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<QRectF> GameWindow::AreasKeptClear() const {
+    std::vector<QRectF> areas;
+    for (const QPointer<QQuickItem>& item : keptClear_) {
+        if (item && IsSeen(*item)) areas.push_back(AreaOf(item));
+    }
+    return areas;
+}
+
+void GameWindow::Dim(QQuickItem* shade) {
+    std::erase(shades_, nullptr);
+    if (shade) shades_.emplace_back(shade);
+}
+
+bool GameWindow::IsSceneCovered() const {
+    return std::ranges::any_of(shades_, [](const QPointer<QQuickItem>& shade) { return shade && IsSeen(*shade); });
+}
+
 void GameWindow::SettleLayout(QQuickItem* item) const {
     for (QQuickItem* child : item->childItems()) {
         if (child->isVisible()) SettleLayout(child);

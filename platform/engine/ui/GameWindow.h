@@ -3,8 +3,11 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QPointer>
+#include <QRectF>
 #include <QSizeF>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/core/Application.h"
 #include "platform/engine/ui/UiLayer.h"
@@ -52,6 +55,15 @@ public:
     /// Where an item is on the screen, in layout units.
     Q_INVOKABLE QRectF AreaOf(QQuickItem* item) const;
 
+    /// The labels that follow the scene give way to this item while it shows, rather than run into it.
+    Q_INVOKABLE void KeepClear(QQuickItem* item);
+    /// Where the items kept clear are that show now, in layout units.
+    std::vector<QRectF> AreasKeptClear() const;
+    /// A shade that dims the scene beneath a window while it shows.
+    Q_INVOKABLE void Dim(QQuickItem* shade);
+    /// Whether a shade is up, under which the labels that follow the scene would still read.
+    bool IsSceneCovered() const;
+
     /// Brings the rows, columns and lists below an item up to date now, rather than before the next drawing.
     Q_INVOKABLE void SettleLayout(QQuickItem* item) const;
 
@@ -78,6 +90,8 @@ private:
     void FitLayers();
 
     std::unique_ptr<Parts> parts_;
+    std::vector<QPointer<QQuickItem>> keptClear_;
+    std::vector<QPointer<QQuickItem>> shades_;
     double pixelsPerUnit_ = 1;
     bool drawing_ = false;
     bool usesTouch_ = false;

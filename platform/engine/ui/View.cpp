@@ -4,6 +4,7 @@
 
 #include "platform/engine/ui/GameWindow.h"
 #include "platform/engine/ui/QmlLibrary.h"
+#include "platform/engine/ui/input/DeviceInput.h"
 
 namespace zovu::engine {
 
@@ -31,7 +32,16 @@ void View::Present(bool visible) {
     if (frame_) frame_->setVisible(visible);
 }
 
+bool View::CoversGame() const {
+    return layer_ == UiLayer::Window || layer_ == UiLayer::Dialog || layer_ == UiLayer::Overlay;
+}
+
+void View::UpdateCover() {
+    Cover(IsActiveAndEnabled() && CoversGame());
+}
+
 void View::OnActiveAndEnabledChanged() {
+    UpdateCover();
     if (!IsActiveAndEnabled()) return Present(false);
     if (!FillsLayer()) return;
     Present(true);
@@ -39,9 +49,22 @@ void View::OnActiveAndEnabledChanged() {
 }
 
 void View::AfterDestroy() {
+    Cover(false);
     // The file goes first, or its bindings would see their parent vanish.
     if (frame_) qDeleteAll(QObjectList(frame_->children()));
     frame_.reset();
+}
+
+void View::Cover(bool covers) {
+    if (std::exchange(covers_, covers) == covers) return;
+    Application* app = RunningApp();
+    DeviceInput* input = app ? app->Find<DeviceInput>() : nullptr;
+    if (!input) return;
+    if (covers) {
+        input->AddCover();
+    } else {
+        input->RemoveCover();
+    }
 }
 
 void View::CreateFrame() {

@@ -34,6 +34,12 @@ public:
     void BringToFront();
 
 protected:
+    /// Whether the view lies over the game while it is shown, so that the cursor is free: a window, a dialog or an
+    /// overlay does, unless it says otherwise.
+    virtual bool CoversGame() const;
+    /// Asks `CoversGame` again, for a view that opens and closes while it stays enabled.
+    void UpdateCover();
+
     /// The parent of the QML file's root; null until the view has first been on screen.
     QQuickItem* Frame() const { return frame_.get(); }
 
@@ -48,8 +54,10 @@ private:
     bool FillsLayer() const { return layer_ != UiLayer::World; }
 
     void CreateFrame();
+    void Cover(bool covers);
 
     UiLayer layer_;
+    bool covers_ = false;
     float alpha_ = 1;
     float scale_ = 1;
     std::unique_ptr<QQuickItem> frame_;

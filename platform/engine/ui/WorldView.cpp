@@ -7,6 +7,7 @@
 #include "platform/engine/render/components/Camera.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/scene/collision/Colliders.h"
+#include "platform/engine/ui/GameWindow.h"
 
 namespace zovu::engine {
 
@@ -21,6 +22,7 @@ constexpr int kFramesPerSort = 20;
 constexpr float kReach = 220;
 constexpr double kCoverCheckSeconds = 0.06;
 constexpr double kToleratedOverlap = 0.16;  // of a view's area
+constexpr double kToleratedUnderInterface = 0.005;
 constexpr double kOverlapFadeSeconds = 0.2;
 constexpr float kMaxPaintedScale = 2.2f;
 
@@ -49,9 +51,11 @@ void WorldView::PlaceAll() {
 
     const Camera* camera = Camera::Main();
     const Viewpoint viewpoint = camera ? camera->View() : Viewpoint();
+    // Dimmed, they would still read through a window's shade.
+    const bool isCovered = GameWindow::Instance().IsSceneCovered();
     int loadsLeft = kLoadsPerFrame;
     std::erase_if(views, [&](WorldView* view) {
-        const bool inSight = camera && view->IsShown() && view->Place(viewpoint, loadsLeft);
+        const bool inSight = camera && !isCovered && view->IsShown() && view->Place(viewpoint, loadsLeft);
         view->Present(inSight);
         return !inSight;
     });
@@ -74,7 +78,9 @@ bool WorldView::Place(const Viewpoint& viewpoint, int& loadsLeft) {
 
     const float scale = std::clamp(Anchor.ReferenceDistance / depth_, Anchor.MinScale, Anchor.MaxScale) * Scale();
     const double reach = kReach * scale;
-    const QRectF sight = QRectF({}, viewpoint.Size).adjusted(-reach, -reach, reach, reach);
+    // One that keeps inside the screen shows only while what it names is there too.
+    const double margin = Anchor.KeepsInside ? 0 : reach;
+    const QRectF sight = QRectF({}, viewpoint.Size).adjusted(-margin, -margin, margin, margin);
     if (!sight.contains(point.toPointF()) || IsCovered(viewpoint, anchorPoint)) return false;
     const bool isPainted = Anchor.PaintedUnitsPerMetre > 0;
     const std::optional<QTransform> painted = isPainted ? PaintedTransform(viewpoint, anchorPoint) : std::nullopt;
@@ -85,30 +91,48 @@ bool WorldView::Place(const Viewpoint& viewpoint, int& loadsLeft) {
         if (!projection_) projection_ = new Projection(*Frame());
         static_cast<Projection*>(projection_)->Set(*painted);
     } else {
-        Frame()->setPosition(point.toPointF());
+        const QPointF position = point.toPointF();
+        Frame()->setPosition(Anchor.KeepsInside ? KeptInside(position, scale, viewpoint.Size) : position);
         Frame()->setScale(scale);
     }
     return true;
 }
 
 void WorldView::FadeOverlapped(const std::vector<WorldView*>& views) {
+    // The controls and the lines of the interface are there first, and every label gives way to them.
+    const std::vector<QRectF> keptClear = GameWindow::Instance().AreasKeptClear();
     std::vector<QRectF> taken;
     for (auto entry = views.rbegin(); entry != views.rend(); ++entry) {
         WorldView& view = **entry;
-        if (!view.Anchor.AvoidsOverlap) continue;
+        // Painted on its object, it is a part of the scene.
+        if (view.projection_) continue;
         QQuickItem& frame = *view.Frame();
         const QRectF content = frame.childrenRect();
         const QRectF area(frame.position() + content.topLeft() * frame.scale(), content.size() * frame.scale());
         // One that has gone needs more room to come back, or it would flicker.
-        const double tolerated = AreaOf(area) * kToleratedOverlap / (view.isOverlapped_ ? 2 : 1);
-        view.isOverlapped_ =
-            std::ranges::any_of(taken, [&](const QRectF& other) { return AreaOf(area & other) > tolerated; });
-        if (!view.isOverlapped_) taken.push_back(area);
+        const auto covers = [&, gone = view.isOverlapped_ ? 2 : 1](double tolerated) {
+            return
+                [&, tolerated](const QRectF& other) { return AreaOf(area & other) > AreaOf(area) * tolerated / gone; };
+        };
+        view.isOverlapped_ = std::ranges::any_of(keptClear, covers(kToleratedUnderInterface)) ||
+                             (view.Anchor.AvoidsOverlap && std::ranges::any_of(taken, covers(kToleratedOverlap)));
+        if (view.Anchor.AvoidsOverlap && !view.isOverlapped_) taken.push_back(area);
 
         const auto step = static_cast<float>(Time::RealDelta() / kOverlapFadeSeconds);
         view.overlapFade_ = std::clamp(view.overlapFade_ + (view.isOverlapped_ ? -step : step), 0.0f, 1.0f);
         frame.setOpacity(view.Alpha() * view.overlapFade_);
     }
+}
+
+QPointF WorldView::KeptInside(QPointF position, double scale, QSizeF screen) const {
+    const QRectF content = Frame()->childrenRect();
+    const QRectF area(position + content.topLeft() * scale, content.size() * scale);
+    const auto slide = [](double low, double high, double limit) {
+        if (low < 0) return -low;
+        return high > limit ? std::max(limit - high, -low) : 0.0;
+    };
+    return position +
+           QPointF(slide(area.left(), area.right(), screen.width()), slide(area.top(), area.bottom(), screen.height()));
 }
 
 bool WorldView::IsCovered(const Viewpoint& viewpoint, const QVector3D& anchorPoint) {

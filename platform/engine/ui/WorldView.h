@@ -28,8 +28,11 @@ public:
         float MaxScale = 1.3f;
         /// Colliders on these layers hide the view while they stand between the camera and the anchor point.
         LayerMask HiddenBehind;
-        /// Of two such views that overlap on the screen, the farther one fades out.
+        /// Of two such views that overlap on the screen, the farther one fades out. Any view that is not painted
+        /// fades where it would lie under an item that the interface keeps clear.
         bool AvoidsOverlap = false;
+        /// Slides along the screen's edge rather than be cut by it, and hides while its anchor point is off the screen.
+        bool KeepsInside = false;
         /// Above 0 the view does not face the camera: it is painted, at this size, on its object's +Z side.
         float PaintedUnitsPerMetre = 0;
     };
@@ -47,6 +50,8 @@ private:
     /// The views are those in sight, the farthest first.
     static void FadeOverlapped(const std::vector<WorldView*>& views);
     bool IsCovered(const Viewpoint& viewpoint, const QVector3D& anchorPoint);
+    /// Where the frame goes so that what it shows lies within the screen, as far as it fits.
+    QPointF KeptInside(QPointF position, double scale, QSizeF screen) const;
     /// From the view's units to the screen. Nothing from behind, or from so close that it would fill the screen.
     std::optional<QTransform> PaintedTransform(const Viewpoint& viewpoint, const QVector3D& anchorPoint) const;
 

@@ -37,18 +37,20 @@ message::ReportChecksum DesyncWatch::Record(const SimFrame& verified) {
     return {tick, Snapshot::Checksum(verified)};
 }
 
+ByteView DesyncWatch::KeptSnapshot(Tick tick) const {
+    const auto kept = snapshots_.find(tick);
+    return kept != snapshots_.end() ? ByteView(kept->second) : ByteView();
+}
+
 ByteView DesyncWatch::OpenDispute(Tick tick, Time now) {
     const auto [entry, isNew] = disputes_.try_emplace(tick, Dispute{.Deadline = now + kPeerFramePatience});
-    if (const auto kept = snapshots_.find(tick); isNew && kept != snapshots_.end()) {
-        entry->second.LocalSnapshot = kept->second;
-    }
+    if (const ByteView kept = KeptSnapshot(tick); isNew) entry->second.LocalSnapshot.assign(kept.begin(), kept.end());
     return entry->second.LocalSnapshot;
 }
 
-void DesyncWatch::AddPeerFrame(message::DisputedFrame frame) {
-    if (const auto found = disputes_.find(frame.AtTick); found != disputes_.end()) {
-        found->second.PackedPeerFrame = std::move(frame.Frame);
-    }
+void DesyncWatch::AddPeerFrame(message::DisputedFrame frame, Time now) {
+    OpenDispute(frame.AtTick, now);
+    disputes_.at(frame.AtTick).PackedPeerFrame = std::move(frame.Frame);
 }
 
 void DesyncWatch::Report(lockstep::Simulation& simulation, Time now,

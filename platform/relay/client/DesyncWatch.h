@@ -25,9 +25,13 @@ class DesyncWatch {
 public:
     message::ReportChecksum Record(const lockstep::SimFrame& verified);
 
+    /// The local snapshot of a tick whose checksum was reported; empty if it is gone.
+    ByteView KeptSnapshot(Tick tick) const;
+
     /// Another peer's checksum differs at this tick. Returns the local snapshot of it; empty if it is gone.
     ByteView OpenDispute(Tick tick, Time now);
-    void AddPeerFrame(message::DisputedFrame frame);
+    /// Opens the dispute if need be: a peer that the others outvote may not have been asked for its own frame.
+    void AddPeerFrame(message::DisputedFrame frame, Time now);
 
     /// Reports the disputes whose other frame has arrived, or has been awaited long enough.
     void Report(lockstep::Simulation& simulation, Time now, const std::function<void(const ChecksumError&)>& onError);

@@ -90,12 +90,28 @@ void OnlineTickSource::Take(SimGame& game, const message::StartFrom& start) {
 
 bool OnlineTickSource::TryLoadFrame(SimGame& game, const message::StartFrom& start) {
     try {
-        game.LoadSnapshot(start.PeerFrame.empty() ? std::move(session_.InitialFrame) : UnpackFrame(start.PeerFrame));
-        return game.Verified().Number() == start.FrameTick;
+        const Bytes snapshot =
+            start.PeerFrame.empty() ? std::move(session_.InitialFrame) : UnpackFrame(start.PeerFrame);
+        return TryLoadFrame(game, start.FrameTick, snapshot, start.Checksum);
     } catch (const lockstep::DecodeError& error) {
         game.Verified().Log().Warning("Refused a frame for tick {}: {}", start.FrameTick, error.what());
         return false;
     }
+}
+
+/// Changes nothing unless the snapshot is of the tick and, where the peers agreed on a checksum for it, has that.
+bool OnlineTickSource::TryLoadFrame(SimGame& game, Tick tick, ByteView snapshot, std::optional<uint64_t> checksum) {
+    lockstep::SimFrame frame(game.Context());
+    lockstep::Snapshot::Read(snapshot, frame);
+    const char* fault = frame.Number() != tick                                         ? "it is of another tick"
+                        : checksum && lockstep::Snapshot::Checksum(frame) != *checksum ? "the peers agreed on another"
+                                                                                       : nullptr;
+    if (fault) {
+        game.Verified().Log().Warning("Refused a frame for tick {}: {}", tick, fault);
+        return false;
+    }
+    game.LoadSnapshot(snapshot);
+    return true;
 }
 
 void OnlineTickSource::Take(SimGame&, const message::Seated& seated) {
@@ -108,16 +124,37 @@ void OnlineTickSource::Take(SimGame&, const message::Ticks& ticks) {
     if (const auto gap = inbox_ ? inbox_->Add(ticks) : std::nullopt) client_->SendToMatch(*gap);
 }
 
-void OnlineTickSource::Take(SimGame& game, const message::FrameRequest& request) {
-    message::FrameUpload upload{request.RequestId, request.DisputedTick.value_or(game.Verified().Number())};
-    upload.Frame = request.DisputedTick ? PackFrame(desyncs_.OpenDispute(upload.AtTick, client_->Now()))
-                                        : PackFrame(lockstep::Snapshot::Write(game.Verified()));
-    client_->SendToMatch(std::move(upload));
+void OnlineTickSource::Take(SimGame&, const message::FrameRequest& request) {
+    const ByteView kept = request.IsDisputed ? desyncs_.OpenDispute(request.AtTick, client_->Now())
+                                             : desyncs_.KeptSnapshot(request.AtTick);
+    client_->SendToMatch(
+        message::FrameUpload{request.RequestId, request.AtTick, kept.empty() ? Bytes() : PackFrame(kept)});
     client_->Flush();
 }
 
-void OnlineTickSource::Take(SimGame&, const message::DisputedFrame& frame) {
-    desyncs_.AddPeerFrame(frame);
+/// The local frame of the dispute is kept before a majority's replaces it, so that the difference is reported.
+void OnlineTickSource::Take(SimGame& game, const message::DisputedFrame& frame) {
+    desyncs_.AddPeerFrame(frame, client_->Now());
+    if (frame.AgreedChecksum && stage_ == Stage::Playing) Restore(game, frame);
+}
+
+/// Goes on from the frame that a strict majority of the peers agree on, and verifies again the ticks since.
+void OnlineTickSource::Restore(SimGame& game, const message::DisputedFrame& frame) {
+    const Tick verified = game.Verified().Number();
+    if (!recentTicks_.Covers(frame.AtTick + 1, verified)) return;
+    try {
+        if (!TryLoadFrame(game, frame.AtTick, UnpackFrame(frame.Frame), frame.AgreedChecksum)) return;
+    } catch (const lockstep::DecodeError& error) {
+        game.Verified().Log().Warning("Refused the others' frame for tick {}: {}", frame.AtTick, error.what());
+        return;
+    }
+    ReportChecksumIfDue(game);
+    while (game.Verified().Number() < verified) {
+        game.Verify(recentTicks_.At(game.Verified().Number() + 1), false);
+        ReportChecksumIfDue(game);
+    }
+    mustRollBack_ = true;
+    game.Verified().Log().Info("Went on from the frame of tick {}, on which the other peers agree", frame.AtTick);
 }
 
 void OnlineTickSource::Take(SimGame&, const message::Expelled& expelled) {
@@ -153,7 +190,7 @@ void OnlineTickSource::WatchStartTimeout() {
 void OnlineTickSource::Play(SimGame& game, const lockstep::InputPoll& pollInput) {
     if (const auto arrival = client_->ExpectedArrival()) pacer_.Update(client_->Now(), *arrival - seat_.TickZero);
 
-    const bool mustRollBack = VerifyArrivedTicks(game);
+    const bool mustRollBack = VerifyArrivedTicks(game) || std::exchange(mustRollBack_, false);
     // While a backlog remains, the ticks that would get the input were closed long ago.
     if (!inbox_->HasNext()) TakeDueInputs(game, pollInput);
     if (game.LocalPlayer()) localTicks_.SendNew(*client_);
@@ -168,14 +205,20 @@ void OnlineTickSource::Play(SimGame& game, const lockstep::InputPoll& pollInput)
 
 /// Returns whether there were any.
 bool OnlineTickSource::VerifyArrivedTicks(SimGame& game) {
-    const int checksumInterval = std::clamp(game.Context().Settings().ChecksumInterval, 1, kTicksPerSecond);
     int count = 0;
     for (; count < kMaxTicksPerUpdate && inbox_->HasNext(); ++count) {
-        game.Verify(inbox_->TakeNext());
-        if (game.Verified().Number() % checksumInterval == 0) client_->SendToMatch(desyncs_.Record(game.Verified()));
+        lockstep::TickInput input = inbox_->TakeNext();
+        game.Verify(input);
+        recentTicks_.Add(game.Verified().Number(), std::move(input));
+        ReportChecksumIfDue(game);
     }
     localTicks_.ForgetUpTo(game.Verified().Number());
     return count > 0;
+}
+
+void OnlineTickSource::ReportChecksumIfDue(SimGame& game) {
+    const int checksumInterval = std::clamp(game.Context().Settings().ChecksumInterval, 1, kTicksPerSecond);
+    if (game.Verified().Number() % checksumInterval == 0) client_->SendToMatch(desyncs_.Record(game.Verified()));
 }
 
 void OnlineTickSource::TakeDueInputs(SimGame& game, const lockstep::InputPoll& pollInput) {

@@ -5,6 +5,7 @@
 #include "platform/relay/client/InputPacer.h"
 #include "platform/relay/client/LocalTicks.h"
 #include "platform/relay/client/RealtimeCallbacks.h"
+#include "platform/relay/client/RecentTicks.h"
 #include "platform/relay/client/TickInbox.h"
 
 namespace zovu::relay {
@@ -24,7 +25,7 @@ struct OnlineSession {
 
     /// The game picked a running match up from a snapshot. It starts right after this.
     std::function<void(lockstep::SimGame&)> OnGameResync;
-    /// The match goes on, though the peers no longer agree.
+    /// The peers no longer agree. The match goes on, from the frame of the others if they outvote this peer.
     std::function<void(const ChecksumError&)> OnChecksumError;
     /// The relay has put this peer out of the match, and no more ticks come. The client is still in the room.
     std::function<void(std::string_view reason)> OnPluginDisconnect;
@@ -59,11 +60,14 @@ private:
     void Take(lockstep::SimGame& game, const message::DisputedFrame& frame);
     void Take(lockstep::SimGame& game, const message::Expelled& expelled);
     bool TryLoadFrame(lockstep::SimGame& game, const message::StartFrom& start);
+    bool TryLoadFrame(lockstep::SimGame& game, Tick tick, ByteView snapshot, std::optional<uint64_t> checksum);
+    void Restore(lockstep::SimGame& game, const message::DisputedFrame& frame);
 
     void CatchUp(lockstep::SimGame& game);
     void WatchStartTimeout();
     void Play(lockstep::SimGame& game, const lockstep::InputPoll& pollInput);
     bool VerifyArrivedTicks(lockstep::SimGame& game);
+    void ReportChecksumIfDue(lockstep::SimGame& game);
     void TakeDueInputs(lockstep::SimGame& game, const lockstep::InputPoll& pollInput);
 
     std::shared_ptr<RealtimeClient> client_;
@@ -74,6 +78,7 @@ private:
     bool hasStarted_ = false;
     bool hasTimedOut_ = false;
     bool isResumed_ = false;
+    bool mustRollBack_ = false;
     Time waited_{};
     Time watchedAt_{};
 
@@ -82,6 +87,7 @@ private:
     LocalTicks localTicks_;
     InputPacer pacer_;
     DesyncWatch desyncs_;
+    RecentTicks recentTicks_;
 };
 
 }  // namespace zovu::relay

@@ -158,7 +158,7 @@ bool RealtimeClient::RaiseEvent(uint8_t code, PropertyValue content, Receivers r
 }
 
 bool RealtimeClient::SetRoomProperties(Properties changes) {
-    return InRoom() && IsWithinLimits(Merged(room_->CustomProperties, changes)) &&
+    return IsMasterClient() && IsWithinLimits(Merged(room_->CustomProperties, changes)) &&
            TrySend(message::SetRoomProperties{std::move(changes)});
 }
 
@@ -340,7 +340,9 @@ void RealtimeClient::Apply(message::PlayerPropertiesChanged changed) {
     Notify(&Callbacks::OnPlayerPropertiesUpdate, player, std::move(changed.Changes));
 }
 
+/// The relay takes a room's changes from its master alone, and so does the client, whatever the relay passes on.
 void RealtimeClient::Apply(message::RoomChanged changed) {
+    if (changed.Sender != room_->Master) return;
     room_->Access = changed.Access;
     room_->CustomProperties = Merged(std::move(room_->CustomProperties), changed.Changes);
     Notify(&Callbacks::OnRoomPropertiesUpdate, std::move(changed.Changes));

@@ -45,12 +45,13 @@ public:
     bool JoinRandomRoom(Properties filter);
     bool JoinRandomOrCreateRoom(Properties filter, EnterRoomParams params);
 
-    /// These are refused outside a room. A change shows in `CurrentRoom` when the relay has confirmed it.
+    /// These are refused outside a room.
     bool LeaveRoom();
     bool RaiseEvent(uint8_t code, PropertyValue content, Receivers receivers);
-    bool SetRoomProperties(Properties changes);
 
-    /// These are refused for all but the master.
+    /// These are refused for all but the master. A change shows in `CurrentRoom` when the relay has confirmed it, and
+    /// only the master's changes ever do.
+    bool SetRoomProperties(Properties changes);
     bool SetRoomVisible(bool isVisible) { return SetRoomAccess({.IsVisible = isVisible}); }
     bool SetRoomOpen(bool isOpen) { return SetRoomAccess({.IsOpen = isOpen}); }
     bool SetMaxPlayers(int maxPlayers) { return SetRoomAccess({.MaxPlayers = maxPlayers}); }

@@ -75,6 +75,8 @@ struct StartFrom {
     Tick FrameTick = 0;  ///< 0 is a new frame.
     Bytes PeerFrame;     ///< Empty for a new frame and for the peer's own.
     Tick LatestTick = 0;
+    /// What the seated peers agreed on for `FrameTick`, which a peer's frame must hash to (`Snapshot::Checksum`).
+    std::optional<uint64_t> Checksum;
 };
 
 struct Seated {
@@ -90,15 +92,20 @@ struct Ticks {
     Bytes Packed;
 };
 
+/// Asks for the frame of a tick whose checksum the receiver has reported.
 struct FrameRequest {
     uint32_t RequestId = 0;
-    std::optional<Tick> DisputedTick;  ///< Set when a checksum differed there; else a joiner needs the latest frame.
+    Tick AtTick = 0;
+    bool IsDisputed = false;  ///< A checksum differed there; else a joiner needs the frame.
 };
 
 /// The frame of a peer whose checksum differs from the receiver's.
 struct DisputedFrame {
     Tick AtTick = 0;
     Bytes Frame;
+    /// Set when a strict majority of the seated peers agree with each other on this checksum, and not with the
+    /// receiver, which then goes on from the frame.
+    std::optional<uint64_t> AgreedChecksum;
 };
 
 /// The peer is out of the match, though still in the room.

@@ -26,6 +26,7 @@ struct SetPlayerProperties {
     Properties Changes;
 };
 
+/// Heeded only from the master.
 struct SetRoomProperties {
     Properties Changes;
 };
@@ -54,6 +55,7 @@ struct PlayerPropertiesChanged {
 struct RoomChanged {
     RoomAccess Access;
     Properties Changes;
+    Actor Sender = 0;  ///< Stamped by the relay.
 };
 
 struct MasterChanged {

@@ -27,6 +27,9 @@ constexpr int kMaxAsksPerDonor = 3;
 
 constexpr Tick kChecksumMemoryTicks = 20 * kTicksPerSecond;
 
+/// A peer that keeps going wrong does not have the others upload frames for it all the time.
+constexpr Tick kCorrectionRest = 60 * kTicksPerSecond;
+
 }  // namespace
 
 void Match::Handle(Actor actor, const Peer& peer, MatchRequest request, Time now) {
@@ -139,10 +142,12 @@ void Match::Serve(Participant& sender, ReportChecksum report) {
     if (sender.Progress != Stage::Playing || !IsTick(report.AtTick) || report.AtTick > history_.Latest()) {
         throw ProtocolError("a checksum for a tick that it cannot have verified");
     }
+    const Agreement disputed{report.AtTick};
     for (const Actor opponent : checksums_.Report(sender.Id, report.AtTick, report.Checksum)) {
-        RequestFrame({.From = sender.Id, .To = opponent, .DisputedTick = report.AtTick});
-        RequestFrame({.From = opponent, .To = sender.Id, .DisputedTick = report.AtTick});
+        RequestFrame({.From = sender.Id, .To = opponent, .Why = Transfer::Purpose::Dispute, .Frame = disputed});
+        RequestFrame({.From = opponent, .To = sender.Id, .Why = Transfer::Purpose::Dispute, .Frame = disputed});
     }
+    Correct(report.AtTick);
     checksums_.ForgetBefore(history_.Latest() - kChecksumMemoryTicks);
 }
 
@@ -152,12 +157,15 @@ void Match::Serve(Participant& sender, FrameUpload upload) {
     const Transfer transfer = transfers_.extract(found).mapped();
     Participant& receiver = participants_.at(transfer.To);
 
-    if (transfer.DisputedTick) {
-        receiver.Connection->Send(DisputedFrame{*transfer.DisputedTick, std::move(upload.Frame)});
-    } else if (upload.Frame.empty() || !history_.Continues(upload.AtTick)) {
+    const Tick tick = transfer.Frame.AtTick;
+    if (transfer.Why != Transfer::Purpose::Join) {
+        const bool corrects = transfer.Why == Transfer::Purpose::Correction;
+        receiver.Connection->Send(DisputedFrame{tick, std::move(upload.Frame),
+                                                corrects ? std::optional(transfer.Frame.Checksum) : std::nullopt});
+    } else if (upload.Frame.empty() || upload.AtTick != tick || !history_.Continues(tick)) {
         receiver.NextDonorAt = {};
     } else if (receiver.Progress == Stage::NeedsFrame) {
-        StartFrom(receiver, upload.AtTick, std::move(upload.Frame));
+        StartFrom(receiver, tick, std::move(upload.Frame), transfer.Frame.Checksum);
     }
 }
 
@@ -167,36 +175,76 @@ void Match::FindFrame(Participant& joiner) {
 
     if (history_.Latest() <= kMaxReplayTicks && history_.Continues(0)) {
         StartFrom(joiner, 0);
-    } else if (Participant* donor = ChooseDonor(joiner)) {
+        return;
+    }
+    const auto agreement = checksums_.LatestAgreement([this](Tick tick) { return VotersAt(tick); });
+    if (Participant* donor = ChooseDonor(joiner, agreement)) {
         ++joiner.TimesAsked[donor->Id];
         joiner.NextDonorAt = now_ + kDonorPatience;
         donor->MayDonateAt = now_ + kDonorRest;
-        RequestFrame({.From = donor->Id, .To = joiner.Id});
+        RequestFrame(
+            {.From = donor->Id, .To = joiner.Id, .Frame = agreement ? *agreement : *checksums_.LatestOf(donor->Id)});
     }
 }
 
-/// Prefers a donor that has not failed this joiner yet, and then one whose checksums agree with the others'.
-Match::Participant* Match::ChooseDonor(Participant& joiner) {
+/// Prefers a donor that has not failed this joiner yet, and then one whose checksums agree with the others'. It gives
+/// the frame of the latest tick on which a strict majority agrees, and must be one of that majority. Where no tick has
+/// a majority, as when the only two peers differ, the donor's own latest checksum stands in.
+Match::Participant* Match::ChooseDonor(Participant& joiner, const std::optional<Agreement>& agreement) {
     const auto rank = [&](const Participant& donor) {
         return std::pair(joiner.TimesAsked[donor.Id], checksums_.DisputeCount(donor.Id));
+    };
+    const auto hasFrame = [&](Actor actor) {
+        const auto offer = agreement ? agreement : checksums_.LatestOf(actor);
+        return offer && checksums_.ChecksumOf(actor, offer->AtTick) == offer->Checksum &&
+               history_.Continues(offer->AtTick);
     };
     Participant* best = nullptr;
     for (auto& [actor, donor] : participants_) {
         const bool canDonate = donor.Progress == Stage::Playing && now_ >= donor.MayDonateAt &&
-                               joiner.TimesAsked[actor] < kMaxAsksPerDonor;
+                               joiner.TimesAsked[actor] < kMaxAsksPerDonor && hasFrame(actor);
         if (canDonate && (!best || rank(donor) < rank(*best))) best = &donor;
     }
     return best;
 }
 
-void Match::RequestFrame(const Transfer& transfer) {
-    transfers_[nextTransferId_] = transfer;
-    participants_.at(transfer.From).Connection->Send(FrameRequest{nextTransferId_++, transfer.DisputedTick});
+/// A peer whose checksum a strict majority outvotes goes on from the majority's frame.
+void Match::Correct(Tick tick) {
+    const auto agreement = checksums_.AgreementAt(tick, VotersAt(tick));
+    if (!agreement) return;
+    const auto donor = std::ranges::find_if(participants_, [&](const auto& each) {
+        return each.second.Progress == Stage::Playing && checksums_.ChecksumOf(each.first, tick) == agreement->Checksum;
+    });
+    if (donor == participants_.end()) return;
+    for (const Actor actor : checksums_.Dissenters(*agreement)) {
+        const auto dissenter = participants_.find(actor);
+        if (dissenter == participants_.end()) continue;
+        std::optional<Tick>& correctedAt = dissenter->second.CorrectedAt;
+        if (correctedAt && tick < *correctedAt + kCorrectionRest) continue;
+        correctedAt = tick;
+        RequestFrame({.From = donor->first, .To = actor, .Why = Transfer::Purpose::Correction, .Frame = *agreement});
+    }
 }
 
-void Match::StartFrom(Participant& joiner, Tick frameTick, Bytes peerFrame) {
+/// Those who have verified the tick by now, or are on their way to it.
+int Match::VotersAt(Tick tick) const {
+    return static_cast<int>(std::ranges::count_if(participants_, [tick](const auto& each) {
+        return each.second.Progress == Stage::Playing && each.second.FrameTick < tick;
+    }));
+}
+
+void Match::RequestFrame(const Transfer& transfer) {
+    transfers_[nextTransferId_] = transfer;
+    const bool isDisputed = transfer.Why == Transfer::Purpose::Dispute;
+    participants_.at(transfer.From)
+        .Connection->Send(FrameRequest{nextTransferId_++, transfer.Frame.AtTick, isDisputed});
+}
+
+void Match::StartFrom(Participant& joiner, Tick frameTick, Bytes peerFrame, std::optional<uint64_t> checksum) {
     joiner.Progress = Stage::Loading;
-    joiner.Connection->Send(message::StartFrom{*terms_, run_, frameTick, std::move(peerFrame), history_.Latest()});
+    joiner.FrameTick = frameTick;
+    joiner.Connection->Send(
+        message::StartFrom{*terms_, run_, frameTick, std::move(peerFrame), history_.Latest(), checksum});
     SendTicksReliably(joiner, frameTick + 1, history_.Latest());
 }
 

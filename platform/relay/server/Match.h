@@ -22,6 +22,9 @@ public:
     /// Takes the actor out of the match. It may come back with the frame that it had.
     void Remove(Actor actor);
 
+    /// Whether the actor has been seated in this run of the match, and so has a frame that it may come back with.
+    bool HasSeated(Actor actor) const { return formerSlots_.contains(actor); }
+
     /// The actor will not come back.
     void Forget(Actor actor);
 
@@ -35,18 +38,23 @@ private:
         const Peer* Connection = nullptr;
         bool Spectates = false;
         Stage Progress = Stage::NeedsFrame;
+        Tick FrameTick = 0;  ///< Where it picked the match up; it can report checksums only for later ticks.
         std::optional<uint8_t> Slot;
         Tick SentReliablyUpTo = 0;
         std::map<Actor, int> TimesAsked;  ///< By donor.
         Time NextDonorAt{};
         Time MayDonateAt{};
+        std::optional<Tick> CorrectedAt;
     };
 
     /// A frame that one peer was asked to upload for another.
     struct Transfer {
+        enum class Purpose : uint8_t { Join, Dispute, Correction };
+
         Actor From = 0;
         Actor To = 0;
-        std::optional<Tick> DisputedTick;
+        Purpose Why = Purpose::Join;
+        Agreement Frame;  ///< Its tick, and but for a dispute, the checksum that it must have.
     };
 
     void Enter(Actor actor, const Peer& peer, const message::EnterMatch& request);
@@ -61,9 +69,12 @@ private:
     void Serve(Participant& sender, message::FrameUpload upload);
 
     void FindFrame(Participant& joiner);
-    Participant* ChooseDonor(Participant& joiner);
+    Participant* ChooseDonor(Participant& joiner, const std::optional<Agreement>& agreement);
+    void Correct(Tick tick);
+    int VotersAt(Tick tick) const;
     void RequestFrame(const Transfer& transfer);
-    void StartFrom(Participant& joiner, Tick frameTick, Bytes peerFrame = {});
+    void StartFrom(Participant& joiner, Tick frameTick, Bytes peerFrame = {},
+                   std::optional<uint64_t> checksum = std::nullopt);
     void StartAfresh();
     void StartClock();
     uint8_t ChooseSlot(Actor actor) const;

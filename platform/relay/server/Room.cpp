@@ -79,7 +79,8 @@ void Room::Leave(Actor actor, Time now) {
 }
 
 void Room::Suspend(Actor actor, Time now) {
-    if (playerTtl_ == Time::zero()) {
+    // Otherwise whoever joins and vanishes again and again would keep the room full.
+    if (playerTtl_ == Time::zero() || !match_.HasSeated(actor)) {
         Leave(actor, now);
         return;
     }
@@ -122,9 +123,12 @@ void Room::Serve(Actor sender, const SetPlayerProperties& set) {
     Broadcast(PlayerPropertiesChanged{sender, set.Changes});
 }
 
-void Room::Serve(Actor, const SetRoomProperties& set) {
-    // Another player may have filled the room's properties, so a change that does not fit is not the sender's fault.
-    if (TryMerge(info_.CustomProperties, set.Changes)) Broadcast(RoomChanged{info_.Access, set.Changes});
+void Room::Serve(Actor sender, const SetRoomProperties& set) {
+    // An honest sender may not have heard yet that the master changed, so another's request is ignored. A change that
+    // does not fit is not the master's fault either, since the room may have been filled by a former master.
+    if (sender == info_.Master && TryMerge(info_.CustomProperties, set.Changes)) {
+        Broadcast(RoomChanged{info_.Access, set.Changes, sender});
+    }
 }
 
 void Room::Serve(Actor sender, const SetRoomAccess& set) {
@@ -132,7 +136,7 @@ void Room::Serve(Actor sender, const SetRoomAccess& set) {
         RoomAccess& access = info_.Access;
         access = {set.IsVisible.value_or(access.IsVisible), set.IsOpen.value_or(access.IsOpen),
                   set.MaxPlayers.value_or(access.MaxPlayers)};
-        Broadcast(RoomChanged{access});
+        Broadcast(RoomChanged{access, {}, sender});
     }
 }
 

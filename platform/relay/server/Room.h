@@ -27,7 +27,8 @@ public:
 
     void Leave(Actor actor, Time now);
 
-    /// The player's connection broke: it keeps its place for the room's player time-to-live.
+    /// The player's connection broke: if it has been seated in the match, it keeps its place for the room's player
+    /// time-to-live.
     void Suspend(Actor actor, Time now);
 
     /// These throw `ProtocolError` on a request that no honest client makes.

@@ -15,6 +15,10 @@ class DeviceBanner : public engine::View {
 
 public:
     DeviceBanner() : View(engine::UiLayer::Overlay) {}
+
+protected:
+    /// A strip leaves the game to be played around it.
+    bool CoversGame() const override { return false; }
 };
 
 }  // namespace zovu::services

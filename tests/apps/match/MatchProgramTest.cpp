@@ -25,7 +25,7 @@ Outcome RunProgram(std::string_view arguments) {
 
 TEST(MatchProgram, ListsTheMaps) {
     EXPECT_EQ(RunProgram("--list").Output,
-              "CourseCandy\nCourseIntro\nCourseLava\nFallingFloor\nFootball\nGauntlet\nHockey\nKartRace\nKingOfTheHill"
+              "CourseBasics\nCourseCandy\nCourseLava\nFallingFloor\nFootball\nGauntlet\nHockey\nKartRace\nKingOfTheHill"
               "\nPlunderpop\n");
 }
 

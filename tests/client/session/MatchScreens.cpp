@@ -30,8 +30,17 @@ TEST_F(NicknameScreens, FullOfMarkupAndEmoji) {
     Screenshot("nicknames");
 }
 
+TEST_F(NicknameScreens, StandingClose) {
+    WriteYard();
+    PlayOnline(kYard);
+    AddIdleOpponent({-0.3f, 0, 7}, "Player#9302");
+    AddIdleOpponent({0.3f, 0, 7.4f}, "Player#1211");
+    AddIdleOpponent({5, 0, 7}, "Player#5555");
+    Screenshot("nicknames-close");
+}
+
 INSTANTIATE_TEST_SUITE_P(, MatchScreens,
-                         testing::Values("CourseIntro", "CourseCandy", "CourseLava", "Gauntlet", "FallingFloor",
+                         testing::Values("CourseBasics", "CourseCandy", "CourseLava", "Gauntlet", "FallingFloor",
                                          "Football", "Hockey", "KartRace", "KingOfTheHill", "Plunderpop"),
                          [](const auto& info) { return info.param; });
 

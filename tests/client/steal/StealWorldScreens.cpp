@@ -100,6 +100,16 @@ TEST_F(StealWorldScreens, Lasers) {
     Screenshot("steal-lasers");
 }
 
+// Backed into the corners of the base and against the lock, the camera keeps out of the walls and of the head.
+TEST_F(StealWorldScreens, Corners) {
+    Save({{0, kTortoise}, {1, "PinguinoToastino"}, {6, kGoldBlock}});
+    PlaySteal();
+    StandIn(kMe, {-3.6f, 0.1f, -14.6f}, 45);
+    Screenshot("steal-corner");
+    StandIn(kMe, {0, 0.1f, -11.2f}, 0);
+    Screenshot("steal-lock-behind");
+}
+
 TEST_F(StealWorldScreens, Theft) {
     PlaySteal();
     const Rival& victim =

@@ -18,7 +18,7 @@ class MovementTutorialTest : public CourseTest {
 protected:
     void SetUp() override {
         CourseTest::SetUp();
-        Play("CourseIntro");
+        Play("CourseBasics");
         Step(3);
     }
 
@@ -126,7 +126,7 @@ TEST_F(MovementTutorialTest, TheHandMovesToTheControlOfEachStep) {
 TEST_F(MovementTutorialTest, TheSkipButtonAndItsKeyEndItAndGiveTheControlsBack) {
     for (const bool byKey : {false, true}) {
         SCOPED_TRACE(byKey ? "key" : "button");
-        if (byKey) Play("CourseIntro"), Step(3);
+        if (byKey) Play("CourseBasics"), Step(3);
         ASSERT_EQ(Hint(), "Move");
         if (byKey) {
             PressKey(Qt::Key_U);

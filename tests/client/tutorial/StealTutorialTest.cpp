@@ -1,3 +1,6 @@
+#include <QLineF>
+#include <QQuickItem>
+
 #include "client/session/camera/CameraRotation.h"
 #include "client/session/input/UI_Controls.h"
 #include "client/shell/save/PrefsManager.h"
@@ -241,12 +244,83 @@ TEST_F(StealTutorialTest, ASkipIsForGoodAndLeavesTheStepAlone) {
     EXPECT_FALSE(Arrow());
 }
 
+// A step asks for nothing that it does not show: where to look, where to jump, and which button to hold.
+TEST_F(StealTutorialTest, EachStepShowsWhereAndHowItIsDone) {
+    Begin();
+    EXPECT_FALSE(IsShown("tutorialTurnArrows"));
+    ASSERT_TRUE(FollowArrowWhile("Move"));
+    ASSERT_EQ(Hint(), "Turn");
+    EXPECT_TRUE(IsShown("tutorialTurnArrows"));
+
+    PrefsManager::SetInt(kStepKey, 30);
+    Begin();
+    ASSERT_EQ(Hint(), "Jump");
+    EXPECT_FALSE(IsShown("tutorialTurnArrows"));
+    const TutorialZone* zone = FindComponent<StealTutorialManager>()->Controller()->ActiveZone();
+    ASSERT_TRUE(zone);
+    const SceneObject* mark = zone->Object().Find("Mark");
+    ASSERT_TRUE(mark) << "nothing on the ground shows where to jump";
+    EXPECT_TRUE(mark->IsActiveInHierarchy());
+    EXPECT_TRUE(zone->Contains(mark->Position() + QVector3D(0, 1, 0)));
+    EXPECT_THAT(TextOf("tutorialHintText").toStdString(), testing::HasSubstr("yellow line"));
+    ASSERT_TRUE(FollowArrowWhile("Jump", 10, Qt::Key_unknown, Qt::Key_Space));
+    EXPECT_FALSE(mark->IsActiveInHierarchy());
+
+    PrefsManager::SetInt(kStepKey, 110);
+    Begin();
+    OfferMeme(kTortoise);
+    ASSERT_TRUE(FollowArrowWhile("Approach"));
+    ASSERT_EQ(Hint(), "Buy");
+    Advance(0.5);
+    ASSERT_TRUE(IsShown("tutorialHand"));
+    const QQuickItem& button = Item("interactButton");
+    const QPointF dial = CenterOf("interactButton") - QPointF(button.width() / 2 - 44, 0);
+    for (int sample = 0; sample < 6; ++sample) {
+        Advance(0.5);
+        EXPECT_LT(QLineF(CenterOf("tutorialHand"), dial).length(), 60) << "the hand rests on the button to hold";
+    }
+}
+
+TEST_F(StealTutorialTest, TheLineAboutGatheringForARebirthMakesWayAfterAWhile) {
+    PrefsManager::SetInt(kStepKey, 150);
+    Begin();
+    ASSERT_EQ(Hint(), "CheckRebirth");
+    EXPECT_TRUE(IsShown("tutorialHint"));
+    Advance(UI_Tutorial::kPatientHintSeconds + 0.5);
+    EXPECT_FALSE(IsShown("tutorialHint"));
+
+    Store().AddItem("PinguinoToastino", 3);
+    Store().AddItem("RiccioFragolino", 4);
+    Store().SetBalance(60'000);
+    ASSERT_TRUE(AdvanceUntil([] { return Hint() == "RebirthButton"; }, 2)) << Hint().toStdString();
+    EXPECT_TRUE(IsShown("tutorialHint"));
+    Advance(UI_Tutorial::kPatientHintSeconds + 0.5);
+    EXPECT_TRUE(IsShown("tutorialHint")) << "only the wait makes way";
+}
+
 class StealTutorialScreens : public StealTutorialTest {};
 
 TEST_F(StealTutorialScreens, TheSprintToThePath) {
     PrefsManager::SetInt(kStepKey, 40);
     Begin();
     Screenshot("tutorial-steal-sprint");
+}
+
+TEST_F(StealTutorialScreens, TheLookTheJumpAndTheBuy) {
+    Begin();
+    ASSERT_TRUE(FollowArrowWhile("Move"));
+    Advance(0.6);
+    Screenshot("tutorial-steal-turn");
+    PrefsManager::SetInt(kStepKey, 30);
+    Begin();
+    StandIn(kMe, {0, 0.1f, 1}, 0);
+    Screenshot("tutorial-steal-jump");
+    PrefsManager::SetInt(kStepKey, 110);
+    Begin();
+    OfferMeme(kTortoise);
+    ASSERT_TRUE(FollowArrowWhile("Approach"));
+    Advance(2.2);
+    Screenshot("tutorial-steal-buy");
 }
 
 TEST_F(StealTutorialScreens, TheLock) {

@@ -7,7 +7,7 @@ namespace {
 
 void ChooseCourse(GameProcess& game, const QString& wayToPlay) {
     game.Tap("MenuManager/" + wayToPlay);
-    game.Tap("CourseIntro/newGameButton");
+    game.Tap("CourseBasics/newGameButton");
 }
 
 /// The walker takes some steps, and the watcher must come to draw it where it draws itself.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/lockstep/frame/EntityTransform.h"
+#include "platform/lockstep/session/Snapshot.h"
 #include "simulation/match/Characters.h"
 #include "simulation/schema/Globals.h"
 #include "simulation/schema/Input.h"
@@ -50,6 +51,28 @@ TEST(RealGameTest, ACharacterAnswersAtOnceAndOutlastsItsPlayersFreeze) {
     match.Run(5s);
     EXPECT_NEAR(witness.VerifiedTick() - frozenAt, 300, 2);
     EXPECT_EQ(CharacterSeenBy(witness, peer), character);
+}
+
+TEST(RealGameTest, AnOutvotedPeerTakesUpTheOthersWorldAndStaysInIt) {
+    FakeMatch match(LoadRealGame("CourseCandy"), {.RoundTrip = 60ms});
+    for (int count = 0; count < 3; ++count) match.Join();
+    ScriptedPeer& witness = match.Peers[0];
+    ScriptedPeer& faulty = match.Peers[2];
+    ASSERT_TRUE(match.RunUntil([&] { return bool(CharacterSeenBy(faulty, faulty)); }));
+    match.Run(1s);
+    const auto agrees = [&] {
+        return faulty.VerifiedTick() == witness.VerifiedTick() &&
+               lockstep::Snapshot::Checksum(faulty.Game().Verified()) ==
+                   lockstep::Snapshot::Checksum(witness.Game().Verified());
+    };
+
+    auto& verified = const_cast<lockstep::SimFrame&>(faulty.Game().Verified());
+    verified.Get<lockstep::EntityTransform>(CharacterSeenBy(faulty, faulty)).Position.X += lockstep::Fixed64(3);
+    ASSERT_FALSE(agrees());
+    ASSERT_TRUE(match.RunUntil(agrees, 1s));
+    match.Run(3s);
+    EXPECT_TRUE(agrees());
+    EXPECT_THAT(faulty.Errors, ElementsAre(HasSubstr("EntityTransform")));
 }
 
 class RealGameMapTest : public TestWithParam<const char*> {};

@@ -43,6 +43,7 @@ private:
         Note(player.IsInactive ? "inactive" : "gone", player.ActorNumber);
     }
     void OnMasterClientSwitched(const PlayerInfo& master) override { Note("new master", master.ActorNumber); }
+    void OnRoomPropertiesUpdate(const Properties& changes) override { Note("room changed", changes.size()); }
     void OnEvent(const RoomEvent& event) override { Events.push_back(event); }
 
     RealtimeClient client_;
@@ -81,6 +82,14 @@ protected:
         player->JoinRoom("room");
         Settle();
         return player;
+    }
+
+    /// Takes a seat in the room's match, without playing it.
+    void Seat(Player& player) {
+        player->SendToMatch(message::EnterMatch{.Terms = {.SlotCount = 6, .InputSize = 2}});
+        Settle();
+        player->SendToMatch(message::Ready{});
+        Settle();
     }
 
     /// Runs until everything that is under way has been answered.

@@ -5,6 +5,7 @@
 #include "simulation/match/Characters.h"
 #include "simulation/schema/combat/CombatEvents.h"
 #include "simulation/schema/match/CharacterComponents.h"
+#include "simulation/schema/match/MatchCommands.h"
 #include "simulation/schema/match/RespawnComponents.h"
 #include "tests/simulation/support/TestMatch.h"
 
@@ -45,6 +46,9 @@ TEST_P(Course, HasGroundUnderAllSixStarters) {
 TEST(CourseLava, AMagmaBallKillsWhoStandsInItsWay) {
     TestMatch match("CourseLava");
     const EntityHandle character = match.Join(PlayerSlot(0));
+    // The balls roll once the countdown is over.
+    match.Command(PlayerSlot(0), CommandPlayerIsReady{.PlayerRef = PlayerSlot(0)});
+    ASSERT_TRUE(match.StepUntil([&] { return match.State() == GameState::Running; }, 4 * kTicksPerSecond));
     const SceneMap& map = match.Frame().Map();
     match.Frame().Get<EntityTransform>(character).Position =
         map.Nodes[map.FindNodes("Stage08/Waypoint0").at(0)].Pose.TransformPoint({0, 1, 5});
@@ -53,7 +57,7 @@ TEST(CourseLava, AMagmaBallKillsWhoStandsInItsWay) {
     EXPECT_EQ(match.Count<EventToggleRagdoll>(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Course, testing::Values("CourseIntro", "CourseCandy", "CourseLava", "Gauntlet"),
+INSTANTIATE_TEST_SUITE_P(, Course, testing::Values("CourseBasics", "CourseCandy", "CourseLava", "Gauntlet"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

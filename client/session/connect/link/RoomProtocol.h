@@ -6,7 +6,7 @@
 
 namespace zovu::client {
 
-/// Properties of a room.
+/// Properties of a room, which only its master sets.
 inline constexpr const char* kMapGuidProperty = "MAP-GUID";    // int64
 inline constexpr const char* kHideRoomProperty = "HIDE-ROOM";  // bool: nobody finds it once it has started
 inline constexpr const char* kStartedProperty = "STARTED";     // bool

@@ -9,6 +9,7 @@ Item {
         id: row
 
         objectName: "weaponBar"
+        Component.onCompleted: ui.KeepClear(this)
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
         spacing: 6
 
@@ -29,6 +30,7 @@ Item {
     }
     Label {
         objectName: "weaponHint"
+        Component.onCompleted: ui.KeepClear(this)
         anchors { horizontalCenter: parent.horizontalCenter; bottom: row.top; bottomMargin: 18 }
         width: Math.min(implicitWidth, 600)
         size: Theme.smallSize + 2

@@ -8,7 +8,7 @@ namespace zovu::client {
 using namespace engine;
 
 CollectibleWeaponView::CollectibleWeaponView(const OptimizeConfig& config) : DistanceOptimizeController(config) {
-    Anchor = {.MinScale = 0.45f, .MaxScale = 1.1f, .HiddenBehind = Layer::Scenery};
+    Anchor = {.MinScale = 0.45f, .MaxScale = 1.1f, .HiddenBehind = Layer::Scenery, .KeepsInside = true};
 }
 
 void CollectibleWeaponView::Initialize(const Data& data) {

@@ -45,7 +45,8 @@ Viewpoint Camera::View() const {
             Lens.FieldOfView,
             Lens.Near,
             Lens.Far,
-            target_ ? QSizeF(target_->Size()) : ScreenSize()};
+            target_ ? QSizeF(target_->Size()) : ScreenSize(),
+            Subject};
 }
 
 DrawList Camera::Capture(QSizeF pixels, float pixelError) const {

@@ -34,6 +34,9 @@ public:
     /// Of the size of the target or the screen.
     Viewpoint View() const;
 
+    /// What the camera is about: whatever stands between it and this point is drawn see-through.
+    std::optional<QVector3D> Subject;
+
     /// From the top left corner in x and y; in z the metres ahead, which are negative behind the camera.
     QVector3D WorldToScreen(QVector3D point) const { return View().WorldToScreen(point); }
     Ray ScreenToRay(QPointF point) const { return {Object().Position(), View().ScreenToDirection(point)}; }

@@ -7,6 +7,11 @@ namespace zovu::engine {
 namespace {
 
 constexpr float kSmallestRadiusInPixels = 1.5f;
+constexpr float kSeeThroughOpacity = 0.3f;
+/// Of the subject, which its own body keeps; and the radius of what is too large to fade, such as a hill or a hall.
+constexpr float kSubjectReach = 0.9f;
+constexpr float kSubjectHeight = 1.1f;
+constexpr float kLargestFadedRadius = 16;
 
 Affine ShadowSpaceAround(const Viewpoint& viewpoint, const Environment& environment) {
     constexpr float kLead = 0.3f;  // the share of the range by which the middle lies ahead of the camera
@@ -54,11 +59,26 @@ void DrawList::AddModel(const Model& model, const Affine& transform, std::span<c
             AddShadowCaster({piece, instance}, bounds);
         }
         if (!Sees(bounds)) continue;
+        PieceInstance shown = instance;
+        if (HidesSubject(bounds)) shown.Look.Opacity *= kSeeThroughOpacity;
 
         const float distance = bounds.DistanceTo(viewpoint_.Position);
         const float tolerance = ToleranceFor(bounds.Radius(), distance);
-        pieces_.push_back({piece, instance, CoarsenessFor(tolerance, instance.Transform), distance, style.TakesDecals});
+        pieces_.push_back({piece, shown, CoarsenessFor(tolerance, instance.Transform), distance, style.TakesDecals});
     }
+}
+
+bool DrawList::HidesSubject(const BoundingBox& bounds) const {
+    if (!viewpoint_.Subject || bounds.Radius() > kLargestFadedRadius) return false;
+    // The subject is a head, and what hides the body below it counts too.
+    const std::array<QVector3D, 2> points{*viewpoint_.Subject, *viewpoint_.Subject - kUp * kSubjectHeight};
+    return std::ranges::none_of(points, [&](QVector3D point) { return bounds.DistanceTo(point) <= kSubjectReach; }) &&
+           std::ranges::any_of(points, [&](QVector3D point) {
+               const QVector3D way = point - viewpoint_.Position;
+               const float length = way.length();
+               return length > kSubjectReach &&
+                      bounds.Crosses(viewpoint_.Position, viewpoint_.Position + way * (1 - kSubjectReach / length));
+           });
 }
 
 void DrawList::AddDecal(const Decal& decal) {

@@ -52,6 +52,8 @@ public:
 
 private:
     float ToleranceFor(float radius, float distance) const;
+    /// Whether the piece stands between the viewpoint and its subject, and is not so large that it is the ground.
+    bool HidesSubject(const BoundingBox& bounds) const;
     void AddShadowCaster(PieceDraw draw, const BoundingBox& bounds);
     void AddQuad(const std::array<SpriteCorner, 4>& corners);
 

@@ -19,6 +19,8 @@ struct Viewpoint {
     float Near = 0.2f;
     float Far = 900;
     QSizeF Size{1280, 720};  // pixels
+    /// What the picture is about: whatever stands between the viewpoint and it is drawn see-through.
+    std::optional<QVector3D> Subject;
 
     /// Looks at a box from a direction, from as close as shows all of it.
     static Viewpoint Framing(const BoundingBox& box, const QQuaternion& rotation, float fieldOfView, QSizeF size);

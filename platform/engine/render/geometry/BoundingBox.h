@@ -42,6 +42,26 @@ struct BoundingBox {
         return ((gap + Abs(gap)) / 2).length();
     }
 
+    /// Whether the straight line between the two points passes through the box.
+    bool Crosses(QVector3D from, QVector3D to) const {
+        if (IsEmpty()) return false;
+        float enter = 0;
+        float leave = 1;
+        const QVector3D way = to - from;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::abs(way[axis]) < 1e-6f) {
+                if (from[axis] < Min[axis] || from[axis] > Max[axis]) return false;
+                continue;
+            }
+            const float a = (Min[axis] - from[axis]) / way[axis];
+            const float b = (Max[axis] - from[axis]) / way[axis];
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+            if (enter > leave) return false;
+        }
+        return true;
+    }
+
     /// How far the box reaches from its centre along a unit direction.
     float ReachAlong(QVector3D direction) const { return QVector3D::dotProduct(Abs(direction), HalfSize()); }
 

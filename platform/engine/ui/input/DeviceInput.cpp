@@ -54,6 +54,16 @@ void DeviceInput::SetCursorLocked(bool locked) {
     UpdateCapture();
 }
 
+void DeviceInput::AddCover() {
+    ++covers_;
+    UpdateCapture();
+}
+
+void DeviceInput::RemoveCover() {
+    covers_ = std::max(covers_ - 1, 0);
+    UpdateCapture();
+}
+
 bool DeviceInput::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
@@ -137,11 +147,14 @@ void DeviceInput::ReleaseEverything() {
 }
 
 void DeviceInput::UpdateCapture() {
-    const bool captured = cursorLocked_ && window_ && window_->isActive() && !usingTouch_ && !IsKeyHeld(Qt::Key_Alt);
+    const bool captured =
+        cursorLocked_ && covers_ == 0 && window_ && window_->isActive() && !usingTouch_ && !IsKeyHeld(Qt::Key_Alt);
     if (std::exchange(cursorCaptured_, captured) == captured || !window_) return;
     window_->setCursor(captured ? Qt::BlankCursor : Qt::ArrowCursor);
     window_->setMouseGrabEnabled(captured);
+    // What a free cursor did on its way to a button turns nobody's camera.
     mousePosition_.reset();
+    frame_.MouseMovement = {};
 }
 
 void DeviceInput::TrackMouse(QPointF globalPosition) {

@@ -69,8 +69,14 @@ public:
     void SetCursorLocked(bool locked);
     bool IsCursorLocked() const { return cursorLocked_; }
 
-    /// Whether it really is held: not while Alt is down, the window is inactive or the player uses a touch screen.
+    /// Whether it really is held: not while Alt is down, the window is inactive, the player uses a touch screen or
+    /// something covers the game.
     bool IsCursorCaptured() const { return cursorCaptured_; }
+
+    /// Counts the windows, dialogs and full-screen overlays on screen: while there is any, the cursor is free to press
+    /// their buttons, whatever the lock says. Every cover that is added must be removed exactly once.
+    void AddCover();
+    void RemoveCover();
 
 private:
     struct FrameEvents {
@@ -102,6 +108,7 @@ private:
     bool usingTouch_ = false;
     bool cursorLocked_ = false;
     bool cursorCaptured_ = false;
+    int covers_ = 0;
 };
 
 }  // namespace zovu::engine

@@ -7,6 +7,7 @@ TouchArea {
 
     anchors.fill: parent
     blocksWheel: true
+    Component.onCompleted: ui.Dim(this)
 
     Rectangle {
         id: shade

@@ -8,6 +8,7 @@ Rectangle {
     width: Math.max(height, label.implicitWidth + 16)
     height: 28
     radius: 8
+    Component.onCompleted: ui.KeepClear(this)
     visible: !ui.UsesTouch
     color: Theme.paper
     border { color: Theme.ink; width: 2 }

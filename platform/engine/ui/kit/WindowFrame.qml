@@ -48,6 +48,7 @@ Item {
 
             Slab {
                 id: banner
+                objectName: "windowTitle"
                 anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
                 width: Math.max(300, titleRow.width + 72)
                 height: 80

@@ -122,6 +122,30 @@ TEST_F(CharacterViewTest, ANameShowsLiterallyOverOthersNearbyIfWantedAndVisible)
     EXPECT_FALSE(IsShown("nickname"));
 }
 
+TEST_F(CharacterViewTest, TheNamesOfPlayersWhoStandCloseDoNotRunIntoOneAnother) {
+    AddIdleOpponent({-0.3f, 0, 7}, "Player#9302");
+    AddIdleOpponent({0.3f, 0, 7.4f}, "Player#1211");
+    AddIdleOpponent({6, 0, 7}, "Player#5555");
+    Advance(1);
+    const std::vector<QRectF> names = AreasShown("nickname");
+    EXPECT_EQ(names.size(), 2) << "the one farther behind gives way, the one apart stays";
+    for (size_t one = 0; one < names.size(); ++one) {
+        for (size_t other = one + 1; other < names.size(); ++other) EXPECT_FALSE(names[one].intersects(names[other]));
+    }
+}
+
+TEST_F(CharacterViewTest, NamesGiveWayToAWindowWhoseShadeTheyWouldReadThrough) {
+    AddIdleOpponent({2, 0, 6}, "Mia");
+    Advance(0.6);
+    EXPECT_EQ(AreasShown("nickname").size(), 1);
+    Tap("settingsButton");
+    Advance(0.5);
+    EXPECT_TRUE(AreasShown("nickname").empty());
+    Tap("UIGameSettings/closeButton");
+    Advance(0.5);
+    EXPECT_EQ(AreasShown("nickname").size(), 1);
+}
+
 TEST_F(CharacterViewTest, ASkinThatIsPutOnGoesThroughTheSimulationToTheModel) {
     const auto costume = [this] { return Player().Object().Find("FullBody_Slot")->Get<ModelRenderer>()->ModelName(); };
     FindComponent<SkinInRuntimeUpdateProvider>()->SetNewPart(*PartDatabase::Instance().VariantDataByName("banana"));

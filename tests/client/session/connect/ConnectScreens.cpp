@@ -41,7 +41,7 @@ TEST_F(ConnectScreens, AnOnlineMatchWithAWildNameAndTheWayBackIntoIt) {
 
 TEST_F(ConnectScreens, AnotherPlayersMarkupAndEmojiAreOnlyText) {
     const QString name = "<size=900>😈<sprite name=gem>👩‍👩‍👧";
-    PlayOnline("CourseIntro");
+    PlayOnline("CourseBasics");
     AddIdleOpponent(Player().Object().Position() + QVector3D(0, 0, 3), name.toStdString());
     Advance(1.1);
     EXPECT_TRUE(TextOf("UIGame/players").contains(name));

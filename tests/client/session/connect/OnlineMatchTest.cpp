@@ -17,7 +17,7 @@ namespace {
 using namespace engine;
 using namespace testing;
 
-constexpr const char* kMap = "CourseIntro";
+constexpr const char* kMap = "CourseBasics";
 
 class OnlineMatchTest : public OnlineTest {
 protected:

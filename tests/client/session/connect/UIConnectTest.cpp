@@ -14,7 +14,7 @@ namespace {
 using namespace engine;
 using namespace testing;
 
-constexpr const char* kMap = "CourseIntro";
+constexpr const char* kMap = "CourseBasics";
 
 class UIConnectTest : public OnlineTest {
 protected:

@@ -18,7 +18,7 @@ using namespace testing;
 using relay::RealtimeClient;
 using relay::Receivers;
 
-constexpr const char* kMap = "CourseIntro";
+constexpr const char* kMap = "CourseBasics";
 constexpr const char* kWildName = "<size=400%><b>😈</b> {NAME} 🏳️‍🌈 &lt;";
 
 class UIRoomTest : public OnlineTest {
@@ -84,6 +84,28 @@ TEST_F(UIRoomTest, OnlyTheMasterCountsAndStartsAndItStartsOnce) {
     EXPECT_THAT(log_.Lines(LogLevel::Info), Contains(HasSubstr("Starting SimRunner")).Times(1));
 }
 
+TEST_F(UIRoomTest, ANonMastersRoomPropertiesReachNobodyAndStartNothing) {
+    using namespace relay::message;
+    const RealtimeClient& master = AddGuest("Host");
+    EnterRoom();
+    const relay::Properties before = master.CurrentRoom()->CustomProperties;
+    const QString title = TextOf("mapTitle");
+    const relay::AppSettings settings = GameSettings();
+    const relay::Properties forged = {
+        {kStartedProperty, true}, {kMapGuidProperty, static_cast<std::int64_t>(lockstep::AssetIdOf("CourseCandy"))}};
+    const auto hostile = relay_.DialByHand(
+        7, {Greeting{}, Login{.AppId = settings.AppId, .AppVersion = settings.AppVersion, .RegionCode = "eu"},
+            JoinRandomRoom{}, SetRoomProperties{forged}});
+    Advance(2);
+
+    EXPECT_EQ(UIMain::Client()->CurrentRoom()->PlayerCount(), 3);
+    EXPECT_EQ(UIMain::Client()->CurrentRoom()->CustomProperties, before);
+    EXPECT_EQ(master.CurrentRoom()->CustomProperties, before);
+    EXPECT_TRUE(IsShown("UIRoom"));
+    EXPECT_EQ(TextOf("mapTitle"), title);
+    EXPECT_EQ(SimSession::Instance().Runner(), nullptr);
+}
+
 TEST_F(UIRoomTest, WhoeverMissedTheStartEventStartsWithTheMark) {
     RealtimeClient& master = AddGuest("Host");
     master.RaiseEvent(kStartRoomEvent, {}, Receivers::All);
@@ -116,7 +138,7 @@ TEST_F(UIRoomTest, TheMasterSetsTheRoomUpAndFourPlayersStartIt) {
     AddGuest("Dan");
     AwaitMatch();
     EXPECT_THAT(Reported(), Contains("room_4_players"));
-    EXPECT_EQ(LevelSelection::Instance().SelectedSceneName(), "CourseCandy");
+    EXPECT_EQ(LevelSelection::Instance().SelectedSceneName(), "CourseBasics");
     EXPECT_FALSE(guest.CurrentRoom()->Access.IsVisible);
     EXPECT_TRUE(guest.CurrentRoom()->CustomProperties.contains(kStartedProperty));
 }

@@ -12,7 +12,7 @@ namespace {
 using namespace engine;
 using namespace testing;
 
-constexpr const char* kMap = "CourseIntro";
+constexpr const char* kMap = "CourseBasics";
 
 class WatchdogTest : public OnlineTest {
 protected:

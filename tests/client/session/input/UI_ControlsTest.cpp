@@ -4,6 +4,8 @@
 #include "client/session/input/LocalInput.h"
 #include "client/session/input/UI_Controls.h"
 #include "client/session/input/WeaponSprintInput.h"
+#include "client/shell/settings/StatsController.h"
+#include "platform/engine/ui/GameWindow.h"
 #include "platform/engine/ui/input/DeviceInput.h"
 #include "simulation/schema/Globals.h"
 #include "tests/client/support/MatchTest.h"
@@ -78,6 +80,28 @@ TEST_F(UI_ControlsTest, AWindowFreesTheCursorAndStopsActions) {
     PressKey(Qt::Key_Escape);
     Step();
     EXPECT_TRUE(Sent().Jump.IsDown);
+}
+
+TEST_F(UI_ControlsTest, TheFrameCounterLeavesTheCursorHintFree) {
+    StatsController* stats = StatsController::Instance();
+    ASSERT_TRUE(stats);
+    stats->SetStatsSettings({.ShowFPS = true, .ShowRAM = true});
+    Advance(1.2);
+    const std::vector<QRectF> figures = AreasShown("statsText");
+    ASSERT_EQ(figures.size(), 1);
+    for (const char* control : {"cursorHint", "joystick", "jumpButton", "sprintButton"}) {
+        for (const QRectF& area : AreasShown(control)) EXPECT_FALSE(figures.front().intersects(area)) << control;
+    }
+    EXPECT_EQ(AreasShown("cursorHint").size(), 1);
+}
+
+class UI_ControlsScreens : public UI_ControlsTest {};
+
+TEST_F(UI_ControlsScreens, WithTheFrameCounter) {
+    StatsController::Instance()->SetStatsSettings({.ShowFPS = true, .ShowRAM = true});
+    PressKey(Qt::Key_W);
+    Advance(1.2);
+    Screenshot("frame-counter");
 }
 
 TEST_F(UI_ControlsTest, ThePitchStopsAtItsLimitsAndCanBeInverted) {

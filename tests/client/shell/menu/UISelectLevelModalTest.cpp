@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(UISelectLevelModalTest, OnlyFriendsAndOnlineOnlyLevelsGoOnline) {
-    EXPECT_EQ(TakeStart(), "none CourseIntro");
+    EXPECT_EQ(TakeStart(), "none CourseBasics");
 
     Modes().ShowOnlineFriendsLevelsWindow();
     EXPECT_FALSE(IsShown("fastConnectButton"));
@@ -45,6 +45,17 @@ TEST_F(UISelectLevelModalTest, OnlyFriendsAndOnlineOnlyLevelsGoOnline) {
     Tap("Hockey/newGameButton");
     EXPECT_EQ(TakeStart(), "offline Hockey");
     EXPECT_TRUE(AdvanceUntil([] { return SceneManager::Instance().IsLoaded("Hockey"); }));
+}
+
+TEST_F(UISelectLevelModalTest, TheCourseThatTeachesOpensTheSoloList) {
+    Modes().ShowOfflineLevelsWindow();
+    EXPECT_TRUE(TextOf("CourseBasics").contains("First Steps"));
+    const QPointF first = CenterOf("CourseBasics");
+    for (const char* level :
+         {"CourseCandy", "CourseLava", "FallingFloor", "Football", "Gauntlet", "Hockey", "KartRace", "KingOfTheHill"}) {
+        const QPointF other = CenterOf(level);
+        EXPECT_TRUE(other.y() > first.y() || (other.y() == first.y() && other.x() > first.x())) << level;
+    }
 }
 
 TEST_F(UISelectLevelModalTest, TheOfflineListAfterTheFriendsListStartsOffline) {
@@ -81,7 +92,7 @@ TEST_F(UISelectLevelModalTest, QuickPlayTakesTheTenthLevelOrElseTheDefault) {
 
     QFile::remove(ContentPath("maps/Hockey.json"));
     play_->Require<PlayAuto>().PlayAutoClick();
-    EXPECT_EQ(TakeStart(), "offline CourseIntro");
+    EXPECT_EQ(TakeStart(), "offline CourseBasics");
 }
 
 TEST_F(UISelectLevelModalTest, ALevelThatCannotBeLoadedGivesTheMenuBack) {

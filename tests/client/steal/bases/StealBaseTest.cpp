@@ -3,9 +3,12 @@
 #include "platform/engine/render/components/ModelRenderer.h"
 #include "simulation/schema/steal/StealBaseComponents.h"
 #include "tests/client/steal/StealWorldTest.h"
+#include "tests/support/services/FakeAdNetwork.h"
 
 namespace zovu::client {
 namespace {
+
+using services::FakeAdNetwork;
 
 using namespace engine;
 using namespace simulation;
@@ -58,6 +61,11 @@ TEST_F(StealBaseTest, IsLockedByItsOwnerAndForcedOpenByARival) {
     EXPECT_EQ(Drawn(BaseOf(kMe), "Floor*/Laser*"), 0);
 
     stepOnButton();
+    // The window that tells of the lock shades the scene, and its label with it.
+    EXPECT_FALSE(IsShown("StealBaseBlockButtonView"));
+    Tap("StealBlockAdWindowView/closeButton");
+    FakeAdNetwork::Instance().Finish();
+    Step(2);
     EXPECT_EQ(LockLabel(), "Locked: 58s");
     EXPECT_EQ(Drawn(BaseOf(kMe), "Floor*/Laser*"), 2);
     EXPECT_EQ(TakeToast(), "Your base is locked for 60 s");

@@ -79,7 +79,7 @@ TEST_P(CourseRunTest, FromTheLevelCardToTheResultAndBackOverTwoSittings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Courses, CourseRunTest,
-                         testing::Values("CourseIntro", "CourseCandy", "CourseLava", "Gauntlet"),
+                         testing::Values("CourseBasics", "CourseCandy", "CourseLava", "Gauntlet"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

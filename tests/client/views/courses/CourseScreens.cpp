@@ -1,5 +1,9 @@
+#include "client/session/camera/CameraTimelineController.h"
+#include "client/views/courses/SkinPerRespawnSaveProvider.h"
 #include "client/views/levels/LevelSaver.h"
 #include "client/views/results/GameResultController.h"
+#include "platform/engine/storage/Json.h"
+#include "platform/engine/storage/Preferences.h"
 #include "tests/client/support/CourseTest.h"
 
 namespace zovu::client {
@@ -15,7 +19,7 @@ protected:
 };
 
 TEST_F(CourseScreens, IntroAndRespawn) {
-    ShowFromCheckpoint("CourseIntro", 2);
+    ShowFromCheckpoint("CourseBasics", 2);
     Die();
     Screenshot("respawn");
 }
@@ -38,8 +42,28 @@ TEST_F(CourseScreens, GauntletAndDefeat) {
     Screenshot("result-lose");
 }
 
+TEST_F(CourseScreens, CountdownsOfTheCoursesWithBots) {
+    for (const char* map : {"CourseCandy", "CourseLava"}) {
+        Enter(map);
+        CameraTimelineController::Instance()->StopAnimation();
+        // Within the time that a countdown takes to reach "2", whether there is one or not.
+        static_cast<void>(AdvanceUntil([this] { return IsShown("goLabel") && TextOf("goLabel") == "2"; }, 2.5));
+        Screenshot(QString("start-") + map);
+    }
+}
+
+TEST_F(CourseScreens, CheckpointPrize) {
+    engine::App().Get<engine::Preferences>().SetString(SkinPerRespawnSaveProvider::kSaveKey,
+                                                       engine::ToJson(SkinPerRespawnSave{"Hat_Cowboy_001", 4}));
+    PlayCourse();
+    Reach(0);
+    Reach(1);
+    Advance(1.5);
+    Screenshot("checkpoint-prize");
+}
+
 TEST_F(CourseScreens, LevelCardsWithProgress) {
-    LevelSaver::Save("CourseIntro", {.RecordTimeInSeconds = 59});
+    LevelSaver::Save("CourseBasics", {.RecordTimeInSeconds = 59});
     LevelSaver::Save("CourseCandy", {.CheckPoint = 4, .RecordTimeInSeconds = 3725});
     LevelSaver::Save("CourseLava", {.CheckPoint = 0});
     Boot();

@@ -50,6 +50,8 @@ TEST_F(SkinPerCheckpointsTest, ShowsTheProgressAtEveryThirdCheckpointAndHoldsThe
     Reach(1);
     Advance(1.5);
     EXPECT_EQ(TextOf("SkinPerCheckpointsView/badge"), "67%");
+    // More than the course has: the count goes on from course to course.
+    EXPECT_EQ(TextOf("SkinPerCheckpointsView/caption"), "Checkpoints to this prize, on any course: 3");
     EXPECT_EQ(Stored().CountOfReachedCheckpoints, 6);
     EXPECT_EQ(StandingAt(), 1);
 

@@ -88,5 +88,14 @@ TEST_F(EmoteScreens, Panel) {
     Screenshot("emotes");
 }
 
+using EmotePanelScreens = MatchTest;
+
+TEST_F(EmotePanelScreens, Open) {
+    PlayYard();
+    PressKey(Qt::Key_C);
+    Advance(0.5);
+    Screenshot("emote-panel");
+}
+
 }  // namespace
 }  // namespace zovu::client

@@ -31,5 +31,22 @@ TEST_F(LevelSaverTest, WhatIsMissingOrUnreadableHasTheDefaults) {
     EXPECT_THAT(log_.Errors(), testing::ElementsAre(testing::HasSubstr("Torn")));
 }
 
+TEST_F(LevelSaverTest, ProgressKeptUnderARenamedScenesFormerNameIsTheRenamedScenes) {
+    auto& preferences = App().Get<Preferences>();
+    const QString old = R"({"CheckPoint":3,"CurrentTimeInSeconds":20,"RecordTimeInSeconds":41})";
+    preferences.SetString("CourseIntro", old);
+    preferences.SetString("Save_AllLevels", R"({"levels":[{"sceneName":"CourseIntro","save":)" + old + "}]}");
+    EXPECT_EQ(LevelSaver::Load("CourseBasics"), (LevelSave{3, 20, 41}));
+    ASSERT_EQ(LevelSaver::LoadAllLevels().Levels.size(), 1u);
+    EXPECT_EQ(LevelSaver::LoadAllLevels().Levels[0].SceneName, "CourseBasics");
+
+    // A cloud record of an older version names the former scene too.
+    LevelSaver::Save("CourseIntro", {5, 0, 38});
+    EXPECT_EQ(LevelSaver::Load("CourseBasics"), (LevelSave{5, 0, 38}));
+    const auto all = LevelSaver::LoadAllLevels().Levels;
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].Save, (LevelSave{5, 0, 38}));
+}
+
 }  // namespace
 }  // namespace zovu::client

@@ -131,6 +131,14 @@ TEST_P(BadNetworkTest, PeersAgreeWhileTheyComeAndGo) {
     }
     isQuiet = true;
     match.Run(10s);
+    // A resend that is lost twice on its way comes more than a second late on this network: wait for the peers behind.
+    match.RunUntil(
+        [&] {
+            std::vector<Tick> ticks;
+            for (const ScriptedPeer& peer : match.Peers) ticks.push_back(peer.IsPlaying() ? peer.VerifiedTick() : 0);
+            return std::ranges::max(ticks) - std::ranges::min(ticks) < kTicksPerSecond / 2;
+        },
+        5s);
 
     for (const ScriptedPeer& peer : match.Peers) {
         EXPECT_TRUE(peer.IsPlaying());

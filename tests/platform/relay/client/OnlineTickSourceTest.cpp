@@ -192,6 +192,95 @@ TEST_F(OnlineTickSourceTest, AnotherDonorStepsInWhenTheFirstFails) {
     }
 }
 
+TEST_F(OnlineTickSourceTest, AJoinerRefusesAnAlteredFrameAndPlaysInTheSameWorldAsTheOthers) {
+    /// Answers a request for a frame before the peer's own session can, with the frame of that tick altered.
+    struct Forger : RealtimeCallbacks {
+        void OnMatchNotice(const MatchNotice& notice) override {
+            const auto* request = std::get_if<message::FrameRequest>(&notice);
+            if (!request) return;
+            lockstep::SimFrame frame(Peer->Game().Context());
+            lockstep::Snapshot::Read(Kept.at(request->AtTick), frame);
+            const_cast<walk::Walker*>(walk::FindWalker(frame, PlayerSlot(1)))->Position += 5;
+            Peer->Client->SendToMatch(
+                message::FrameUpload{request->RequestId, request->AtTick, PackFrame(lockstep::Snapshot::Write(frame))});
+            ++Forgeries;
+        }
+        ScriptedPeer* Peer = nullptr;
+        std::map<Tick, Bytes> Kept;
+        int Forgeries = 0;
+    };
+    Forger forger;
+    forger.Peer = &match.Join();
+    match.Join().PollInput = [] { return 1; };
+    match.Join();
+    forger.Peer->Game().OnTickSimulated = [&](const lockstep::SimFrame& frame) {
+        if (frame.IsVerified()) forger.Kept[frame.Number()] = lockstep::Snapshot::Write(frame);
+    };
+    forger.Peer->Client->AddCallbackTarget(forger);
+    match.Run(2s);
+
+    ScriptedPeer& joiner = match.Join();
+    EXPECT_EQ(forger.Forgeries, 1);
+    EXPECT_EQ(joiner.ResyncCount, 1);
+    ExpectAgreement();
+    EXPECT_EQ(VerifiedWalker(joiner, match.Peers[1])->Position,
+              VerifiedWalker(match.Peers[2], match.Peers[1])->Position);
+}
+
+TEST_F(OnlineTickSourceTest, AnOutvotedPeerGoesOnFromTheMajoritysFrameWithinASecondAndAtMostOnceAMinute) {
+    for (int count = 0; count < 3; ++count) match.Join();
+    ScriptedPeer& witness = match.Peers[0];
+    ScriptedPeer& faulty = match.Peers[2];
+    faulty.PollInput = [] { return 1; };
+    match.Run(2s);
+    const auto plant = [&] { const_cast<walk::Walker*>(VerifiedWalker(faulty, faulty))->Position += 1000; };
+    const auto agrees = [&] {
+        return faulty.VerifiedTick() == witness.VerifiedTick() &&
+               lockstep::Snapshot::Checksum(faulty.Game().Verified()) ==
+                   lockstep::Snapshot::Checksum(witness.Game().Verified());
+    };
+
+    plant();
+    ASSERT_FALSE(agrees());
+    ASSERT_TRUE(match.RunUntil(agrees, 1s));
+    const Time correctedAt = match.Network.Now();
+    EXPECT_THAT(faulty.Errors, ElementsAre(HasSubstr("Walker, field Position")));
+
+    match.Run(5s);
+    plant();
+    EXPECT_FALSE(match.RunUntil(agrees, 5s));
+    ASSERT_TRUE(match.RunUntil(agrees, 60s));
+    EXPECT_NEAR((match.Network.Now() - correctedAt) / 1s, 60, 1);
+    EXPECT_EQ(faulty.Errors.size(), 2);
+
+    const std::vector<std::string> errors = witness.Errors;
+    match.Run(3s);
+    EXPECT_TRUE(agrees());
+    EXPECT_EQ(witness.Errors, errors);
+}
+
+TEST_F(OnlineTickSourceTest, PeersThatJoinAndVanishUnseatedKeepNoPlaceFromAnHonestPlayer) {
+    using namespace message;
+    ScriptedPeer& host = match.Join();
+    const std::string room = host.Client->CurrentRoom()->Name;
+    for (int wave = 0, device = 100; wave < 3; ++wave) {
+        std::vector<std::unique_ptr<Transport>> vanishing;
+        for (int count = 0; count < 4; ++count) {
+            vanishing.push_back(match.DialByHand(++device, {Greeting{}, Login{}, JoinRoom{room}}));
+        }
+        match.Run(1s);
+        ASSERT_EQ(host.Client->CurrentRoom()->PlayerCount(), 5);
+        for (int count = 0; count < 4; ++count) match.Network.Cut(device - count);
+        match.Run(kSilenceTimeout + 1s);
+    }
+
+    ScriptedPeer& honest = match.Add();
+    honest.Connect();
+    ASSERT_TRUE(match.RunUntilPlaying(honest, 2s));
+    EXPECT_EQ(honest.Client->CurrentRoom()->Name, room);
+    EXPECT_THAT(honest.Errors, IsEmpty());
+}
+
 TEST_F(OnlineTickSourceTest, ARejoinGoesOnFromTheOwnFrameAndHearsNothingOfItsAbsence) {
     ScriptedPeer& peer = match.Join();
     match.Run(2s);

@@ -149,6 +149,28 @@ TEST_F(RealtimeClientTest, ABadServerGetsADisconnectAndNoCrash) {
     }
 }
 
+TEST_F(RealtimeClientTest, ARoomChangesOnlyByItsMasterWhateverTheRelayPassesOn) {
+    using namespace message;
+    const auto server = relay.Network.Listen({"liar", kDefaultPort});
+    Player& player = Add();
+    player->ConnectUsingSettings({.UseNameServer = false, .Server = "liar"}, "Ann");
+    Settle();
+    const ConnectionId connection = server->Poll().at(0).Connection;
+    const auto answer = [&](const ServerMessage& message) {
+        server->Send(connection, Encode(message), Delivery::Reliable);
+        Settle();
+    };
+    answer(Welcome{"ann"});
+    player->CreateRoom({});
+    answer(RoomEntered{.Room = {.Name = "room", .Master = 1, .Players = {{.ActorNumber = 1}, {.ActorNumber = 2}}},
+                       .LocalActor = 1});
+    answer(RoomNotice(RoomChanged{.Access = {.IsOpen = false}, .Changes = {{"STARTED", true}}, .Sender = 2}));
+    answer(RoomNotice(RoomChanged{.Changes = {{"MAP", int64_t{3}}}, .Sender = 1}));
+
+    EXPECT_EQ(player->CurrentRoom()->CustomProperties, (Properties{{"MAP", int64_t{3}}}));
+    EXPECT_TRUE(player->CurrentRoom()->Access.IsOpen);
+}
+
 TEST_F(RealtimeClientTest, TheLinkOfAStalledLoopIsKeptAliveForAWhileAndLosesNothing) {
     RelayLink link(relay.Network.GetDialer(9), relay.Network.GetClock());
     link.Open({.Server = {"127.0.0.1", kDefaultPort}}, false);

@@ -90,8 +90,25 @@ TEST_F(RelayServerTest, PropertiesAndEventsKeepTheirTypesAndSenders) {
     EXPECT_THAT(guest.Events, ElementsAre(FieldsAre(110, PropertyValue(), 2)));
 }
 
+TEST_F(RelayServerTest, OnlyTheMastersRoomPropertiesReachAnyone) {
+    using namespace message;
+    Player& host = Host();
+    Player& guest = Guest();
+    EXPECT_FALSE(guest->SetRoomProperties({{"STARTED", true}}));
+    const auto hostile =
+        relay.DialByHand(9, {Greeting{}, Login{}, JoinRoom{"room"}, SetRoomProperties{{{"STARTED", true}}}});
+    Settle();
+    host->SetRoomProperties({{"MAP", int64_t{3}}});
+    Settle();
+
+    for (Player* player : {&host, &guest}) {
+        EXPECT_EQ((*player)->CurrentRoom()->CustomProperties, (Properties{{"MAP", int64_t{3}}}));
+        EXPECT_THAT(player->Heard(), Contains(StartsWith("room changed")).Times(1));
+    }
+}
+
 TEST_F(RelayServerTest, TheMasterMigratesAndPlacesAndRoomsExpire) {
-    Host({.Access = {.MaxPlayers = 2}, .PlayerTtl = 20s, .EmptyRoomTtl = 5s});
+    Seat(Host({.Access = {.MaxPlayers = 2}, .PlayerTtl = 20s, .EmptyRoomTtl = 5s}));
     Player& guest = Guest();
     guest.Heard();
 
@@ -127,6 +144,7 @@ TEST_F(RelayServerTest, ARejoinNeedsTheTokenAndADeadConnection) {
     };
     EXPECT_EQ(tryRejoin(token), "join failed 32746");
 
+    Seat(guest);
     relay.Network.Cut(1);
     for (const std::string& wrong : {std::string(), token.substr(1), host->RejoinToken()}) {
         EXPECT_EQ(tryRejoin(wrong), "join failed 32748");
