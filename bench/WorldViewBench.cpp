@@ -1,11 +1,12 @@
-#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/MemeTag.h"
+#include "bench/WindowedApplication.h"
 #include "platform/engine/render/components/Camera.h"
 #include "platform/engine/ui/GameWindow.h"
 
@@ -19,8 +20,8 @@ constexpr int kFrameRate = 60;
 /// The time is the main thread's until the frame is handed to OpenGL.
 void WorldLabels(benchmark::State& state) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) return state.SkipWithError("It needs a display");
-    const QTemporaryDir data;
-    Application application({.DataFolder = data.path()});
+    WindowedApplication windowed;
+    Application& application = windowed.Get();
 
     SceneObject& camera = SceneObject::Create("Camera").Add<Camera>().Object();
     std::vector<MemeTag*> tags;

@@ -7,6 +7,7 @@
 
 #include "client/ads/Ads.h"
 #include "client/ads/RewardedAdStatus.h"
+#include "client/reward/backend/AdsRewardServices.h"
 #include "client/session/RegisterMatch.h"
 #include "client/session/connect/RegisterConnect.h"
 #include "client/shell/RegisterShellUi.h"
@@ -22,6 +23,8 @@
 #include "client/shell/notifications/NotificationsManager.h"
 #include "client/shell/save/RegisterSave.h"
 #include "client/shell/time/ServerTimeManager.h"
+#include "client/shop/payment/RegisterPayment.h"
+#include "client/shop/screen/RegisterShop.h"
 #include "client/skins/RegisterSkins.h"
 #include "client/steal/RegisterStealWindows.h"
 #include "client/steal/RegisterStealWorld.h"
@@ -51,6 +54,8 @@ void RegisterFeatures() {
     RegisterAudio();
     RewardedAdStatus::Register();
     RegisterSkins();
+    RegisterShop();
+    RegisterPayment();
     RegisterLoading();
     RegisterLevelStart();
     RegisterShellUi();
@@ -75,6 +80,7 @@ void StartGame() {
     ButtonSoundPlayer::Instance();
     NotificationsManager::Instance();
     Ads::FindOrCreate();
+    reward::AdsRewardServices::Instance();
     QObject::connect(&SceneManager::Instance(), &SceneManager::SceneLoaded, &ServerTimeManager::Instance(),
                      &ServerTimeManager::Synchronize);
 
