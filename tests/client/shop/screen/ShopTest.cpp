@@ -65,7 +65,8 @@ TEST_F(ShopTest, EveryWayOfPayingGrantsOnceAndChargesOnce) {
     EXPECT_TRUE(EmojiProvider::Instance().IsPurchased("Love"));
     EXPECT_TRUE(EmoteAnimationProvider::Instance().IsPurchased("Backflip"));
     const auto& analytics = FakeAnalytics::Instance();
-    EXPECT_EQ(std::ranges::count(analytics.Events, "shop"), 1);
+    // "shop" is the skin window's event, not the shop screen's.
+    EXPECT_EQ(std::ranges::count(analytics.Events, "shop"), 0);
     EXPECT_EQ(std::ranges::count(analytics.Events, "purchased"), 4);
     EXPECT_EQ(analytics.Parameters.at("purchase_for_coins"), R"({"mesh":"emoji_love","price":300})");
     EXPECT_EQ(analytics.Parameters.at("purchase_for_crystals"), R"({"mesh":"dance_backflip","price":40})");
