@@ -28,7 +28,9 @@ bool CanOpenBattlePass() {
     return false;
 }
 
-bool CanOpenDailyReward() {
+/// Whether the daily bonus gives this very skin; until the daily bonus comes, none is.
+bool InDailyBonus(const QString& skinName) {
+    Q_UNUSED(skinName);
     return false;
 }
 
@@ -114,7 +116,7 @@ void CharacterCustomizationUI::OpenBattlePass() {
 }
 
 void CharacterCustomizationUI::OpenDailyReward() {
-    if (selectedVariant_ && CanOpenDailyReward()) Log::Info("[CharacterCustomizationUI] Daily reward");
+    if (selectedVariant_ && InDailyBonus(selectedVariant_->Name)) Log::Info("[CharacterCustomizationUI] Daily reward");
 }
 
 void CharacterCustomizationUI::OpenShop() {
@@ -252,7 +254,7 @@ void CharacterCustomizationUI::PreviewVariant(Part& part, Variant& variant) {
 
     const BattlePassManager* pass = App().Find<BattlePassManager>();
     const bool inPass = CanOpenBattlePass() && pass && pass->IsInBattlePass(variant.Name);
-    const bool inDaily = !inPass && CanOpenDailyReward();
+    const bool inDaily = !inPass && InDailyBonus(variant.Name);
     SetShowsBattlePassButton(inPass);
     SetShowsDailyRewardButton(inDaily);
     SetShowsShopButton(!inPass && !inDaily && ShopSellsSkin(variant.Name));
