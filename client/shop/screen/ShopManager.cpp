@@ -44,10 +44,11 @@ void ShopManager::OnStart() {
     connect(manager_.get(), &ShopManagerBase::OnPackPurchased, this, &ShopManager::OnPackPurchased);
     manager_->LoadCatalog();
     SubscribeToPaymentPage();
-    // A restored cloud record may own what the cards show as for sale.
-    if (auto* cloud = App().Find<GooglePlaySaveManager>()) {
-        connect(cloud, &GooglePlaySaveManager::OnLoadComplete, this, [this] { InvokeStoreInitializing(); });
-    }
+    // A restored cloud record may own what the cards show as for sale, whenever the cloud comes up.
+    connect(&GooglePlaySaveManager::Instance(), &GooglePlaySaveManager::OnLoadComplete, this,
+            [this](const GameSaveData* record) {
+                if (record) InvokeStoreInitializing();
+            });
 }
 
 void ShopManager::SubscribeToPaymentPage() {

@@ -3,6 +3,8 @@
 #include <QFile>
 
 #include "client/ads/Ads.h"
+#include "client/shell/cloud/GameDataApplier.h"
+#include "client/shell/cloud/GooglePlaySaveManager.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/battlepass/BattlePassManager.h"
 #include "client/shop/purchase/IAPShopManager.h"
@@ -188,6 +190,28 @@ TEST_F(ShopTest, APackIsOneSaveAndItsWindowShowsOnlyWhatIsNew) {
     EXPECT_TRUE(BattlePassManager::Instance().HasPremiumPass());
     EXPECT_EQ(PrefsManager::GetInt("Gems"), 350);
     EXPECT_THAT(LocalShopProvider().GetData(), ElementsAre("starter_pack", "big_pack"));
+}
+
+TEST_F(ShopTest, ARestoreTakesNoPurchaseAwayAndTheCardsShowWhatItBrought) {
+    // No-ads paid in roubles on this device: no store receipt holds it, only the local record and the flag.
+    PrefsManager::SetString(LocalShopProvider::kSaveKey, R"({"itemIds":["no_ads"]})");
+    PrefsManager::SetBool("IS_PURCHASE", true);
+    OpenShop();
+    EXPECT_FALSE(IsShown("buy-no_ads"));
+    EXPECT_TRUE(IsShown("buy-starter_pack"));
+
+    // Another device's record bought the starter pack, and never no-ads.
+    GameSaveData record;
+    record.SetData(LocalShopProvider::kSaveKey, R"({"itemIds":["starter_pack"]})");
+    record.SetDataBool("IS_PURCHASE", false);
+    ASSERT_TRUE(GameDataApplier::ApplySaveData(record));
+    emit GooglePlaySaveManager::Instance().OnLoadComplete(&record);
+    Step();
+
+    EXPECT_THAT(LocalShopProvider().GetData(), ElementsAre("no_ads", "starter_pack"));
+    EXPECT_TRUE(Ads::LoadDataPurchase());
+    EXPECT_FALSE(IsShown("buy-no_ads"));
+    EXPECT_FALSE(IsShown("buy-starter_pack"));
 }
 
 TEST_F(ShopTest, APassOfAnotherSeasonIsNeitherShownNorSold) {
