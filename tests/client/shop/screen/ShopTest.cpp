@@ -226,6 +226,24 @@ TEST_F(ShopTest, APassOfAnotherSeasonIsNeitherShownNorSold) {
     EXPECT_THAT(FakeStore::Instance().Purchases, testing::IsEmpty());
 }
 
+TEST_F(ShopTest, AStorePurchaseThatASetAsideRecordNamesIsConfirmedNotGrantedAgain) {
+    OpenShop();
+    // Granted and saved, and the record torn before the store heard of the confirmations.
+    PrefsManager::SetString(IAPShopManager::kProcessedTransactionsKey, R"({"Ids":["order-7","order-1","order-8)");
+    const int gems = Gems();
+    FakeStore& store = FakeStore::Instance();
+    for (const char* id : {"order-7", "order-8", "order-9"}) {
+        store.Open.push_back(store.Products.at("gems_small"));
+        store.Open.back().TransactionId = id;
+    }
+    store.RaiseOpenPurchases();
+    Step();
+    TakeDialog();
+    EXPECT_EQ(Gems(), gems + 100) << "only order-9 is new";
+    EXPECT_THAT(store.Confirmed, ElementsAre("order-7", "order-8", "order-9"));
+    EXPECT_EQ(CountLog("named in the set-aside record"), 2);
+}
+
 TEST_F(ShopTest, AnUnreadableRecordIsLoggedOnceKeptAsideAndGrantsNothing) {
     for (const char* key : {LocalShopProvider::kSaveKey, MultipleItemsProvider::kSaveKey}) {
         RestartApplication();
