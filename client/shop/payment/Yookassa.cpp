@@ -384,7 +384,8 @@ Task<> Yookassa::PollStatus(QString paymentId, QString productId) {
 }
 
 void Yookassa::Settle(const QString& paymentId, const QString& productId, const QString& status) {
-    PendingPaymentsList list = LoadPendingPayments();
+    const PendingPaymentsList stored = LoadPendingPayments();
+    PendingPaymentsList list = stored;
     if (std::erase_if(list.payments, [&](const PendingPayment& entry) { return entry.paymentId == paymentId; }) == 0) {
         // Another poll of this payment, or one before a restart, has settled it.
         Log::Warning("[Yookassa] Payment {} was settled before", Quoted(paymentId));
@@ -395,7 +396,14 @@ void Yookassa::Settle(const QString& paymentId, const QString& productId, const 
         // The removal and whatever the listeners grant reach the disk in one save, so that after a kill the
         // payment is granted once or not yet.
         const PrefsManager::SaveBatch batch;
-        emit OnPurchaseSuccess(paymentId, productId);
+        bool granted = false;
+        emit OnPurchaseSuccess(paymentId, productId, &granted);
+        if (!granted) {
+            // Paid for and not given: the entry waits for a start that can grant it.
+            Log::Error("[Yookassa] Payment {} of {} succeeded, and nothing granted it; it stays open",
+                       Quoted(paymentId), Quoted(productId));
+            WritePendingPayments(stored);
+        }
         PrefsManager::Save();
     } else {
         PrefsManager::Save();

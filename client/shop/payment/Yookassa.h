@@ -47,8 +47,9 @@ public:
 
 signals:
     /// The payment has succeeded. It is raised within a `PrefsManager::SaveBatch` in which the stored entry has been
-    /// removed: grant the product within this call, and the removal and the grant reach the disk in the same save.
-    void OnPurchaseSuccess(const QString& paymentId, const QString& productId);
+    /// removed: grant the product within this call, and set `*granted`, and the removal and the grant reach the disk
+    /// in the same save. Unless a listener granted it, the entry stays stored, to be settled again at the next start.
+    void OnPurchaseSuccess(const QString& paymentId, const QString& productId, bool* granted);
     void OnPurchaseError(const QString& message);
 
 private:

@@ -125,9 +125,13 @@ void IAPShopManager::ProcessPurchase(const Product& product) {
             Log::Warning("[IAPShopManager] No card sells {}; its purchase stays open", product.Id);
             return;
         }
+        if (!ProcessPurchaseItem(product.Id)) {
+            // Paid for and not given: left open for a start that can grant it.
+            Log::Error("[IAPShopManager] The purchase of {} granted nothing; it stays open", product.Id);
+            return;
+        }
         processed.push_back(product.TransactionId);
         PrefsManager::SetString(kProcessedTransactionsKey, ToJson(TransactionIds{processed}));
-        ProcessPurchaseItem(product.Id);
         PrefsManager::Save();
         TenjinAnalyticsController::Instance().OnProcessPurchase(product);
     }

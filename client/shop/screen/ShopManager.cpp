@@ -193,12 +193,12 @@ void ShopManager::OnStartPurchase(ShopItem* card, const QString& email) {
     if (auto* dialog = FindComponent<YooKassaEmailController>(Inactive::Include)) dialog->Hide();
 }
 
-void ShopManager::Yookassa_OnPurchaseSuccess(const QString& paymentId, const QString& productId) {
+void ShopManager::Yookassa_OnPurchaseSuccess(const QString& paymentId, const QString& productId, bool* granted) {
     Q_UNUSED(paymentId);
     PrefsManager::SaveBatch batch;
-    if (!manager_->ProcessPurchaseItem(productId)) {
-        Log::Warning("[ShopManager] A payment for {} matches no card, and grants nothing", productId);
-    }
+    const bool given = manager_->ProcessPurchaseItem(productId);
+    if (!given) Log::Warning("[ShopManager] A payment for {} grants nothing here", productId);
+    if (granted) *granted = *granted || given;
 }
 
 void ShopManager::Yookassa_OnPurchaseError(const QString& message) {

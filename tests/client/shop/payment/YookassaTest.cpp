@@ -56,12 +56,15 @@ protected:
             return next;
         });
         Yookassa& payments = Instantiate("menu/Payment").Require<Yookassa>();
-        QObject::connect(
-            &payments, &Yookassa::OnPurchaseSuccess, [this](const QString& paymentId, const QString& productId) {
-                successes_.push_back(paymentId + " " + productId);
-                // What the shop's grant would save: the entry must be gone from the same preferences by now.
-                entryLeftAtGrant_ = PrefsManager::GetString(Yookassa::kPendingPaymentsKey).contains(paymentId);
-            });
+        QObject::connect(&payments, &Yookassa::OnPurchaseSuccess,
+                         [this](const QString& paymentId, const QString& productId, bool* granted) {
+                             successes_.push_back(paymentId + " " + productId);
+                             // What the shop's grant would save: the entry must be gone from the same preferences by
+                             // now.
+                             entryLeftAtGrant_ =
+                                 PrefsManager::GetString(Yookassa::kPendingPaymentsKey).contains(paymentId);
+                             *granted = grants_;
+                         });
         QObject::connect(&payments, &Yookassa::OnPurchaseError,
                          [this](const QString& message) { errors_.push_back(message); });
         Step();
@@ -88,6 +91,8 @@ protected:
     std::vector<QString> successes_;
     std::vector<QString> errors_;
     bool entryLeftAtGrant_ = true;
+    /// Whether the listener, as the shop would, grants what was paid.
+    bool grants_ = true;
 };
 
 TEST_F(YookassaTest, PaysThroughTheSheetsAndGrantsItsOwnProductOnce) {
@@ -261,6 +266,24 @@ TEST_F(YookassaTest, OpenPaymentsResumeAfterARestartFromTheirStoredAttempts) {
     EXPECT_THAT(successes_, IsEmpty());
     Advance(2);
     EXPECT_THAT(successes_, ElementsAre("old-1 gems_small"));
+    EXPECT_THAT(StoredIds(), IsEmpty());
+}
+
+TEST_F(YookassaTest, ASucceededPaymentThatNothingGrantsStaysOpenUntilAStartGrantsIt) {
+    statuses_["pay-1"] = {{.Status = 200, .Body = Status("succeeded")}};
+    grants_ = false;
+    Buy();
+    ASSERT_TRUE(AdvanceUntil([&] { return !successes_.empty(); }));
+    EXPECT_THAT(StoredIds(), ElementsAre("pay-1"));
+    EXPECT_THAT(log_.Errors(), ElementsAre(HasSubstr("Payment pay-1 of gems_small succeeded, and nothing granted it")));
+
+    RestartApplication();
+    grants_ = true;
+    successes_.clear();
+    StartMenu();
+    statuses_["pay-1"] = {{.Status = 200, .Body = Status("succeeded")}};
+    ASSERT_TRUE(AdvanceUntil([&] { return !successes_.empty(); }));
+    EXPECT_THAT(successes_, ElementsAre("pay-1 gems_small"));
     EXPECT_THAT(StoredIds(), IsEmpty());
 }
 

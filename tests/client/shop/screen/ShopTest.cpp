@@ -7,6 +7,7 @@
 #include "client/shell/cloud/GooglePlaySaveManager.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/battlepass/BattlePassManager.h"
+#include "client/shop/payment/Yookassa.h"
 #include "client/shop/purchase/IAPShopManager.h"
 #include "client/shop/purchase/LocalShopProvider.h"
 #include "client/shop/purchase/MultipleItemsProvider.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/storage/Preferences.h"
 #include "tests/support/services/FakeAdNetwork.h"
 #include "tests/support/services/FakeAnalytics.h"
+#include "tests/support/services/FakeHttpClient.h"
 #include "tests/support/services/FakeStore.h"
 
 namespace zovu::client {
@@ -26,6 +28,7 @@ namespace {
 using namespace engine;
 using services::FakeAdNetwork;
 using services::FakeAnalytics;
+using services::FakeHttpClient;
 using services::FakeStore;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -242,6 +245,24 @@ TEST_F(ShopTest, AStorePurchaseThatASetAsideRecordNamesIsConfirmedNotGrantedAgai
     EXPECT_EQ(Gems(), gems + 100) << "only order-9 is new";
     EXPECT_THAT(store.Confirmed, ElementsAre("order-7", "order-8", "order-9"));
     EXPECT_EQ(CountLog("named in the set-aside record"), 2);
+}
+
+TEST_F(ShopTest, APaidPassWhoseSeasonEndedBeforeItsGrantStaysOpenAndIsLogged) {
+    QFile season(ContentPath("resources/BattlePassDatabase.json"));
+    ASSERT_TRUE(season.open(QIODevice::ReadOnly));
+    WriteContent("resources/BattlePassDatabase.json", season.readAll().replace("\"season-1\"", "\"season-2\""));
+    PrefsManager::SetString(Yookassa::kPendingPaymentsKey,
+                            R"({"payments":[{"paymentId":"pay-1","productId":"premium_pass.season-1","attempts":0}]})");
+    FakeHttpClient::Instance().Route("?paymentId=", [](const HttpRequest&) {
+        return HttpResponse{.Status = 200, .Body = R"({"status":"success","paymentStatus":"succeeded"})"};
+    });
+    OpenShop();
+    Advance(2);
+    EXPECT_FALSE(BattlePassManager::Instance().HasPremiumPass());
+    EXPECT_FALSE(LocalShopProvider().Contains("premium_pass.season-1"));
+    ASSERT_EQ(Yookassa::Instance()->PendingPayments().size(), 1);
+    EXPECT_EQ(Yookassa::Instance()->PendingPayments().at(0).paymentId, "pay-1");
+    EXPECT_EQ(CountLog("succeeded, and nothing granted it"), 1);
 }
 
 TEST_F(ShopTest, AnUnreadableRecordIsLoggedOnceKeptAsideAndGrantsNothing) {
