@@ -1,5 +1,6 @@
 #include "client/shop/payment/Yookassa.h"
 
+#include <QPointer>
 #include <QUrl>
 #include <QUuid>
 
@@ -187,6 +188,23 @@ struct Yookassa::Bundle {
     QString Email;
 };
 
+class Yookassa::Flow {
+public:
+    Flow(Yookassa& page, QString productId) : page_(&page), productId_(std::move(productId)) {
+        ++page.flows_[productId_];
+    }
+    Flow(const Flow&) = delete;
+    Flow& operator=(const Flow&) = delete;
+    ~Flow() {
+        // The frame may end with its page.
+        if (page_ && --page_->flows_[productId_] == 0) page_->flows_.erase(productId_);
+    }
+
+private:
+    QPointer<Yookassa> page_;
+    QString productId_;
+};
+
 void Yookassa::Purchase(QString bundleId, QString bundleTitle, QString bundleDescription, QString amount,
                         QString currencyCode, QString email) {
     const QString receipt = email.trimmed().isEmpty() ? YookassaSettings::Instance().DefaultEmail : email.trimmed();
@@ -199,6 +217,12 @@ void Yookassa::RunTestTokenization() {
 
 std::vector<PendingPayment> Yookassa::PendingPayments() const {
     return LoadPendingPayments().payments;
+}
+
+bool Yookassa::IsPaying(const QString& productId) const {
+    if (flows_.contains(productId)) return true;
+    const std::vector<PendingPayment> stored = LoadPendingPayments().payments;
+    return std::ranges::find(stored, productId, &PendingPayment::productId) != stored.end();
 }
 
 void Yookassa::OnCreate() {
@@ -217,6 +241,7 @@ void Yookassa::OnStart() {
 }
 
 Task<> Yookassa::Pay(Bundle bundle) {
+    const Flow flow(*this, bundle.Data.id);
     const QString tokenAnswer = co_await services::PaymentPlugin::Instance().StartTokenization(
         ToJson(TokenizationRequest{.authData = Credentials(), .bundle = bundle.Data}));
     const auto token = TryFromJson<TokenResponse>(tokenAnswer);

@@ -45,6 +45,9 @@ public:
     /// The open payments as stored.
     std::vector<PendingPayment> PendingPayments() const;
 
+    /// Whether a payment for the product is under way: from `Purchase` until it is settled or has failed.
+    bool IsPaying(const QString& productId) const;
+
 signals:
     /// The payment has succeeded. It is raised within a `PrefsManager::SaveBatch` in which the stored entry has been
     /// removed: grant the product within this call, and set `*granted`, and the removal and the grant reach the disk
@@ -54,6 +57,8 @@ signals:
 
 private:
     struct Bundle;
+    /// Counts a purchase of its product as under way while it lives.
+    class Flow;
 
     void OnCreate() override;
     void OnStart() override;
@@ -77,6 +82,8 @@ private:
     void WritePendingPayments(const PendingPaymentsList& list) const;
 
     std::map<QString, engine::Task<>> polls_;
+    /// The purchases between `Purchase` and their end, by product.
+    std::map<QString, int> flows_;
 };
 
 }  // namespace zovu::client

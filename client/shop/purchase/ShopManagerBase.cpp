@@ -8,6 +8,7 @@
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/battlepass/BattlePassManager.h"
+#include "client/shop/payment/Yookassa.h"
 #include "client/shop/purchase/MultipleItemsProvider.h"
 #include "client/shop/screen/ShopItem.h"
 #include "client/skins/OwnedSkins.h"
@@ -67,12 +68,20 @@ std::optional<Payment> ShopManagerBase::CurrentPayment(const ShopItem& card) {
     return multiple.payments[used];
 }
 
+bool ShopManagerBase::CanBuyNow(const ShopItem& card) {
+    const ShopItemData& data = card.itemData();
+    if (!CurrentPayment(card) || (data.category == ShopItemCategory::BattlePass && !IsRunningSeason(data.battlePass)))
+        return false;
+    if (card.itemType() == ShopItemType::Consumable) return true;
+    // A payment in roubles leaves nothing owned until it is settled, so the open one counts as well.
+    const Yookassa* page = Yookassa::Instance();
+    return !IsOwned(card) && !(page && page->IsPaying(card.productId()));
+}
+
 void ShopManagerBase::BuyProduct(ShopItem& card) {
     const auto payment = CurrentPayment(card);
     Log::Info("Payment type: {}", EnumName(payment ? payment->Type : card.payment().Type));
-    const ShopItemData& data = card.itemData();
-    if (!payment || (data.category == ShopItemCategory::BattlePass && !IsRunningSeason(data.battlePass)) ||
-        IsOwned(card)) {
+    if (!payment || !CanBuyNow(card)) {
         Log::Warning("[ShopManagerBase] {} cannot be bought now", card.productId());
         return emit OnItemPurchaseStatus(&card, PurchaseStatus::PurchaseNotAvailable);
     }

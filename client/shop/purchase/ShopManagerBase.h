@@ -38,6 +38,10 @@ public:
     bool ProcessPurchaseItem(const QString& productId);
     bool ProcessPurchaseItem(ShopItem* card);
 
+    /// Whether the card may be paid for now: its window has a purchase left, a pass's season is running, and a card
+    /// sold once is neither owned nor under payment.
+    bool CanBuyNow(const ShopItem& card);
+
     std::optional<bool> IsPurchased(const ShopItem& card);
     /// Whether a card that is sold once has been: so a second tap, or a skin granted elsewhere, is not paid again.
     bool IsOwned(const ShopItem& card);

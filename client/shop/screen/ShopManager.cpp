@@ -180,6 +180,12 @@ void ShopManager::OnEmailRequired(ShopItem* card) {
 
 void ShopManager::OnStartPurchase(ShopItem* card, const QString& email) {
     if (!card) return;
+    // The dialog may answer twice, or after the card was bought elsewhere: the checks of BuyProduct hold here too.
+    if (!manager_->CanBuyNow(*card)) {
+        Log::Warning("[ShopManager] {} cannot be bought now", card->productId());
+        if (auto* dialog = FindComponent<YooKassaEmailController>(Inactive::Include)) dialog->Hide();
+        return OnItemPurchaseStatus(card, PurchaseStatus::PurchaseNotAvailable);
+    }
     float amount = GetProductPriceFromStore(card->productId());
     if (amount == 0) amount = card->payment().Price * 100;
     const QString title = card->Title().TextIn("Russian");

@@ -1,10 +1,13 @@
 #include <QRegularExpression>
 #include <QUrlQuery>
 
+#include "client/ads/Ads.h"
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/payment/Yookassa.h"
 #include "client/shop/payment/YookassaSettings.h"
+#include "client/shop/purchase/ShopManagerBase.h"
+#include "client/shop/screen/ShopItem.h"
 #include "client/shop/screen/ShopManager.h"
 #include "platform/engine/scene/content/Prefab.h"
 #include "platform/engine/storage/Json.h"
@@ -20,6 +23,7 @@ using namespace engine;
 using services::FakeHttpClient;
 using services::FakePaymentPlugin;
 using services::FakeSystemShell;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -406,6 +410,42 @@ TEST_F(RoublePurchaseTest, EachFailureIsOneLineInTheLogAndTheShopGoesOn) {
     Advance(10);
     EXPECT_EQ(Gems(), 100);
     EXPECT_EQ(Yookassa::Instance()->PendingPayments().size(), 0);
+}
+
+TEST_F(RoublePurchaseTest, AProductSoldOnceIsNotPaidAgainWhileItsPaymentIsOpen) {
+    FakePaymentPlugin::Instance().ConfirmationAnswer = R"({"status":true})";
+    creation_ = {.Status = 200, .Body = Created("pay-1")};
+    std::vector<HttpResponse> statuses(3, {.Status = 200, .Body = Status("pending")});
+    FakeHttpClient::Instance().Route("?paymentId=", [&](const HttpRequest&) {
+        if (statuses.empty()) return HttpResponse{.Status = 200, .Body = Status("succeeded")};
+        HttpResponse next = statuses.front();
+        statuses.erase(statuses.begin());
+        return next;
+    });
+    ShopManager& shop = *ShopManager::Instance();
+    ShopItem* card = shop.Manager()->FindCard("no_ads");
+    shop.BuyProduct("no_ads");
+    Step(2);
+    Tap("purchaseButton");
+    shop.OnStartPurchase(card, {});  // the dialog answering twice
+    Step(2);
+    EXPECT_EQ(FakePaymentPlugin::Instance().Tokenizations.size(), 1);
+    EXPECT_THAT(log_.Warnings(), Contains(HasSubstr("no_ads cannot be bought now")));
+
+    // Pending: the card refuses, with the dialog, and starts nothing.
+    log_.Clear();
+    shop.BuyProduct("no_ads");
+    Step(2);
+    EXPECT_THAT(TextOf("UIDialog/messageText").toStdString(), HasSubstr("cannot be bought now"));
+    EXPECT_FALSE(IsShown("purchaseButton"));
+    EXPECT_EQ(FakePaymentPlugin::Instance().Tokenizations.size(), 1);
+
+    ASSERT_TRUE(AdvanceUntil([] { return Ads::LoadDataPurchase(); }, 20));
+    EXPECT_EQ(Yookassa::Instance()->PendingPayments().size(), 0);
+    shop.BuyProduct("no_ads");
+    Step(2);
+    EXPECT_FALSE(IsShown("purchaseButton"));
+    EXPECT_EQ(FakePaymentPlugin::Instance().Tokenizations.size(), 1);
 }
 
 }  // namespace
