@@ -1,5 +1,7 @@
 #include "bench/WindowedApplication.h"
 
+#include <QCoreApplication>
+
 #include "client/app/Game.h"
 #include "client/shell/save/ApplicationManager.h"
 #include "platform/engine/storage/Preferences.h"

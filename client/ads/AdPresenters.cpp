@@ -1,6 +1,7 @@
 #include "client/ads/AdPresenters.h"
 
 #include "client/ads/Ads.h"
+#include "platform/engine/core/Log.h"
 
 namespace zovu::client {
 
@@ -36,13 +37,21 @@ void InterstitialAdProvider::Finish() {
 void RewardedAdProvider::Present(const QString& placement) {
     CallIfSet(BeforePresent);
     Ads* ads = Ads::Instance();
-    if (!ads || ads->IsPurchase()) return Finish(true);
+    if (!ads) {
+        // Without ads there is nothing to watch, and so nothing earned; only no-ads bought grants without one.
+        engine::Log::Warning("[Ads] No ads, so the rewarded ad of {} earns nothing", placement);
+        return Finish(false);
+    }
+    if (ads->IsPurchase()) return Finish(true);
 
     CallIfSet(BeforePresentAd);
     ads->ShowRewarded(placement);
     // A skipped ad is never reported, so the wait ends with the next request, whoever makes it.
     connect(ads, &Ads::OnRewardedAdRequested, this, &RewardedAdProvider::StopWaiting);
-    connect(ads, &Ads::OnRewardedAdCompleted, this, [this](const QString&, bool earned) { Finish(earned); });
+    connect(ads, &Ads::OnRewardedAdCompleted, this, [this, placement](const QString& completed, bool earned) {
+        // Only the ad that was asked for here pays.
+        if (completed == placement) Finish(earned);
+    });
 }
 
 void RewardedAdProvider::Finish(bool earned) {

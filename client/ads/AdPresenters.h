@@ -28,8 +28,8 @@ private:
     std::function<void()> handler_;
 };
 
-/// Shows a rewarded ad and calls the handler if that very ad earns its reward. With no-ads bought, the reward is
-/// granted at once.
+/// Shows a rewarded ad and calls the handler if that very ad, of the placement asked for, earns its reward. With
+/// no-ads bought, the reward is granted at once; without ads at all, nothing is earned.
 class RewardedAdProvider : public AdPresenter {
 public:
     void SetHandler(std::function<void(bool earned)> handler) { handler_ = std::move(handler); }

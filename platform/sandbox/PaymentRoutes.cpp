@@ -92,7 +92,7 @@ public:
         return database_.Transaction([&] { return Find("id", id); });
     }
 
-    static std::string Answer(const Payment& payment, const std::string& host) {
+    static std::string Answer(const Payment& payment, const std::string& ownUrl) {
         JsonWriter json;
         json.BeginObject();
         json.Key("status");
@@ -112,7 +112,7 @@ public:
         json.BeginObject();
         json.Key("confirmation_url");
         json.String(payment.Confirmation == "external" ? std::string()
-                                                       : "https://" + host + "/yookassa/confirm/" + payment.Id +
+                                                       : ownUrl + "/yookassa/confirm/" + payment.Id +
                                                              (payment.Query.empty() ? "" : "?" + payment.Query));
         json.Key("type");
         json.String(payment.Confirmation);
@@ -252,20 +252,22 @@ void PaymentRules::Validate(const JsonReader& json) const {
     }
 }
 
-void AddPaymentRoutes(httplib::Server& server, Database& database, Clock clock) {
+void AddPaymentRoutes(httplib::Server& server, Database& database, Clock clock, std::function<QString()> ownUrl) {
     auto payments = std::make_shared<Payments>(database, std::move(clock),
                                                engine::LoadContent<PaymentRules>("sandbox/Payments.json"));
 
-    server.Post(kPaymentRoute, [payments](const httplib::Request& request, httplib::Response& response) {
-        try {
-            const Payment payment = payments->Create(request.body);
-            response.set_content(Payments::Answer(payment, request.get_header_value("Host")), "application/json");
-        } catch (const Refusal& refusal) {
-            Refuse(response, 400, refusal.what());
-        } catch (const engine::JsonError&) {
-            Refuse(response, 400, "the body is not a payment");
-        }
-    });
+    server.Post(kPaymentRoute,
+                [payments, ownUrl = std::move(ownUrl)](const httplib::Request& request, httplib::Response& response) {
+                    try {
+                        const Payment payment = payments->Create(request.body);
+                        // The device opens this address, or posts to it: a request's own Host header never chooses it.
+                        response.set_content(Payments::Answer(payment, ownUrl().toStdString()), "application/json");
+                    } catch (const Refusal& refusal) {
+                        Refuse(response, 400, refusal.what());
+                    } catch (const engine::JsonError&) {
+                        Refuse(response, 400, "the body is not a payment");
+                    }
+                });
 
     server.Get(kPaymentRoute, [payments](const httplib::Request& request, httplib::Response& response) {
         const std::string id = request.get_param_value("paymentId");

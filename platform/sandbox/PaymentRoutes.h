@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "platform/engine/storage/Record.h"
@@ -47,7 +48,8 @@ struct PaymentRules {
 /// - POST /yookassa/confirm/<id> with "confirm" or "cancel" settles a pending payment; GET there is the page for a
 ///   browser.
 /// - GET /yookassa/payment.php?paymentId= tells the payment's status.
+/// Confirmation pages are addressed at `ownUrl()`, the sandbox's own address, whatever a request names as its host.
 /// Throws JsonError for bad rules.
-void AddPaymentRoutes(httplib::Server& server, Database& database, Clock clock);
+void AddPaymentRoutes(httplib::Server& server, Database& database, Clock clock, std::function<QString()> ownUrl);
 
 }  // namespace zovu::sandbox

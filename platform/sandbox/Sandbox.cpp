@@ -133,7 +133,7 @@ void Sandbox::AddRoutes() {
     identity_->AddRoutes(*server_);
     AddSavedGameRoutes(*server_, *database_, *identity_);
     rewards_->AddRoutes(*server_);
-    AddPaymentRoutes(*server_, *database_, clock_);
+    AddPaymentRoutes(*server_, *database_, clock_, [this] { return Url(); });
 }
 
 void Sandbox::Listen(int port) {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QPointer>
+
 #include "platform/engine/scene/Component.h"
 
 namespace zovu::client {
 
 class PromoWindowView;
+class ShopItem;
 
-/// The no-ads offer below it. Buying goes through the store, whose grant removes the ads; the offer then closes.
+/// The no-ads offer below it. It holds the shop's own no-ads card, so that buying goes through the shop as from the
+/// menu and is granted once; the grant removes the ads, and the offer then closes.
 class PromoWindowController : public engine::Component {
     Q_OBJECT
 
@@ -18,9 +22,12 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void Buy();
+    void ShowCard();
 
     PromoWindowView* view_ = nullptr;
+    QPointer<ShopItem> card_;
 };
 
 }  // namespace zovu::client

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "client/shell/windows/MatchWindow.h"
+#include "platform/engine/text/Term.h"
 
 namespace zovu::client {
 
-/// The offer to remove ads: a pitch and the card that buys it.
+/// The offer to remove ads: a pitch and the shop's card that buys it.
 class PromoWindowView : public MatchWindow {
     Q_OBJECT
+    ZOVU_PROPERTY(engine::Term, Title)
+    ZOVU_PROPERTY(engine::Term, Description)
+    ZOVU_PROPERTY(QString, Icon)
     ZOVU_PROPERTY(QString, Price)
+    ZOVU_PROPERTY(bool, InRoubles)
     ZOVU_PROPERTY(bool, CanBuy)
     ZOVU_PROPERTY(bool, IsPurchased)
 

@@ -151,7 +151,8 @@ Task<RequestResult> ServerProvider::Exchange(Call call, QString token, bool refr
     request.Headers.Add("Game-Name", settings_.GameName.toUtf8());
 
     const HttpResponse response = co_await HttpClient::Instance().Send(std::move(request));
-    const QString body = QString::fromUtf8(response.Body);
+    // Without an HTTP answer whatever arrived is a fragment, not the server's word: it reads as no answer at all.
+    const QString body = response.Status == 0 ? QString() : QString::fromUtf8(response.Body);
     const bool hidden = IsSignInRoute(call.Endpoint);
 
     RequestResult result;

@@ -9,6 +9,7 @@
 #include "client/shell/settings/SettingsSystem.h"
 #include "client/shop/battlepass/BattlePassManager.h"
 #include "client/shop/daily/DailyBonusManager.h"
+#include "client/shop/purchase/LocalShopProvider.h"
 #include "client/skins/CharacterSkinSaver.h"
 #include "client/skins/MainMenuSkinProvider.h"
 #include "client/skins/OwnedSkins.h"
@@ -22,6 +23,8 @@ namespace zovu::client {
 using namespace engine;
 
 namespace {
+
+constexpr const char* kAdsRemovedKey = "IS_PURCHASE";
 
 /// Whether a preference that is read as a record would still be read. One that would not must not replace what the
 /// device holds: the owned skins or the season's progress would be gone.
@@ -38,6 +41,23 @@ bool IsReadable(const QString& key, const QString& value) {
     return true;
 }
 
+/// What was bought on either device stays bought: a purchase paid in roubles leaves no store receipt to restore it.
+void MergePurchases(const GameSaveData& data) {
+    LocalShopProvider::LocalShopItemIds merged{LocalShopProvider().GetData()};
+    if (const QString text = data.GetData(LocalShopProvider::kSaveKey); !text.isEmpty()) {
+        if (const auto cloud = TryFromJson<LocalShopProvider::LocalShopItemIds>(text)) {
+            for (const QString& id : cloud->itemIds) {
+                if (std::ranges::find(merged.itemIds, id) == merged.itemIds.end()) merged.itemIds.push_back(id);
+            }
+            PrefsManager::SetString(LocalShopProvider::kSaveKey, ToJson(merged));
+        } else {
+            Log::Warning("[GameDataApplier] Keeping the local {}: the cloud's cannot be read",
+                         LocalShopProvider::kSaveKey);
+        }
+    }
+    if (data.GetDataBool(kAdsRemovedKey)) PrefsManager::SetBool(kAdsRemovedKey, true);
+}
+
 /// Every entry becomes a preference. Numbers and flags get their types before anything is saved or announced.
 void ApplyPreferences(const GameSaveData& data) {
     // The calendar's two entries go together: one that cannot be read keeps both of the device's.
@@ -47,8 +67,11 @@ void ApplyPreferences(const GameSaveData& data) {
         if (!value.isEmpty() && !IsReadable(key, value)) dailyReadable = false;
     }
     for (const auto& [key, value] : data.GameData()) {
-        // The device's own account of the revisions is no entry of the record.
-        if (value.isEmpty() || key.startsWith("CloudSave_")) continue;
+        // The device's own account of the revisions is no entry of the record; purchases are merged, not replaced.
+        if (value.isEmpty() || key.startsWith("CloudSave_") || key == LocalShopProvider::kSaveKey ||
+            key == kAdsRemovedKey) {
+            continue;
+        }
         const bool daily = key == CloudKeys::kDailyClaimDate || key == CloudKeys::kDailyRewards;
         if (daily && !dailyReadable) {
             Log::Error("[GameDataApplier] Keeping the local calendar: the cloud's {} cannot be read", key);
@@ -60,8 +83,9 @@ void ApplyPreferences(const GameSaveData& data) {
     }
     for (const char* key : {CloudKeys::kCoins, CloudKeys::kGems}) PrefsManager::SetInt(key, data.GetDataInt(key));
     for (const char* key : CloudKeys::kFlagPreferences) {
-        if (data.Has(key)) PrefsManager::SetBool(key, data.GetDataBool(key));
+        if (data.Has(key) && QString(key) != kAdsRemovedKey) PrefsManager::SetBool(key, data.GetDataBool(key));
     }
+    MergePurchases(data);
     PrefsManager::SetBool(CloudKeys::kStealTutorial, data.GetDataBool(CloudKeys::kStealTutorial));
 }
 

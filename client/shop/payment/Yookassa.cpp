@@ -1,5 +1,6 @@
 #include "client/shop/payment/Yookassa.h"
 
+#include <QPointer>
 #include <QUrl>
 #include <QUuid>
 
@@ -187,6 +188,40 @@ struct Yookassa::Bundle {
     QString Email;
 };
 
+class Yookassa::Flow {
+public:
+    Flow(Yookassa& page, QString productId) : page_(&page), productId_(std::move(productId)) {
+        ++page.flows_[productId_];
+    }
+    Flow(const Flow&) = delete;
+    Flow& operator=(const Flow&) = delete;
+    ~Flow() {
+        // The frame may end with its page.
+        if (!page_) return;
+        if (--page_->flows_[productId_] == 0) page_->flows_.erase(productId_);
+        if (!orderId_.isEmpty()) page_->sending_.erase(orderId_);
+    }
+
+    /// The order that this purchase sends, which no resumption sends besides.
+    void Sends(const QString& orderId) {
+        orderId_ = orderId;
+        page_->sending_.insert(orderId);
+    }
+
+private:
+    QPointer<Yookassa> page_;
+    QString productId_;
+    QString orderId_;
+};
+
+struct Yookassa::Sent {
+    HttpResponse Response;
+    /// Whether any attempt may have reached the endpoint.
+    bool MayHaveArrived = false;
+    /// Whether the endpoint has said, for certain, that it made no payment for the order.
+    bool Refused() const { return Response.Status == 400 || !MayHaveArrived; }
+};
+
 void Yookassa::Purchase(QString bundleId, QString bundleTitle, QString bundleDescription, QString amount,
                         QString currencyCode, QString email) {
     const QString receipt = email.trimmed().isEmpty() ? YookassaSettings::Instance().DefaultEmail : email.trimmed();
@@ -201,22 +236,80 @@ std::vector<PendingPayment> Yookassa::PendingPayments() const {
     return LoadPendingPayments().payments;
 }
 
+bool Yookassa::IsPaying(const QString& productId) const {
+    if (flows_.contains(productId)) return true;
+    const std::vector<PendingPayment> stored = LoadPendingPayments().payments;
+    return std::ranges::find(stored, productId, &PendingPayment::productId) != stored.end();
+}
+
 void Yookassa::OnCreate() {
     ClaimInstance();
 }
 
+void Yookassa::OnEnable() {
+    // The menu shows again: whatever ended while it was hidden starts anew.
+    if (started_) Resume();
+}
+
 void Yookassa::OnStart() {
+    started_ = true;
+    Resume();
+}
+
+void Yookassa::Resume() {
     for (const PendingPayment& payment : LoadPendingPayments().payments) {
-        // Nothing can be asked about an entry without an id; it stays stored for whoever can mend it.
-        if (payment.paymentId.isEmpty()) {
+        if (!payment.paymentId.isEmpty()) {
+            Poll(payment.paymentId, payment.productId);
+        } else if (!payment.orderId.isEmpty() && !payment.order.isEmpty()) {
+            if (!sending_.contains(payment.orderId)) Resend(payment.orderId, payment.productId, payment.order);
+        } else {
+            // Nothing can be asked about an entry without an id; it stays stored for whoever can mend it.
             Log::Error("[Yookassa] An open payment of {} has no id", Quoted(payment.productId));
-            continue;
         }
-        Poll(payment.paymentId, payment.productId);
     }
 }
 
+Task<Yookassa::Sent> Yookassa::SendOrder(QByteArray order) {
+    const HttpRequest creation{.Method = "POST",
+                               .Url = YookassaSettings::Instance().ServerUrl,
+                               .Headers = {{{"Content-Type", "application/json"}}},
+                               .Body = std::move(order)};
+    Sent sent{.Response = co_await HttpClient::Instance().Send(creation)};
+    sent.MayHaveArrived = !sent.Response.NeverSent;
+    // An answer that never came may have followed a payment that was made: the same order again gets that payment,
+    // never a second one.
+    for (int retry = 0; sent.Response.Status == 0 && !sent.Response.NeverSent && retry < kCreationRetries; ++retry) {
+        Log::Warning("[Yookassa] No answer to the new payment ({}); asking again for the same order",
+                     sent.Response.Error);
+        co_await Wait::RealSeconds(kRetrySeconds);
+        sent.Response = co_await HttpClient::Instance().Send(creation);
+    }
+    co_return sent;
+}
+
+Task<> Yookassa::Resend(QString orderId, QString productId, QString order) {
+    Flow flow(*this, productId);
+    flow.Sends(orderId);
+    const Sent sent = co_await SendOrder(order.toUtf8());
+    // An earlier sending may have arrived, so only the endpoint's own refusal ends the order.
+    if (sent.Response.Status == 400) {
+        Log::Warning("[Yookassa] The open order of {} was refused ({}); no payment was made for it", Quoted(productId),
+                     FailureOf(sent.Response));
+        DropOrder(orderId);
+        co_return;
+    }
+    const auto answer =
+        sent.Response.Succeeded() ? TryFromJson<PaymentResponse>(QString::fromUtf8(sent.Response.Body)) : std::nullopt;
+    if (!answer || answer->status != "success" || !answer->payment || answer->payment->id.isEmpty()) {
+        Log::Warning("[Yookassa] The open order of {} got no payment ({}); it is sent again at the next start",
+                     Quoted(productId), sent.Response.Succeeded() ? QString("unusable answer") : sent.Response.Error);
+        co_return;
+    }
+    StoreAndPoll(orderId, answer->payment->id, productId);
+}
+
 Task<> Yookassa::Pay(Bundle bundle) {
+    Flow flow(*this, bundle.Data.id);
     const QString tokenAnswer = co_await services::PaymentPlugin::Instance().StartTokenization(
         ToJson(TokenizationRequest{.authData = Credentials(), .bundle = bundle.Data}));
     const auto token = TryFromJson<TokenResponse>(tokenAnswer);
@@ -233,26 +326,21 @@ Task<> Yookassa::Pay(Bundle bundle) {
         .orderId = QUuid::createUuid().toString(QUuid::WithoutBraces),
         .description = bundle.Data.description,
     };
-    const HttpRequest creation{.Method = "POST",
-                               .Url = YookassaSettings::Instance().ServerUrl,
-                               .Headers = {{{"Content-Type", "application/json"}}},
-                               .Body = ToJson(request).toUtf8()};
-    HttpResponse response = co_await HttpClient::Instance().Send(creation);
-    // An answer that never came may have followed a payment that was made: the same order again gets that payment,
-    // never a second one.
-    for (int retry = 0; response.Status == 0 && !response.NeverSent && retry < kCreationRetries; ++retry) {
-        Log::Warning("[Yookassa] No answer to the new payment ({}); asking again for the same order", response.Error);
-        co_await Wait::RealSeconds(kRetrySeconds);
-        response = co_await HttpClient::Instance().Send(creation);
-    }
-    if (!response.Succeeded()) {
-        emit OnPurchaseError(FailureOf(response));
+    const QByteArray order = ToJson(request).toUtf8();
+    // Kept from before it leaves until its answer is known: a kill or a lost answer leaves the order to send again,
+    // and the endpoint answers it with the payment that it made, if it made one.
+    flow.Sends(request.orderId);
+    StoreOrder(request.orderId, bundle.Data.id, order);
+    const Sent sent = co_await SendOrder(order);
+    if (!sent.Response.Succeeded()) {
+        if (sent.Refused()) DropOrder(request.orderId);
+        emit OnPurchaseError(FailureOf(sent.Response));
         co_return;
     }
-    co_await Follow(QString::fromUtf8(response.Body), std::move(bundle));
+    co_await Follow(QString::fromUtf8(sent.Response.Body), std::move(bundle), request.orderId);
 }
 
-Task<> Yookassa::Follow(QString answer, Bundle bundle) {
+Task<> Yookassa::Follow(QString answer, Bundle bundle, QString orderId) {
     const auto response = TryFromJson<PaymentResponse>(answer);
     if (!response) {
         emit OnPurchaseError("Failed to parse server response");
@@ -270,7 +358,7 @@ Task<> Yookassa::Follow(QString answer, Bundle bundle) {
     const PaymentInfo& payment = *response->payment;
     const QString& productId = bundle.Data.id;
     if (payment.status == "success") {
-        StoreAndPoll(payment.id, productId);
+        StoreAndPoll(orderId, payment.id, productId);
     } else if (payment.status != "pending") {
         Log::Warning("[Yookassa] Payment {} was created as \"{}\", which is not followed", Quoted(payment.id),
                      Quoted(payment.status));
@@ -278,23 +366,23 @@ Task<> Yookassa::Follow(QString answer, Bundle bundle) {
         emit OnPurchaseError("Missing confirmation data in server response");
     } else if (payment.confirmation->type == "external") {
         if (payment.payment_method.type.compare("sberbank", Qt::CaseInsensitive) == 0) {
-            StoreAndPoll(payment.id, productId);
+            StoreAndPoll(orderId, payment.id, productId);
         } else {
             co_await Confirm(payment.id, payment.confirmation->confirmation_url, payment.payment_method.type,
-                             std::move(bundle));
+                             std::move(bundle), orderId);
         }
     } else if (payment.confirmation->type == "redirect" && !payment.confirmation->confirmation_url.isEmpty()) {
         co_await Confirm(payment.id, payment.confirmation->confirmation_url, payment.payment_method.type,
-                         std::move(bundle));
+                         std::move(bundle), orderId);
     } else {
         emit OnPurchaseError("Unsupported confirmation type: " + Quoted(payment.confirmation->type));
     }
 }
 
-Task<> Yookassa::Confirm(QString paymentId, QString url, QString method, Bundle bundle) {
+Task<> Yookassa::Confirm(QString paymentId, QString url, QString method, Bundle bundle, QString orderId) {
     // Stored before the buyer confirms, so that a payment confirmed just before a restart is still settled.
     const QString productId = bundle.Data.id;
-    Store(paymentId, productId);
+    Store(orderId, paymentId, productId);
     if (YookassaSettings::Instance().OpenConfirmationInBrowser && url.contains("sbp")) {
         services::SystemShell::Instance().OpenUrl(url);
         Poll(paymentId, productId);
@@ -319,15 +407,40 @@ Task<> Yookassa::Confirm(QString paymentId, QString url, QString method, Bundle 
     Poll(paymentId, productId);
 }
 
-void Yookassa::StoreAndPoll(const QString& paymentId, const QString& productId) {
-    Store(paymentId, productId);
+void Yookassa::StoreAndPoll(const QString& orderId, const QString& paymentId, const QString& productId) {
+    Store(orderId, paymentId, productId);
     Poll(paymentId, productId);
 }
 
-void Yookassa::Store(const QString& paymentId, const QString& productId) {
+void Yookassa::StoreOrder(const QString& orderId, const QString& productId, const QByteArray& order) {
     PendingPaymentsList list = LoadPendingPayments();
-    if (std::ranges::find(list.payments, paymentId, &PendingPayment::paymentId) != list.payments.end()) return;
-    list.payments.push_back({paymentId, productId, 0});
+    list.payments.push_back({.productId = productId, .orderId = orderId, .order = QString::fromUtf8(order)});
+    WritePendingPayments(list);
+    PrefsManager::Save();
+}
+
+namespace {
+
+bool IsOrder(const PendingPayment& entry, const QString& orderId) {
+    return entry.paymentId.isEmpty() && entry.orderId == orderId;
+}
+
+}  // namespace
+
+void Yookassa::Store(const QString& orderId, const QString& paymentId, const QString& productId) {
+    PendingPaymentsList list = LoadPendingPayments();
+    const auto orders =
+        std::erase_if(list.payments, [&](const PendingPayment& entry) { return IsOrder(entry, orderId); });
+    const bool known = std::ranges::find(list.payments, paymentId, &PendingPayment::paymentId) != list.payments.end();
+    if (known && orders == 0) return;
+    if (!known) list.payments.push_back({.paymentId = paymentId, .productId = productId});
+    WritePendingPayments(list);
+    PrefsManager::Save();
+}
+
+void Yookassa::DropOrder(const QString& orderId) {
+    PendingPaymentsList list = LoadPendingPayments();
+    if (std::erase_if(list.payments, [&](const PendingPayment& entry) { return IsOrder(entry, orderId); }) == 0) return;
     WritePendingPayments(list);
     PrefsManager::Save();
 }
@@ -384,7 +497,8 @@ Task<> Yookassa::PollStatus(QString paymentId, QString productId) {
 }
 
 void Yookassa::Settle(const QString& paymentId, const QString& productId, const QString& status) {
-    PendingPaymentsList list = LoadPendingPayments();
+    const PendingPaymentsList stored = LoadPendingPayments();
+    PendingPaymentsList list = stored;
     if (std::erase_if(list.payments, [&](const PendingPayment& entry) { return entry.paymentId == paymentId; }) == 0) {
         // Another poll of this payment, or one before a restart, has settled it.
         Log::Warning("[Yookassa] Payment {} was settled before", Quoted(paymentId));
@@ -395,7 +509,14 @@ void Yookassa::Settle(const QString& paymentId, const QString& productId, const 
         // The removal and whatever the listeners grant reach the disk in one save, so that after a kill the
         // payment is granted once or not yet.
         const PrefsManager::SaveBatch batch;
-        emit OnPurchaseSuccess(paymentId, productId);
+        bool granted = false;
+        emit OnPurchaseSuccess(paymentId, productId, &granted);
+        if (!granted) {
+            // Paid for and not given: the entry waits for a start that can grant it.
+            Log::Error("[Yookassa] Payment {} of {} succeeded, and nothing granted it; it stays open",
+                       Quoted(paymentId), Quoted(productId));
+            WritePendingPayments(stored);
+        }
         PrefsManager::Save();
     } else {
         PrefsManager::Save();

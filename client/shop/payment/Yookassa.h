@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "platform/engine/async/Task.h"
 #include "platform/engine/scene/SceneSingleton.h"
@@ -8,12 +9,15 @@
 
 namespace zovu::client {
 
-/// A payment that is open on the payment endpoint: created, perhaps confirmed, not yet settled.
+/// A payment that is open on the payment endpoint: created, perhaps confirmed, not yet settled. Before the endpoint
+/// has answered its creation it is an order: no payment id yet, and the order's id and request, to send again.
 struct PendingPayment {
     QString paymentId;
     QString productId;
     int attempts = 0;  // status answers so far that were not final
-    ZOVU_RECORD(PendingPayment, paymentId, productId, attempts)
+    QString orderId;
+    QString order;
+    ZOVU_RECORD(PendingPayment, paymentId, productId, attempts, orderId, order)
 };
 
 struct PendingPaymentsList {
@@ -45,25 +49,45 @@ public:
     /// The open payments as stored.
     std::vector<PendingPayment> PendingPayments() const;
 
+    /// Whether a payment for the product is under way: from `Purchase` until it is settled or has failed.
+    bool IsPaying(const QString& productId) const;
+
 signals:
     /// The payment has succeeded. It is raised within a `PrefsManager::SaveBatch` in which the stored entry has been
-    /// removed: grant the product within this call, and the removal and the grant reach the disk in the same save.
-    void OnPurchaseSuccess(const QString& paymentId, const QString& productId);
+    /// removed: grant the product within this call, and set `*granted`, and the removal and the grant reach the disk
+    /// in the same save. Unless a listener granted it, the entry stays stored, to be settled again at the next start.
+    void OnPurchaseSuccess(const QString& paymentId, const QString& productId, bool* granted);
     void OnPurchaseError(const QString& message);
 
 private:
     struct Bundle;
+    /// Counts a purchase of its product as under way while it lives.
+    class Flow;
+
+    struct Sent;
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
+    /// Polls every stored payment, and sends every stored order again, unless that is under way.
+    void Resume();
 
     engine::Task<> Pay(Bundle bundle);
+    /// Sends an order, and again while no answer comes.
+    engine::Task<Sent> SendOrder(QByteArray order);
+    /// An order stored before a restart, or whose answer never came: the endpoint answers it with the payment that it
+    /// made for it, if any.
+    engine::Task<> Resend(QString orderId, QString productId, QString order);
     /// What the endpoint answered to the creation.
-    engine::Task<> Follow(QString answer, Bundle bundle);
-    engine::Task<> Confirm(QString paymentId, QString url, QString method, Bundle bundle);
+    engine::Task<> Follow(QString answer, Bundle bundle, QString orderId);
+    engine::Task<> Confirm(QString paymentId, QString url, QString method, Bundle bundle, QString orderId);
 
-    void StoreAndPoll(const QString& paymentId, const QString& productId);
-    void Store(const QString& paymentId, const QString& productId);
+    void StoreAndPoll(const QString& orderId, const QString& paymentId, const QString& productId);
+    /// Stored, and saved, before the order leaves.
+    void StoreOrder(const QString& orderId, const QString& productId, const QByteArray& order);
+    /// Replaces the order with its payment, in one save.
+    void Store(const QString& orderId, const QString& paymentId, const QString& productId);
+    void DropOrder(const QString& orderId);
     /// At most one poll runs for a payment.
     void Poll(const QString& paymentId, const QString& productId);
     engine::Task<> PollStatus(QString paymentId, QString productId);
@@ -76,6 +100,10 @@ private:
     void WritePendingPayments(const PendingPaymentsList& list) const;
 
     std::map<QString, engine::Task<>> polls_;
+    /// The purchases between `Purchase` and their end, by product, and the orders that they are sending.
+    std::map<QString, int> flows_;
+    std::set<QString> sending_;
+    bool started_ = false;
 };
 
 }  // namespace zovu::client

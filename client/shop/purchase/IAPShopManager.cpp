@@ -1,5 +1,7 @@
 #include "client/shop/purchase/IAPShopManager.h"
 
+#include <QRegularExpression>
+
 #include "client/shell/analytics/TenjinAnalyticsController.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/purchase/ShopRecords.h"
@@ -19,6 +21,18 @@ struct TransactionIds {
     std::vector<QString> Ids;
     ZOVU_RECORD(TransactionIds, Ids)
 };
+
+/// Whether a record of granted transactions that could not be read, and was set aside, names the transaction: its
+/// grant was saved, though perhaps the store never heard of it. A torn record may end inside the id.
+bool InSetAsideRecord(const QString& transactionId) {
+    const QString key = QString(IAPShopManager::kProcessedTransactionsKey) + ".unreadable";
+    const QRegularExpression named("\"" + QRegularExpression::escape(transactionId) + "(\"|$)");
+    QString aside = key;
+    for (int number = 2; PrefsManager::HasKey(aside); aside = key + "-" + QString::number(number++)) {
+        if (named.match(PrefsManager::GetString(aside)).hasMatch()) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -99,16 +113,25 @@ void IAPShopManager::ProcessPurchase(const Product& product) {
         Log::Error("[IAPShopManager] A purchase of {} came without a transaction id, and is not granted", product.Id);
         return;
     }
-    if (std::ranges::find(processed, product.TransactionId) == processed.end()) {
+    if (InSetAsideRecord(product.TransactionId)) {
+        Log::Warning(
+            "[IAPShopManager] The purchase of {} is named in the set-aside record of granted ones; it is "
+            "confirmed, not granted again",
+            product.Id);
+    } else if (std::ranges::find(processed, product.TransactionId) == processed.end()) {
         PrefsManager::SaveBatch batch;
         if (!FindCard(product.Id)) {
             // Left open, so that a version of the game that sells it grants it.
             Log::Warning("[IAPShopManager] No card sells {}; its purchase stays open", product.Id);
             return;
         }
+        if (!ProcessPurchaseItem(product.Id)) {
+            // Paid for and not given: left open for a start that can grant it.
+            Log::Error("[IAPShopManager] The purchase of {} granted nothing; it stays open", product.Id);
+            return;
+        }
         processed.push_back(product.TransactionId);
         PrefsManager::SetString(kProcessedTransactionsKey, ToJson(TransactionIds{processed}));
-        ProcessPurchaseItem(product.Id);
         PrefsManager::Save();
         TenjinAnalyticsController::Instance().OnProcessPurchase(product);
     }

@@ -8,6 +8,7 @@
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/battlepass/BattlePassManager.h"
+#include "client/shop/payment/Yookassa.h"
 #include "client/shop/purchase/MultipleItemsProvider.h"
 #include "client/shop/roulette/RouletteItems.h"
 #include "client/shop/screen/ShopItem.h"
@@ -68,12 +69,20 @@ std::optional<Payment> ShopManagerBase::CurrentPayment(const ShopItem& card) {
     return multiple.payments[used];
 }
 
+bool ShopManagerBase::CanBuyNow(const ShopItem& card) {
+    const ShopItemData& data = card.itemData();
+    if (!CurrentPayment(card) || (data.category == ShopItemCategory::BattlePass && !IsRunningSeason(data.battlePass)))
+        return false;
+    if (card.itemType() == ShopItemType::Consumable) return true;
+    // A payment in roubles leaves nothing owned until it is settled, so the open one counts as well.
+    const Yookassa* page = Yookassa::Instance();
+    return !IsOwned(card) && !(page && page->IsPaying(card.productId()));
+}
+
 void ShopManagerBase::BuyProduct(ShopItem& card) {
     const auto payment = CurrentPayment(card);
     Log::Info("Payment type: {}", EnumName(payment ? payment->Type : card.payment().Type));
-    const ShopItemData& data = card.itemData();
-    if (!payment || (data.category == ShopItemCategory::BattlePass && !IsRunningSeason(data.battlePass)) ||
-        IsOwned(card)) {
+    if (!payment || !CanBuyNow(card)) {
         Log::Warning("[ShopManagerBase] {} cannot be bought now", card.productId());
         return emit OnItemPurchaseStatus(&card, PurchaseStatus::PurchaseNotAvailable);
     }
@@ -94,7 +103,7 @@ void ShopManagerBase::BuyProduct(ShopItem& card) {
         }
         case PaymentType::Coins:
         case PaymentType::Gems: return PayWith(card, payment->Type, payment->Price);
-        case PaymentType::Free: return ProcessPurchaseItem(&card);
+        case PaymentType::Free: ProcessPurchaseItem(&card); return;
         case PaymentType::WatchAd: return WatchAd(card);
         default: Log::Error("Payment type not defined. Type: {}", EnumName(payment->Type));
     }
@@ -111,9 +120,9 @@ void ShopManagerBase::PayWith(ShopItem& card, PaymentType currency, float price)
     if (!(coins ? wallet.CanAffordWithCoins(*rounded) : wallet.CanAffordWithGems(*rounded))) {
         return emit OnItemPurchaseStatus(&card, coins ? PurchaseStatus::NotEnoughCoins : PurchaseStatus::NotEnoughGems);
     }
-    // The grant comes first, and the charge lands in the same save.
+    // The grant comes first, and the charge lands in the same save; nothing granted, nothing charged.
     PrefsManager::SaveBatch batch;
-    ProcessPurchaseItem(&card);
+    if (!ProcessPurchaseItem(&card)) return;
     coins ? wallet.PurchaseWithCoins(*rounded) : wallet.PurchaseWithGems(*rounded);
 }
 
@@ -124,15 +133,19 @@ void ShopManagerBase::WatchAd(ShopItem& card) {
 }
 
 bool ShopManagerBase::ProcessPurchaseItem(const QString& productId) {
-    ShopItem* card = FindCard(productId);
-    if (card) ProcessPurchaseItem(card);
-    return card != nullptr;
+    return ProcessPurchaseItem(FindCard(productId));
 }
 
-void ShopManagerBase::ProcessPurchaseItem(ShopItem* card) {
-    if (!card) return;
-    PrefsManager::SaveBatch batch;
+bool ShopManagerBase::ProcessPurchaseItem(ShopItem* card) {
+    if (!card) return false;
     ShopItemData& data = card->itemData();
+    // Checked before anything is written: a pass of a season that has ended between payment and grant is no grant.
+    if (data.category == ShopItemCategory::BattlePass && !IsRunningSeason(data.battlePass)) {
+        Log::Error("[ShopManagerBase] {} is a pass of a season that is not running; nothing is granted",
+                   card->productId());
+        return false;
+    }
+    PrefsManager::SaveBatch batch;
     switch (data.category) {
         case ShopItemCategory::Coins: AddCoins(data.value); break;
         case ShopItemCategory::Gems: AddGems(data.value); break;
@@ -153,6 +166,7 @@ void ShopManagerBase::ProcessPurchaseItem(ShopItem* card) {
     const QPointer<ShopItem> alive = card;
     emit OnItemPurchaseStatus(card, PurchaseStatus::SuccessPurchase);
     if (alive) emit OnItemPurchased(card);
+    return true;
 }
 
 bool ShopManagerBase::IsOwned(const ShopItem& card) {
@@ -271,13 +285,14 @@ bool ShopManagerBase::IsRunningSeason(const QString& battlePassId) {
     return pass.BattlePassID() == battlePassId && !pass.HasEnded();
 }
 
-void ShopManagerBase::PurchaseBattlePass(const QString& battlePassId) {
-    if (IsRunningSeason(battlePassId)) {
-        BattlePassManager::Instance().BuyPremium();
-        Log::Info("Premium battlepass purchased: {}", battlePassId);
-    } else {
+bool ShopManagerBase::PurchaseBattlePass(const QString& battlePassId) {
+    if (!IsRunningSeason(battlePassId)) {
         Log::Error("Battlepass id is not equal to the current battlepass or it has ended");
+        return false;
     }
+    BattlePassManager::Instance().BuyPremium();
+    Log::Info("Premium battlepass purchased: {}", battlePassId);
+    return true;
 }
 
 void ShopManagerBase::PurchaseVIP(int vipDuration) {

@@ -32,11 +32,15 @@ public:
     void BuyProduct(const QString& itemId);
     void BuyProduct(ShopItem& card);
 
-    /// The grant of a purchase made elsewhere: the store, the payment page. A product that no card sells grants
-    /// nothing and gives false. The caller may open a PrefsManager::SaveBatch around it to save more in the same
-    /// write, such as the end of an open payment.
+    /// The grant of a purchase made elsewhere: the store, the payment page. A product that no card sells, or a pass
+    /// whose season is no longer running, grants nothing and gives false. The caller may open a
+    /// PrefsManager::SaveBatch around it to save more in the same write, such as the end of an open payment.
     bool ProcessPurchaseItem(const QString& productId);
-    void ProcessPurchaseItem(ShopItem* card);
+    bool ProcessPurchaseItem(ShopItem* card);
+
+    /// Whether the card may be paid for now: its window has a purchase left, a pass's season is running, and a card
+    /// sold once is neither owned nor under payment.
+    bool CanBuyNow(const ShopItem& card);
 
     std::optional<bool> IsPurchased(const ShopItem& card);
     /// Whether a card that is sold once has been: so a second tap, or a skin granted elsewhere, is not paid again.
@@ -59,7 +63,8 @@ public:
     static void PurchaseEmoji(const QString& emojiName);
     static void PurchaseAnimation(const QString& animationName);
     static void RemoveAd();
-    static void PurchaseBattlePass(const QString& battlePassId);
+    /// False, granting nothing, unless the season of the pass is running.
+    static bool PurchaseBattlePass(const QString& battlePassId);
     static void PurchaseVIP(int vipDuration);
     void PurchasePack(ShopPack& pack);
 

@@ -44,10 +44,11 @@ void ShopManager::OnStart() {
     connect(manager_.get(), &ShopManagerBase::OnPackPurchased, this, &ShopManager::OnPackPurchased);
     manager_->LoadCatalog();
     SubscribeToPaymentPage();
-    // A restored cloud record may own what the cards show as for sale.
-    if (auto* cloud = App().Find<GooglePlaySaveManager>()) {
-        connect(cloud, &GooglePlaySaveManager::OnLoadComplete, this, [this] { InvokeStoreInitializing(); });
-    }
+    // A restored cloud record may own what the cards show as for sale, whenever the cloud comes up.
+    connect(&GooglePlaySaveManager::Instance(), &GooglePlaySaveManager::OnLoadComplete, this,
+            [this](const GameSaveData* record) {
+                if (record) InvokeStoreInitializing();
+            });
 }
 
 void ShopManager::SubscribeToPaymentPage() {
@@ -179,6 +180,12 @@ void ShopManager::OnEmailRequired(ShopItem* card) {
 
 void ShopManager::OnStartPurchase(ShopItem* card, const QString& email) {
     if (!card) return;
+    // The dialog may answer twice, or after the card was bought elsewhere: the checks of BuyProduct hold here too.
+    if (!manager_->CanBuyNow(*card)) {
+        Log::Warning("[ShopManager] {} cannot be bought now", card->productId());
+        if (auto* dialog = FindComponent<YooKassaEmailController>(Inactive::Include)) dialog->Hide();
+        return OnItemPurchaseStatus(card, PurchaseStatus::PurchaseNotAvailable);
+    }
     float amount = GetProductPriceFromStore(card->productId());
     if (amount == 0) amount = card->payment().Price * 100;
     const QString title = card->Title().TextIn("Russian");
@@ -192,12 +199,12 @@ void ShopManager::OnStartPurchase(ShopItem* card, const QString& email) {
     if (auto* dialog = FindComponent<YooKassaEmailController>(Inactive::Include)) dialog->Hide();
 }
 
-void ShopManager::Yookassa_OnPurchaseSuccess(const QString& paymentId, const QString& productId) {
+void ShopManager::Yookassa_OnPurchaseSuccess(const QString& paymentId, const QString& productId, bool* granted) {
     Q_UNUSED(paymentId);
     PrefsManager::SaveBatch batch;
-    if (!manager_->ProcessPurchaseItem(productId)) {
-        Log::Warning("[ShopManager] A payment for {} matches no card, and grants nothing", productId);
-    }
+    const bool given = manager_->ProcessPurchaseItem(productId);
+    if (!given) Log::Warning("[ShopManager] A payment for {} grants nothing here", productId);
+    if (granted) *granted = *granted || given;
 }
 
 void ShopManager::Yookassa_OnPurchaseError(const QString& message) {

@@ -59,9 +59,9 @@ public:
 
     /// The e-mail dialog's answer: starts the rouble payment of the card.
     void OnStartPurchase(ShopItem* card, const QString& email);
-    /// The payment page's outcomes. A success grants the product once; its caller batches the save (see the note in
-    /// ShopManagerBase::ProcessPurchaseItem).
-    void Yookassa_OnPurchaseSuccess(const QString& paymentId, const QString& productId);
+    /// The payment page's outcomes. A success grants the product once, and says whether it did; its caller batches
+    /// the save (see the note in ShopManagerBase::ProcessPurchaseItem).
+    void Yookassa_OnPurchaseSuccess(const QString& paymentId, const QString& productId, bool* granted);
     void Yookassa_OnPurchaseError(const QString& message);
 
     /// What "purchased" reports.

@@ -1,6 +1,5 @@
 #include "client/shop/screen/UIShop.h"
 
-#include "client/shell/analytics/AnalyticsManager.h"
 #include "client/shell/audio/AudioSystem.h"
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shop/screen/ShopItem.h"
@@ -39,7 +38,6 @@ void UIShop::OnStart() {
 
 void UIShop::OnEnable() {
     AudioSystem::Play(SoundType::OpenWindow);
-    AnalyticsManager::ReportEvent("shop");
     ShowBalances();
     RefreshCells();
 }

@@ -146,8 +146,12 @@ void CharacterCustomizationUI::OnEnable() {
 void CharacterCustomizationUI::OnDisable() {
     AudioSystem::Play(SoundType::CloseWindow);
     UninitShop();
-    // Redraws the menu's character as saved, and tells the previews (OnSkinChanged).
-    MainMenuSkinProvider::TryManualUpdateView();
+    // Redraws the menu's character as saved, where there is one, and tells the previews in any case.
+    if (MainMenuSkinProvider::Instance()) {
+        MainMenuSkinProvider::TryManualUpdateView();
+    } else {
+        OwnedSkins::InvokeOnSkinChanged();
+    }
 }
 
 void CharacterCustomizationUI::InitShop() {

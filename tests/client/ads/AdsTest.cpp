@@ -160,6 +160,22 @@ TEST_F(AdsTest, ASkippedAdNeverPaysLater) {
     EXPECT_THAT(continued_, ElementsAre("watcher"));
 }
 
+TEST_F(AdsTest, OnlyAnAdOfTheAskedPlacementPaysAndNoAdsAtAllPayNothing) {
+    std::vector<bool> earned;
+    RewardedAdProvider rewarded;
+    rewarded.SetHandler([&](bool paid) { earned.push_back(paid); });
+    rewarded.Present("SHOP_PURCHASE");
+    EXPECT_THAT(earned, ElementsAre(false));
+
+    Start();
+    rewarded.Present("SHOP_PURCHASE");
+    emit Ads::Instance() -> OnRewardedAdCompleted("bonus", true);
+    EXPECT_THAT(earned, ElementsAre(false));
+    Network().Finish();
+    Step();
+    EXPECT_THAT(earned, ElementsAre(false, true));
+}
+
 TEST_F(AdsTest, NoAdsIsKeptAndGrantsRewardsWithoutAnAd) {
     QObject::connect(&Start(), &Ads::OnAdSkipPurchased, [this] { continued_.emplace_back("bought"); });
     Ads::Instance()->PurchaseAds();

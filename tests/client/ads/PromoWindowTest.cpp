@@ -50,15 +50,12 @@ TEST_F(PromoWindowTest, TheButtonComesAfterTheLockWindowWhileAdsAreOn) {
 
 TEST_F(PromoWindowTest, OpeningTwiceCountsOneWindowAndBuyingGoesThroughTheStore) {
     auto& store = services::FakeStore::Instance();
-    Step();
+    Step(2);
     PressKey(Qt::Key_P);
     ASSERT_TRUE(IsShown(kWindow));
-    EXPECT_FALSE(IsEnabled("PromoWindowView/buyButton")) << "while the store does not sell it";
     Tap("PromoWindowView/closeButton");
     EXPECT_FALSE(WindowManager::Instance()->HasOpenWindows());
 
-    store.Initialize({{PromoWindowController::kNoAdsProduct, services::ProductType::NonConsumable}});
-    Step(2);
     FindComponent<PromoWindowController>()->ShowWindow();
     FindComponent<PromoWindowController>()->ShowWindow();
     Step();
@@ -68,8 +65,29 @@ TEST_F(PromoWindowTest, OpeningTwiceCountsOneWindowAndBuyingGoesThroughTheStore)
     Step(3);
     EXPECT_EQ(store.Purchases, QStringList{PromoWindowController::kNoAdsProduct});
     EXPECT_TRUE(Ads::Instance()->IsPurchase());
+    // The shop's card granted it, as from the menu: the store's purchase is closed, not left to be refunded.
+    EXPECT_EQ(store.Confirmed.size(), 1);
+    EXPECT_TRUE(store.Open.empty());
     EXPECT_FALSE(IsShown(kWindow));
+    // The shop says so, as it does in the menu; closing that gives the controls back.
+    ASSERT_TRUE(IsShown("UIDialog"));
+    Tap("UIDialog/confirmButton");
+    Step();
     EXPECT_FALSE(WindowManager::Instance()->HasOpenWindows());
+}
+
+TEST_F(PromoWindowTest, TheOfferShowsTheShopsCardAndLeavesARoublePriceToTheMenu) {
+    auto& store = services::FakeStore::Instance();
+    Step(2);
+    store.Products.at(PromoWindowController::kNoAdsProduct).LocalizedPriceText = "299 ₽";
+    FindComponent<PromoWindowController>()->ShowWindow();
+    Step();
+    EXPECT_EQ(FindComponent<PromoWindowView>()->Title().Text(), Term("Shop.NoAds").Text());
+    EXPECT_FALSE(IsEnabled("PromoWindowView/buyButton")) << "the payment page opens only from the menu";
+    FindComponent<PromoWindowView>()->RequestBuy();
+    Step(3);
+    EXPECT_TRUE(store.Purchases.isEmpty());
+    EXPECT_FALSE(Ads::Instance()->IsPurchase());
 }
 
 }  // namespace

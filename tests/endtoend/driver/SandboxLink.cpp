@@ -15,6 +15,7 @@ DeathPoint ParseDeathPoint(const QString& name) {
     if (name == "apply-midway") return DeathPoint::ApplyMidway;
     if (name == "revenue-sent") return DeathPoint::RevenueSent;
     if (name == "revenue-answered") return DeathPoint::RevenueAnswered;
+    if (name == "payment-answered") return DeathPoint::PaymentAnswered;
     return DeathPoint::Never;
 }
 
@@ -47,12 +48,14 @@ Task<HttpResponse> SandboxLink::Send(HttpRequest request) {
     const bool isSavedGame = request.Url.contains("/saved-games/");
     const bool isUpload = isSavedGame && request.Method == "PUT";
     const bool isRevenue = request.Url.endsWith("/api/AdRevenue");
+    const bool isNewPayment = request.Method == "POST" && request.Url.endsWith("/yookassa/payment.php");
     if ((isUpload && death_ == DeathPoint::UploadSent) || (isRevenue && death_ == DeathPoint::RevenueSent))
         std::raise(SIGKILL);
     HttpResponse response = co_await https_.Send(std::move(request));
     if (response.Succeeded() && ((isUpload && death_ == DeathPoint::UploadAnswered) ||
                                  (isSavedGame && !isUpload && death_ == DeathPoint::DownloadAnswered) ||
-                                 (isRevenue && death_ == DeathPoint::RevenueAnswered))) {
+                                 (isRevenue && death_ == DeathPoint::RevenueAnswered) ||
+                                 (isNewPayment && death_ == DeathPoint::PaymentAnswered))) {
         std::raise(SIGKILL);
     }
     co_return response;

@@ -19,10 +19,12 @@ enum class DeathPoint {
     RevenueSent,
     /// The sandbox has booked a revenue report, and its answer has not reached the game.
     RevenueAnswered,
+    /// The sandbox has made a payment, and its answer has not reached the game.
+    PaymentAnswered,
 };
 
-/// "upload-sent", "upload-answered", "download-answered", "apply-midway", "revenue-sent", "revenue-answered"; any other
-/// name is `Never`.
+/// "upload-sent", "upload-answered", "download-answered", "apply-midway", "revenue-sent", "revenue-answered",
+/// "payment-answered"; any other name is `Never`.
 DeathPoint ParseDeathPoint(const QString& name);
 
 /// Sends what the content addresses to the hosted services to a sandbox elsewhere, over HTTPS.

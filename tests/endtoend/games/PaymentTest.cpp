@@ -40,6 +40,13 @@ public:
 
     /// From the menu through the receipt's dialog and the sheet of payment methods, to the confirmation sheet.
     void StartBuyingGems() {
+        AskForGems();
+        Tap("DevicePrompt/choice1");  // a bank card
+        AwaitShown("DevicePrompt/choice0");
+    }
+
+    /// From the menu through the receipt's dialog, to the sheet of payment methods.
+    void AskForGems() {
         Tap("shopButton");
         // Its price comes from the store, once that is ready.
         Await("the gems' price in roubles", [this] { return TextOf("buy-gems_small").contains("₽"); });
@@ -52,8 +59,6 @@ public:
         AwaitShown("YooKassaEmailView/emailField");
         Type("YooKassaEmailView/emailField", "masha@example.ru");
         Tap("YooKassaEmailView/purchaseButton");
-        Tap("DevicePrompt/choice1");  // a bank card
-        AwaitShown("DevicePrompt/choice0");
     }
 };
 
@@ -94,6 +99,29 @@ TEST_F(PaymentTest, AGameKilledAfterTheConfirmationGrantsOnceAfterARestart) {
 
     buyer_.Start();
     buyer_.AwaitGemsOnce(before + kSmallGems);
+    buyer_.Quit();
+}
+
+TEST_F(PaymentTest, AGameKilledBeforeThePaymentsAnswerFindsItAfterARestart) {
+    buyer_.Start();
+    buyer_.AskForGems();
+    const int before = buyer_.Gems();
+    ASSERT_TRUE(buyer_.Ask("dieAt", {"payment-answered"}).toBool());
+    buyer_.Tap("DevicePrompt/choice1");  // a bank card; the sandbox makes the payment, and the game dies
+    buyer_.AwaitDeath();
+    ASSERT_EQ(sandbox_.Payments().size(), 1);
+    const std::string made = sandbox_.Payments()[0];
+    const QString id = QString::fromStdString(made.substr(0, made.find(' ')));
+    EXPECT_EQ(buyer_.SavedData().GetInt("Gems"), before);
+
+    buyer_.Start();
+    buyer_.Await("the payment found again", [&] {
+        const QJsonArray pending = buyer_.Pending();
+        return pending.size() == 1 && pending[0].toObject()["paymentId"].toString() == id;
+    });
+    ASSERT_EQ(sandbox_.Post("/yookassa/confirm/" + id, "action=confirm"), 200);
+    buyer_.AwaitGemsOnce(before + kSmallGems);
+    EXPECT_THAT(sandbox_.Payments(), ElementsAre(testing::EndsWith(" succeeded")));
     buyer_.Quit();
 }
 

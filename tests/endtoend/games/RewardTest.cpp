@@ -1,4 +1,7 @@
 #include <QUrl>
+#include <atomic>
+#include <csignal>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -154,6 +157,48 @@ TEST_F(RewardTest, AKillAroundAReportCreditsAtMostOnce) {
     AwaitGameCrystals(expected + kCrystalsPerAd);
     device_.Quit();
     EXPECT_NEAR(ServerCrystals(), expected + kCrystalsPerAd, 0.01);
+}
+
+TEST_F(RewardTest, AKillOfTheSandboxDuringWithdrawalsChargesEachAtMostOnce) {
+    constexpr double kCrystals = 100'000;
+    constexpr double kEach = 1'000;
+    sandbox_.SetCrystals("sam", kCrystals);
+    const std::string session = backend_.SessionOf("sam");
+    const Json request = {{"methodId", "email_gift"},
+                          {"crystalAmount", kEach},
+                          {"fields", {{"email", "sam@example.com"}}},
+                          {"outputCurrency", nullptr}};
+
+    // Withdrawals at once, one after another on each thread, until the sandbox dies under them. A write to the
+    // dead sandbox's socket must fail the call, not end this program.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::atomic<int> answered = 0;
+    std::vector<std::thread> players;
+    for (int i = 0; i < 4; ++i) {
+        players.emplace_back([&] {
+            for (;;) {
+                try {
+                    int status = 0;
+                    backend_.Call("POST", "/api/withdrawal/request", request, session, &status);
+                    if (status == 200) ++answered;
+                } catch (const std::runtime_error&) {
+                    return;
+                }
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    sandbox_.Stop();
+    for (std::thread& player : players) player.join();
+    sandbox_.Start();
+
+    // Every crystal is either still there or in exactly one withdrawal, and every answered one was kept.
+    const Json history = backend_.Call("GET", "/api/withdrawal/user-transactions", {}, session);
+    const double withdrawn = history.value("totalWithdrawnCrystals", -1.0);
+    EXPECT_GE(history["transactions"].size(), static_cast<std::size_t>(answered.load()));
+    EXPECT_NEAR(withdrawn, kEach * static_cast<double>(history["transactions"].size()), 0.01);
+    EXPECT_NEAR(ServerCrystals() + withdrawn, kCrystals, 0.01);
+    EXPECT_GT(answered.load(), 0) << "the sandbox died before it answered any";
 }
 
 }  // namespace

@@ -40,6 +40,12 @@ std::vector<std::string> SandboxProcess::Payments() const {
     return payments;
 }
 
+void SandboxProcess::SetCrystals(const QString& account, double crystals) const {
+    sandbox::Database database(folder_.filePath("sandbox.db").toStdString());
+    database.Run("UPDATE reward_users SET crystals = ? WHERE account = ?",
+                 {static_cast<std::int64_t>(crystals * 1'000'000), account.toStdString()});
+}
+
 int SandboxProcess::Post(const QString& path, const QByteArray& body) const {
     QNetworkAccessManager network;
     QNetworkRequest request(url_ + path);

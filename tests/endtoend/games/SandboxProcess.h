@@ -25,6 +25,9 @@ public:
     /// What the database holds of every payment, oldest first: "<id> <status>".
     std::vector<std::string> Payments() const;
 
+    /// Sets a registered player's crystals in the database, as a long history of ads would.
+    void SetCrystals(const QString& account, double crystals) const;
+
     /// Sends what a browser sends, trusting only this sandbox's certificate; gives the HTTP status.
     int Post(const QString& path, const QByteArray& body) const;
 

@@ -139,6 +139,19 @@ TEST_F(PaymentRoutesTest, CreatesAPendingPaymentOnlyFromAWellFormedRequest) {
     }
 }
 
+TEST_F(PaymentRoutesTest, TheConfirmationPageIsOnTheSandboxWhateverHostTheRequestNames) {
+    Task<HttpResponse> task =
+        client_.Send({.Method = "POST",
+                      .Url = sandbox_.Url() + "/yookassa/payment.php",
+                      .Headers = {{{"Content-Type", "application/json"}, {"Host", "pay.attacker.example"}}},
+                      .Body = QByteArray::fromStdString(Body().dump())});
+    while (!task.IsDone()) Step();
+    ASSERT_EQ(task.Result().Status, 200);
+    const json payment = json::parse(task.Result().Body.toStdString())["payment"];
+    EXPECT_EQ(payment["confirmation"]["confirmation_url"],
+              sandbox_.Url().toStdString() + "/yookassa/confirm/" + payment["id"].get<std::string>());
+}
+
 TEST_F(PaymentRoutesTest, ARepeatedOrderGetsItsPaymentBeforeAnyOtherCheck) {
     json body = Body();
     const json first = Create(body)["payment"];

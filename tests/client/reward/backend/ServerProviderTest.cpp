@@ -127,14 +127,19 @@ TEST_F(ServerProviderTest, AnUnreachableProductionSendsThisAndEveryLaterCallToTh
 }
 
 TEST_F(ServerProviderTest, AnAnswerThatMayHaveBeenCountedIsNeverSentAgain) {
-    // A time-out or a connection lost after sending: the server may have booked the report already.
-    http_.Route("https://production.test", [](const HttpRequest&) { return HttpResponse{.Error = "Timed out"}; });
-    http_.Route("https://backup.test", 200, "{}");
-    const RequestResult result = Call("POST", "/api/AdRevenue", "{}", false);
-    EXPECT_EQ(result.Error->Code, ErrorType::Unknown);
-    EXPECT_EQ(result.Error->Message, "No response from server");
-    EXPECT_EQ(http_.Requests.size(), 1u);
-    EXPECT_FALSE(ServerProvider::Instance()->IsUsingBackupServer());
+    // A time-out, or a connection lost after sending, even in the middle of the answer: the server may have booked
+    // the report already.
+    for (const QByteArray& fragment : {QByteArray(), QByteArray(R"({"userBalanceCrystals":12)")}) {
+        http_.Requests.clear();
+        http_.Route("https://production.test",
+                    [fragment](const HttpRequest&) { return HttpResponse{.Body = fragment, .Error = "Timed out"}; });
+        http_.Route("https://backup.test", 200, "{}");
+        const RequestResult result = Call("POST", "/api/AdRevenue", "{}", false);
+        EXPECT_EQ(result.Error->Code, ErrorType::Unknown);
+        EXPECT_EQ(result.Error->Message, "No response from server") << fragment.toStdString();
+        EXPECT_EQ(http_.Requests.size(), 1u);
+        EXPECT_FALSE(ServerProvider::Instance()->IsUsingBackupServer());
+    }
 }
 
 TEST_F(ServerProviderTest, An401RenewsTheSessionOnceAndSendsTheCallAgain) {

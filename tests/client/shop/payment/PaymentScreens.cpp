@@ -20,7 +20,10 @@ protected:
         sandbox_.ProvideServices();
         Yookassa& payments = Instantiate("menu/Payment").Require<Yookassa>();
         QObject::connect(&payments, &Yookassa::OnPurchaseSuccess,
-                         [this](const QString&, const QString& productId) { granted_.push_back(productId); });
+                         [this](const QString&, const QString& productId, bool* granted) {
+                             granted_.push_back(productId);
+                             *granted = true;
+                         });
         QObject::connect(&payments, &Yookassa::OnPurchaseError,
                          [this](const QString& message) { errors_.push_back(message); });
         Step();

@@ -1,10 +1,13 @@
 #include <QRegularExpression>
 #include <QUrlQuery>
 
+#include "client/ads/Ads.h"
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/payment/Yookassa.h"
 #include "client/shop/payment/YookassaSettings.h"
+#include "client/shop/purchase/ShopManagerBase.h"
+#include "client/shop/screen/ShopItem.h"
 #include "client/shop/screen/ShopManager.h"
 #include "platform/engine/scene/content/Prefab.h"
 #include "platform/engine/storage/Json.h"
@@ -20,6 +23,7 @@ using namespace engine;
 using services::FakeHttpClient;
 using services::FakePaymentPlugin;
 using services::FakeSystemShell;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -56,12 +60,15 @@ protected:
             return next;
         });
         Yookassa& payments = Instantiate("menu/Payment").Require<Yookassa>();
-        QObject::connect(
-            &payments, &Yookassa::OnPurchaseSuccess, [this](const QString& paymentId, const QString& productId) {
-                successes_.push_back(paymentId + " " + productId);
-                // What the shop's grant would save: the entry must be gone from the same preferences by now.
-                entryLeftAtGrant_ = PrefsManager::GetString(Yookassa::kPendingPaymentsKey).contains(paymentId);
-            });
+        QObject::connect(&payments, &Yookassa::OnPurchaseSuccess,
+                         [this](const QString& paymentId, const QString& productId, bool* granted) {
+                             successes_.push_back(paymentId + " " + productId);
+                             // What the shop's grant would save: the entry must be gone from the same preferences by
+                             // now.
+                             entryLeftAtGrant_ =
+                                 PrefsManager::GetString(Yookassa::kPendingPaymentsKey).contains(paymentId);
+                             *granted = grants_;
+                         });
         QObject::connect(&payments, &Yookassa::OnPurchaseError,
                          [this](const QString& message) { errors_.push_back(message); });
         Step();
@@ -72,10 +79,20 @@ protected:
         Step(3);
     }
 
+    /// The stored payments' ids; orders without an answer have none.
     std::vector<QString> StoredIds() const {
         std::vector<QString> ids;
-        for (const PendingPayment& payment : Yookassa::Instance()->PendingPayments()) ids.push_back(payment.paymentId);
+        for (const PendingPayment& payment : Yookassa::Instance()->PendingPayments()) {
+            if (!payment.paymentId.isEmpty()) ids.push_back(payment.paymentId);
+        }
         return ids;
+    }
+
+    /// The stored orders that await an answer.
+    std::vector<PendingPayment> StoredOrders() const {
+        std::vector<PendingPayment> orders = Yookassa::Instance()->PendingPayments();
+        std::erase_if(orders, [](const PendingPayment& entry) { return !entry.paymentId.isEmpty(); });
+        return orders;
     }
 
     int StatusRequests() const {
@@ -88,6 +105,8 @@ protected:
     std::vector<QString> successes_;
     std::vector<QString> errors_;
     bool entryLeftAtGrant_ = true;
+    /// Whether the listener, as the shop would, grants what was paid.
+    bool grants_ = true;
 };
 
 TEST_F(YookassaTest, PaysThroughTheSheetsAndGrantsItsOwnProductOnce) {
@@ -133,48 +152,60 @@ TEST_F(YookassaTest, PaysThroughTheSheetsAndGrantsItsOwnProductOnce) {
     EXPECT_THAT(errors_, IsEmpty());
 }
 
-TEST_F(YookassaTest, EachBadAnswerBeforeThePaymentExistsEndsWithOneErrorAndNothingStored) {
+TEST_F(YookassaTest, EachBadAnswerBeforeThePaymentExistsEndsWithOneErrorAndKeepsOnlyAnOrderThatMayHaveArrived) {
     struct Case {
         const char* name;
         QString token;
         HttpResponse creation;
         const char* error;
+        bool keepsOrder;
     };
     const QString goodToken = Plugin().TokenizationAnswer;
     const std::vector<Case> cases = {
         {"sheet closed",
          R"({"status":false,"error":{"errorCode":"CANCELED","errorMessage":"x"}})",
          {},
-         "Failed to obtain token."},
-        {"sheet garbled", "{", {}, "Failed to obtain token."},
+         "Failed to obtain token.",
+         false},
+        {"sheet garbled", "{", {}, "Failed to obtain token.", false},
         {"refused",
          goodToken,
          {.Status = 400, .Body = R"({"status":"error","message":"the e-mail is not valid"})"},
-         "HTTP 400: the e-mail is not valid"},
-        {"no server", goodToken, {.Status = 0, .NeverSent = true}, "Connection refused"},
-        {"unreadable", goodToken, {.Status = 200, .Body = "<html>"}, "Failed to parse server response"},
-        {"server error", goodToken, {.Status = 200, .Body = R"({"status":"error"})"}, "Server error: error"},
-        {"no id", goodToken, {.Status = 200, .Body = Created("")}, "Missing payment id in server response"},
+         "HTTP 400: the e-mail is not valid",
+         false},
+        {"no server", goodToken, {.Status = 0, .NeverSent = true}, "Connection refused", false},
+        {"server fault", goodToken, {.Status = 500}, "HTTP 500", true},
+        {"unreadable", goodToken, {.Status = 200, .Body = "<html>"}, "Failed to parse server response", true},
+        {"server error", goodToken, {.Status = 200, .Body = R"({"status":"error"})"}, "Server error: error", true},
+        {"no id", goodToken, {.Status = 200, .Body = Created("")}, "Missing payment id in server response", true},
         {"no confirmation",
          goodToken,
          {.Status = 200, .Body = R"({"status":"success","payment":{"id":"p","status":"pending"}})"},
-         "Missing confirmation data in server response"},
-        {"qr code", goodToken, {.Status = 200, .Body = Created("p", "SBP", "qr")}, "Unsupported confirmation type: qr"},
+         "Missing confirmation data in server response",
+         true},
+        {"qr code",
+         goodToken,
+         {.Status = 200, .Body = Created("p", "SBP", "qr")},
+         "Unsupported confirmation type: qr",
+         true},
         {"no link",
          goodToken,
          {.Status = 200, .Body = Created("p", "SBP", "redirect", "")},
-         "Unsupported confirmation type: redirect"},
+         "Unsupported confirmation type: redirect",
+         true},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.name);
         errors_.clear();
         log_.Clear();
+        PrefsManager::SetString(Yookassa::kPendingPaymentsKey, {});
         Plugin().TokenizationAnswer = bad.token;
         creation_ = bad.creation;
         Buy();
         Advance(5);
         EXPECT_THAT(errors_, ElementsAre(bad.error));
         EXPECT_THAT(StoredIds(), IsEmpty());
+        EXPECT_EQ(StoredOrders().size(), bad.keepsOrder ? 1 : 0);
         EXPECT_THAT(log_.Warnings(), IsEmpty());
         EXPECT_THAT(log_.Errors(), IsEmpty());
     }
@@ -199,7 +230,7 @@ TEST_F(YookassaTest, ALostAnswerToTheCreationAsksAgainForTheSameOrder) {
     EXPECT_EQ(Http().Requests.at(0).Body, Http().Requests.at(1).Body);
     EXPECT_EQ(Http().Requests.at(0).Body, Http().Requests.at(2).Body);
 
-    // An answer that never comes at all ends the purchase after a while; the order stays the sandbox's to cancel.
+    // An answer that never comes at all ends the purchase for now; its order stays, to be sent again.
     successes_.clear();
     log_.Clear();
     creations = -100;
@@ -208,6 +239,46 @@ TEST_F(YookassaTest, ALostAnswerToTheCreationAsksAgainForTheSameOrder) {
     EXPECT_THAT(errors_, ElementsAre("Operation timed out"));
     EXPECT_THAT(log_.Warnings(), testing::SizeIs(5));
     EXPECT_THAT(successes_, IsEmpty());
+    ASSERT_EQ(StoredOrders().size(), 1);
+    EXPECT_EQ(StoredOrders().at(0).productId, "gems_small");
+    EXPECT_EQ(StoredOrders().at(0).order.toUtf8(), Http().Requests.back().Body);
+}
+
+TEST_F(YookassaTest, AnOrderWhoseAnswerNeverCameIsSentAgainAtTheNextStart) {
+    struct Case {
+        const char* name;
+        HttpResponse answer;
+        std::vector<QString> stored;
+        std::size_t orders;
+        std::vector<QString> granted;
+    };
+    const std::vector<Case> cases = {
+        {"the payment made", {.Status = 200, .Body = Created("pay-7")}, {}, 0, {"pay-7 gems_small"}},
+        {"refused", {.Status = 400, .Body = R"({"status":"error","message":"the token was used"})"}, {}, 0, {}},
+        {"still no answer", {.Status = 503}, {}, 1, {}},
+    };
+    for (const Case& next : cases) {
+        SCOPED_TRACE(next.name);
+        PrefsManager::SetString(Yookassa::kPendingPaymentsKey, {});
+        creation_ = {.Status = 0, .Error = "Operation timed out"};
+        Buy();
+        Advance(20);
+        ASSERT_EQ(StoredOrders().size(), 1);
+        const QByteArray sent = Http().Requests.back().Body;
+
+        RestartApplication();
+        successes_.clear();
+        creation_ = next.answer;
+        statuses_["pay-7"] = {{.Status = 200, .Body = Status("succeeded")}};
+        StartMenu();
+        Advance(3);
+        ASSERT_FALSE(Http().Requests.empty());
+        EXPECT_EQ(Http().Requests.at(0).Body, sent) << "the same order, token and all";
+        EXPECT_EQ(StoredOrders().size(), next.orders);
+        EXPECT_EQ(StoredIds(), next.stored);
+        EXPECT_EQ(successes_, next.granted);
+        EXPECT_THAT(Plugin().Tokenizations, IsEmpty()) << "no sheet is shown again";
+    }
 }
 
 TEST_F(YookassaTest, APollOutlastsFailingAndGarbledAnswersAndNeverGivesUp) {
@@ -261,6 +332,24 @@ TEST_F(YookassaTest, OpenPaymentsResumeAfterARestartFromTheirStoredAttempts) {
     EXPECT_THAT(successes_, IsEmpty());
     Advance(2);
     EXPECT_THAT(successes_, ElementsAre("old-1 gems_small"));
+    EXPECT_THAT(StoredIds(), IsEmpty());
+}
+
+TEST_F(YookassaTest, ASucceededPaymentThatNothingGrantsStaysOpenUntilAStartGrantsIt) {
+    statuses_["pay-1"] = {{.Status = 200, .Body = Status("succeeded")}};
+    grants_ = false;
+    Buy();
+    ASSERT_TRUE(AdvanceUntil([&] { return !successes_.empty(); }));
+    EXPECT_THAT(StoredIds(), ElementsAre("pay-1"));
+    EXPECT_THAT(log_.Errors(), ElementsAre(HasSubstr("Payment pay-1 of gems_small succeeded, and nothing granted it")));
+
+    RestartApplication();
+    grants_ = true;
+    successes_.clear();
+    StartMenu();
+    statuses_["pay-1"] = {{.Status = 200, .Body = Status("succeeded")}};
+    ASSERT_TRUE(AdvanceUntil([&] { return !successes_.empty(); }));
+    EXPECT_THAT(successes_, ElementsAre("pay-1 gems_small"));
     EXPECT_THAT(StoredIds(), IsEmpty());
 }
 
@@ -372,7 +461,9 @@ TEST_F(RoublePurchaseTest, EachFailureIsOneLineInTheLogAndTheShopGoesOn) {
         EXPECT_THAT(log_.Errors(), IsEmpty());
         EXPECT_EQ(Gems(), 0);
         EXPECT_FALSE(IsShown("purchaseButton"));
-        EXPECT_EQ(PrefsManager::GetString(Yookassa::kPendingPaymentsKey).count("paymentId"), 0);
+        EXPECT_EQ(std::ranges::count_if(Yookassa::Instance()->PendingPayments(),
+                                        [](const PendingPayment& entry) { return !entry.paymentId.isEmpty(); }),
+                  0);
     }
 
     FakePaymentPlugin::Instance().TokenizationAnswer = goodToken;
@@ -382,7 +473,44 @@ TEST_F(RoublePurchaseTest, EachFailureIsOneLineInTheLogAndTheShopGoesOn) {
     ASSERT_TRUE(AdvanceUntil([] { return Gems() > 0; }, 10));
     Advance(10);
     EXPECT_EQ(Gems(), 100);
+    // What is left are the orders that the endpoint may have taken, for the next start to send again.
+    EXPECT_EQ(Yookassa::Instance()->PendingPayments().size(), 2);
+}
+
+TEST_F(RoublePurchaseTest, AProductSoldOnceIsNotPaidAgainWhileItsPaymentIsOpen) {
+    FakePaymentPlugin::Instance().ConfirmationAnswer = R"({"status":true})";
+    creation_ = {.Status = 200, .Body = Created("pay-1")};
+    std::vector<HttpResponse> statuses(3, {.Status = 200, .Body = Status("pending")});
+    FakeHttpClient::Instance().Route("?paymentId=", [&](const HttpRequest&) {
+        if (statuses.empty()) return HttpResponse{.Status = 200, .Body = Status("succeeded")};
+        HttpResponse next = statuses.front();
+        statuses.erase(statuses.begin());
+        return next;
+    });
+    ShopManager& shop = *ShopManager::Instance();
+    ShopItem* card = shop.Manager()->FindCard("no_ads");
+    shop.BuyProduct("no_ads");
+    Step(2);
+    Tap("purchaseButton");
+    shop.OnStartPurchase(card, {});  // the dialog answering twice
+    Step(2);
+    EXPECT_EQ(FakePaymentPlugin::Instance().Tokenizations.size(), 1);
+    EXPECT_THAT(log_.Warnings(), Contains(HasSubstr("no_ads cannot be bought now")));
+
+    // Pending: the card refuses, with the dialog, and starts nothing.
+    log_.Clear();
+    shop.BuyProduct("no_ads");
+    Step(2);
+    EXPECT_THAT(TextOf("UIDialog/messageText").toStdString(), HasSubstr("cannot be bought now"));
+    EXPECT_FALSE(IsShown("purchaseButton"));
+    EXPECT_EQ(FakePaymentPlugin::Instance().Tokenizations.size(), 1);
+
+    ASSERT_TRUE(AdvanceUntil([] { return Ads::LoadDataPurchase(); }, 20));
     EXPECT_EQ(Yookassa::Instance()->PendingPayments().size(), 0);
+    shop.BuyProduct("no_ads");
+    Step(2);
+    EXPECT_FALSE(IsShown("purchaseButton"));
+    EXPECT_EQ(FakePaymentPlugin::Instance().Tokenizations.size(), 1);
 }
 
 }  // namespace

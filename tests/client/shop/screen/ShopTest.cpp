@@ -3,8 +3,11 @@
 #include <QFile>
 
 #include "client/ads/Ads.h"
+#include "client/shell/cloud/GameDataApplier.h"
+#include "client/shell/cloud/GooglePlaySaveManager.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/battlepass/BattlePassManager.h"
+#include "client/shop/payment/Yookassa.h"
 #include "client/shop/purchase/IAPShopManager.h"
 #include "client/shop/purchase/LocalShopProvider.h"
 #include "client/shop/purchase/MultipleItemsProvider.h"
@@ -16,6 +19,7 @@
 #include "platform/engine/storage/Preferences.h"
 #include "tests/support/services/FakeAdNetwork.h"
 #include "tests/support/services/FakeAnalytics.h"
+#include "tests/support/services/FakeHttpClient.h"
 #include "tests/support/services/FakeStore.h"
 
 namespace zovu::client {
@@ -24,6 +28,7 @@ namespace {
 using namespace engine;
 using services::FakeAdNetwork;
 using services::FakeAnalytics;
+using services::FakeHttpClient;
 using services::FakeStore;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -65,7 +70,8 @@ TEST_F(ShopTest, EveryWayOfPayingGrantsOnceAndChargesOnce) {
     EXPECT_TRUE(EmojiProvider::Instance().IsPurchased("Love"));
     EXPECT_TRUE(EmoteAnimationProvider::Instance().IsPurchased("Backflip"));
     const auto& analytics = FakeAnalytics::Instance();
-    EXPECT_EQ(std::ranges::count(analytics.Events, "shop"), 1);
+    // "shop" is the skin window's event, not the shop screen's.
+    EXPECT_EQ(std::ranges::count(analytics.Events, "shop"), 0);
     EXPECT_EQ(std::ranges::count(analytics.Events, "purchased"), 4);
     EXPECT_EQ(analytics.Parameters.at("purchase_for_coins"), R"({"mesh":"emoji_love","price":300})");
     EXPECT_EQ(analytics.Parameters.at("purchase_for_crystals"), R"({"mesh":"dance_backflip","price":40})");
@@ -189,6 +195,28 @@ TEST_F(ShopTest, APackIsOneSaveAndItsWindowShowsOnlyWhatIsNew) {
     EXPECT_THAT(LocalShopProvider().GetData(), ElementsAre("starter_pack", "big_pack"));
 }
 
+TEST_F(ShopTest, ARestoreTakesNoPurchaseAwayAndTheCardsShowWhatItBrought) {
+    // No-ads paid in roubles on this device: no store receipt holds it, only the local record and the flag.
+    PrefsManager::SetString(LocalShopProvider::kSaveKey, R"({"itemIds":["no_ads"]})");
+    PrefsManager::SetBool("IS_PURCHASE", true);
+    OpenShop();
+    EXPECT_FALSE(IsShown("buy-no_ads"));
+    EXPECT_TRUE(IsShown("buy-starter_pack"));
+
+    // Another device's record bought the starter pack, and never no-ads.
+    GameSaveData record;
+    record.SetData(LocalShopProvider::kSaveKey, R"({"itemIds":["starter_pack"]})");
+    record.SetDataBool("IS_PURCHASE", false);
+    ASSERT_TRUE(GameDataApplier::ApplySaveData(record));
+    emit GooglePlaySaveManager::Instance().OnLoadComplete(&record);
+    Step();
+
+    EXPECT_THAT(LocalShopProvider().GetData(), ElementsAre("no_ads", "starter_pack"));
+    EXPECT_TRUE(Ads::LoadDataPurchase());
+    EXPECT_FALSE(IsShown("buy-no_ads"));
+    EXPECT_FALSE(IsShown("buy-starter_pack"));
+}
+
 TEST_F(ShopTest, APassOfAnotherSeasonIsNeitherShownNorSold) {
     QFile season(ContentPath("resources/BattlePassDatabase.json"));
     ASSERT_TRUE(season.open(QIODevice::ReadOnly));
@@ -199,6 +227,42 @@ TEST_F(ShopTest, APassOfAnotherSeasonIsNeitherShownNorSold) {
     Advance(0.5);
     EXPECT_THAT(TakeDialog(), HasSubstr("cannot be bought now"));
     EXPECT_THAT(FakeStore::Instance().Purchases, testing::IsEmpty());
+}
+
+TEST_F(ShopTest, AStorePurchaseThatASetAsideRecordNamesIsConfirmedNotGrantedAgain) {
+    OpenShop();
+    // Granted and saved, and the record torn before the store heard of the confirmations.
+    PrefsManager::SetString(IAPShopManager::kProcessedTransactionsKey, R"({"Ids":["order-7","order-1","order-8)");
+    const int gems = Gems();
+    FakeStore& store = FakeStore::Instance();
+    for (const char* id : {"order-7", "order-8", "order-9"}) {
+        store.Open.push_back(store.Products.at("gems_small"));
+        store.Open.back().TransactionId = id;
+    }
+    store.RaiseOpenPurchases();
+    Step();
+    TakeDialog();
+    EXPECT_EQ(Gems(), gems + 100) << "only order-9 is new";
+    EXPECT_THAT(store.Confirmed, ElementsAre("order-7", "order-8", "order-9"));
+    EXPECT_EQ(CountLog("named in the set-aside record"), 2);
+}
+
+TEST_F(ShopTest, APaidPassWhoseSeasonEndedBeforeItsGrantStaysOpenAndIsLogged) {
+    QFile season(ContentPath("resources/BattlePassDatabase.json"));
+    ASSERT_TRUE(season.open(QIODevice::ReadOnly));
+    WriteContent("resources/BattlePassDatabase.json", season.readAll().replace("\"season-1\"", "\"season-2\""));
+    PrefsManager::SetString(Yookassa::kPendingPaymentsKey,
+                            R"({"payments":[{"paymentId":"pay-1","productId":"premium_pass.season-1","attempts":0}]})");
+    FakeHttpClient::Instance().Route("?paymentId=", [](const HttpRequest&) {
+        return HttpResponse{.Status = 200, .Body = R"({"status":"success","paymentStatus":"succeeded"})"};
+    });
+    OpenShop();
+    Advance(2);
+    EXPECT_FALSE(BattlePassManager::Instance().HasPremiumPass());
+    EXPECT_FALSE(LocalShopProvider().Contains("premium_pass.season-1"));
+    ASSERT_EQ(Yookassa::Instance()->PendingPayments().size(), 1);
+    EXPECT_EQ(Yookassa::Instance()->PendingPayments().at(0).paymentId, "pay-1");
+    EXPECT_EQ(CountLog("succeeded, and nothing granted it"), 1);
 }
 
 TEST_F(ShopTest, AnUnreadableRecordIsLoggedOnceKeptAsideAndGrantsNothing) {

@@ -2,6 +2,7 @@
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/screen/ShopManager.h"
 #include "client/skins/CharacterSkinSaver.h"
+#include "client/skins/MainMenuSkinProvider.h"
 #include "client/skins/OwnedSkins.h"
 #include "client/skins/PartDatabase.h"
 #include "client/skins/shop/CharacterCustomizationUI.h"
@@ -95,6 +96,17 @@ TEST_F(SkinShopScreens, BuysAPreviewedSkinOnceForItsPrice) {
     Tap("closeButton");
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(Events("shop"), 1);
+}
+
+TEST_F(SkinShopScreens, ClosingTellsThePreviewsEvenWithoutTheMenusCharacter) {
+    Open(0, 0);
+    MainMenuSkinProvider::Instance()->Destroy();
+    Step();
+    ASSERT_EQ(MainMenuSkinProvider::Instance(), nullptr);
+    int redraws = 0;
+    QObject::connect(&OwnedSkins::Instance(), &OwnedSkins::OnSkinChanged, [&] { ++redraws; });
+    Tap("closeButton");
+    EXPECT_EQ(redraws, 1);
 }
 
 TEST_F(SkinShopScreens, RefusesWhatTheWalletCannotPay) {
