@@ -148,17 +148,17 @@ WindowFrame {
             border { color: Theme.ink; width: Theme.outline }
 
             Item {
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 }
-                height: 92
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
+                height: 78
                 visible: !cell.IsEmpty
 
-                Icon { anchors.centerIn: parent; visible: !!cell.Icon; name: cell.Icon || ""; size: 64 }
+                Icon { anchors.centerIn: parent; visible: !!cell.Icon; name: cell.Icon || ""; size: 58 }
                 // An emoji sits in a speech bubble.
                 Rectangle {
                     visible: cell.IsEmoji
                     anchors.centerIn: parent
-                    width: 88
-                    height: 80
+                    width: 82
+                    height: 74
                     radius: 26
                     color: "#ffffff"
                 }
@@ -172,7 +172,7 @@ WindowFrame {
 
             Label {
                 visible: !cell.IsEmpty && cell.Value > 0
-                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 96 }
+                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 84 }
                 height: 28
                 text: cell.Value
                 size: Theme.bodySize
