@@ -3,6 +3,7 @@
 #include "client/ads/AdsController.h"
 #include "client/shell/save/PrefsManager.h"
 #include "platform/engine/async/Wait.h"
+#include "platform/engine/core/Time.h"
 
 namespace zovu::client {
 
@@ -22,10 +23,15 @@ bool Ads::IsReadyRewarded() const {
     return controller_->IsReadyRewarded();
 }
 
+float Ads::InterstitialCooldownRemaining() const {
+    return cooldown_.IsRunning() ? static_cast<float>(std::max(0.0, cooldownEndsAt_ - Time::Now())) : 0.f;
+}
+
 void Ads::ShowInterstitial() {
     controller_->ShowInterstitial();
     cooldown_.Stop();
     cooldown_ = After(this, kInterstitialCooldown, [] {});
+    cooldownEndsAt_ = Time::Now() + kInterstitialCooldown;
 }
 
 void Ads::ShowRewarded(const QString& placement) {

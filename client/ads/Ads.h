@@ -17,6 +17,8 @@ public:
     /// False while the cooldown runs.
     bool IsReadyInterstitial() const;
     bool IsReadyRewarded() const;
+    /// Seconds of game time before interstitials may show again; 0 when they may.
+    float InterstitialCooldownRemaining() const;
 
     /// Starts the cooldown anew. The caller checks readiness and IsPurchase first.
     void ShowInterstitial();
@@ -46,6 +48,7 @@ protected:
 private:
     AdsController* controller_ = nullptr;
     engine::Task<> cooldown_;
+    double cooldownEndsAt_ = 0;
     QString placement_ = "rewarded";
     bool isPurchase_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include "client/ads/Ads.h"
 #include "client/ads/RewardedAdStatus.h"
+#include "client/reward/backend/AdsRewardServices.h"
 #include "client/session/RegisterMatch.h"
 #include "client/session/connect/RegisterConnect.h"
 #include "client/shell/RegisterShellUi.h"
@@ -75,6 +76,7 @@ void StartGame() {
     ButtonSoundPlayer::Instance();
     NotificationsManager::Instance();
     Ads::FindOrCreate();
+    reward::AdsRewardServices::Instance();
     QObject::connect(&SceneManager::Instance(), &SceneManager::SceneLoaded, &ServerTimeManager::Instance(),
                      &ServerTimeManager::Synchronize);
 

@@ -1,5 +1,8 @@
 #include "client/steal/RegisterStealWindows.h"
 
+#include "client/ads/promo/PromoButtonView.h"
+#include "client/ads/promo/PromoWindowController.h"
+#include "client/ads/promo/PromoWindowView.h"
 #include "client/steal/collections/MemesCollectionsButtonView.h"
 #include "client/steal/collections/MemesCollectionsWindowController.h"
 #include "client/steal/collections/MemesCollectionsWindowView.h"
@@ -23,6 +26,9 @@ void RegisterStealWindows() {
     ZOVU_REGISTER_COMPONENT(StealCurrencyBar);
     ZOVU_REGISTER_COMPONENT(StealBlockAdWindowController);
     ZOVU_REGISTER_COMPONENT(StealBlockAdWindowView);
+    ZOVU_REGISTER_COMPONENT(PromoButtonView);
+    ZOVU_REGISTER_COMPONENT(PromoWindowController);
+    ZOVU_REGISTER_COMPONENT(PromoWindowView);
 
     ZOVU_REGISTER_COMPONENT(MemesCollectionsButtonView);
     ZOVU_REGISTER_COMPONENT(MemesCollectionsWindowController);

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
             return relay::DialNetwork(options);
         };
         if (arguments.size() >= 3) {
-            engine::App().Provide<engine::HttpClient, client::SandboxLink>(services::LoadLocalSettings().SandboxUrl,
+            const services::LocalSettings settings = services::LoadLocalSettings();
+            engine::App().Provide<engine::HttpClient, client::SandboxLink>(settings.SandboxUrl, settings.SandboxAliases,
                                                                            arguments[1], arguments[2],
                                                                            client::ParseDeathPoint(arguments.value(3)));
         }

@@ -22,7 +22,9 @@ LocalSettings LoadLocalSettings() {
 
 void ProvideLocalServices(const LocalSettings& settings) {
     const QString certificate = QDir(QCoreApplication::applicationDirPath()).filePath(settings.SandboxCertificate);
-    App().Provide<HttpClient, HttpsClient>().Pin(settings.SandboxUrl, certificate);
+    HttpsClient& https = App().Provide<HttpClient, HttpsClient>();
+    https.Pin(settings.SandboxUrl, certificate);
+    for (const QString& alias : settings.SandboxAliases) https.Pin(alias, certificate);
     App().Provide<AdNetwork, LocalAdNetwork>(settings.AdRevenue);
     App().Provide<Analytics, LocalAnalytics>(settings.DeferredDeepLink);
     App().Provide<Attribution, LocalAttribution>();

@@ -17,6 +17,8 @@ struct LocalSettings {
     };
 
     QString SandboxUrl;
+    /// Other addresses of the same sandbox, which services may be set to use (a backup, a test address).
+    std::vector<QString> SandboxAliases;
     /// The audience of the saved games' ID tokens.
     QString SavedGamesAudience;
     /// Relative to the program's folder.
@@ -30,8 +32,8 @@ struct LocalSettings {
     /// By product, then by currency. The store does not know a product that has no price in its currency.
     std::map<QString, std::map<QString, double>> StorePrices;
 
-    ZOVU_RECORD(LocalSettings, SandboxUrl, SavedGamesAudience, SandboxCertificate, Accounts, DeferredDeepLink,
-                AdRevenue, StoreCurrency, StorePrices)
+    ZOVU_RECORD(LocalSettings, SandboxUrl, SandboxAliases, SavedGamesAudience, SandboxCertificate, Accounts,
+                DeferredDeepLink, AdRevenue, StoreCurrency, StorePrices)
 };
 
 /// What the device, rather than the game, remembers: chosen accounts, owned products, its id.

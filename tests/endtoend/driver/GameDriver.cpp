@@ -8,6 +8,10 @@
 
 #include <unistd.h>
 
+#include "client/ads/Ads.h"
+#include "client/reward/backend/AdsRewardServices.h"
+#include "client/reward/backend/AuthManager.h"
+#include "client/reward/backend/CrystalBalanceSO.h"
 #include "client/session/SimSession.h"
 #include "client/session/binding/MapNodeView.h"
 #include "client/session/camera/CameraRotation.h"
@@ -202,6 +206,22 @@ void GameDriver::AddDeviceCommands() {
     };
     // The coins of the record that the last "readCloud" found, -1 for none; null until it has come.
     commands_["cloudCoins"] = [this](Arguments) { return cloudCoins_ ? QVariant(*cloudCoins_) : QVariant(); };
+    // The reward feature: whether a session is held, and the balance that the backend last reported (null for none).
+    commands_["rewardSignedIn"] = [](Arguments) {
+        return reward::AuthManager::Instance() && reward::AuthManager::Instance()->IsAuthenticated();
+    };
+    commands_["crystals"] = [](Arguments) {
+        const auto balance = reward::AdsRewardServices::Instance().Balance().ServerBalance();
+        return balance ? QVariant(double{*balance}) : QVariant();
+    };
+    // Shows an ad as a game window would, once one is ready: "interstitial" or "rewarded".
+    commands_["showAd"] = [](Arguments kind) {
+        Ads* ads = Ads::Instance();
+        const bool interstitial = kind.at(0).toString() == "interstitial";
+        if (!ads || !(interstitial ? ads->IsReadyInterstitial() : ads->IsReadyRewarded())) return false;
+        interstitial ? ads->ShowInterstitial() : ads->ShowRewarded("myReward");
+        return true;
+    };
     commands_["errors"] = [this](Arguments) {
         QStringList lines;
         for (const std::string& line : errors_.Take()) lines.push_back(QString::fromStdString(line));

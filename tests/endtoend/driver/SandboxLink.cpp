@@ -13,11 +13,14 @@ DeathPoint ParseDeathPoint(const QString& name) {
     if (name == "upload-answered") return DeathPoint::UploadAnswered;
     if (name == "download-answered") return DeathPoint::DownloadAnswered;
     if (name == "apply-midway") return DeathPoint::ApplyMidway;
+    if (name == "revenue-sent") return DeathPoint::RevenueSent;
+    if (name == "revenue-answered") return DeathPoint::RevenueAnswered;
     return DeathPoint::Never;
 }
 
-SandboxLink::SandboxLink(QString contentUrl, QString url, const QString& certificatePath, DeathPoint death)
-    : contentUrl_(std::move(contentUrl)), url_(std::move(url)) {
+SandboxLink::SandboxLink(QString contentUrl, std::vector<QString> aliases, QString url, const QString& certificatePath,
+                         DeathPoint death)
+    : contentUrl_(std::move(contentUrl)), aliases_(std::move(aliases)), url_(std::move(url)) {
     https_.Pin(url_, certificatePath);
     DieAt(death);
 }
@@ -37,13 +40,19 @@ void SandboxLink::DieAt(DeathPoint death) {
 }
 
 Task<HttpResponse> SandboxLink::Send(HttpRequest request) {
+    for (const QString& alias : aliases_) {
+        if (request.Url.startsWith(alias)) request.Url.replace(0, alias.size(), contentUrl_);
+    }
     request.Url.replace(contentUrl_, url_);
     const bool isSavedGame = request.Url.contains("/saved-games/");
     const bool isUpload = isSavedGame && request.Method == "PUT";
-    if (isUpload && death_ == DeathPoint::UploadSent) std::raise(SIGKILL);
+    const bool isRevenue = request.Url.endsWith("/api/AdRevenue");
+    if ((isUpload && death_ == DeathPoint::UploadSent) || (isRevenue && death_ == DeathPoint::RevenueSent))
+        std::raise(SIGKILL);
     HttpResponse response = co_await https_.Send(std::move(request));
     if (response.Succeeded() && ((isUpload && death_ == DeathPoint::UploadAnswered) ||
-                                 (isSavedGame && !isUpload && death_ == DeathPoint::DownloadAnswered))) {
+                                 (isSavedGame && !isUpload && death_ == DeathPoint::DownloadAnswered) ||
+                                 (isRevenue && death_ == DeathPoint::RevenueAnswered))) {
         std::raise(SIGKILL);
     }
     co_return response;

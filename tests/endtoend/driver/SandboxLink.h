@@ -15,16 +15,22 @@ enum class DeathPoint {
     DownloadAnswered,
     /// A downloaded record has changed the coins on the disk, and the rest of it is still to come.
     ApplyMidway,
+    /// An ad revenue report is about to leave.
+    RevenueSent,
+    /// The sandbox has booked a revenue report, and its answer has not reached the game.
+    RevenueAnswered,
 };
 
-/// "upload-sent", "upload-answered", "download-answered", "apply-midway"; any other name is `Never`.
+/// "upload-sent", "upload-answered", "download-answered", "apply-midway", "revenue-sent", "revenue-answered"; any other
+/// name is `Never`.
 DeathPoint ParseDeathPoint(const QString& name);
 
 /// Sends what the content addresses to the hosted services to a sandbox elsewhere, over HTTPS.
 class SandboxLink final : public engine::HttpClient {
 public:
-    /// Addresses that start with `contentUrl` go to `url`, whose certificate is in that file.
-    SandboxLink(QString contentUrl, QString url, const QString& certificatePath, DeathPoint death);
+    /// Addresses that start with `contentUrl` or one of its `aliases` go to `url`, whose certificate is in that file.
+    SandboxLink(QString contentUrl, std::vector<QString> aliases, QString url, const QString& certificatePath,
+                DeathPoint death);
     ~SandboxLink() override;
 
     engine::Task<engine::HttpResponse> Send(engine::HttpRequest request) override;
@@ -33,6 +39,7 @@ public:
 
 private:
     QString contentUrl_;
+    std::vector<QString> aliases_;
     QString url_;
     DeathPoint death_ = DeathPoint::Never;
     QMetaObject::Connection applyWatch_;

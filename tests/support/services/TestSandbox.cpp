@@ -20,14 +20,22 @@ namespace {
 
 class RedirectingClient final : public HttpClient {
 public:
-    RedirectingClient(QString contentUrl, const TestSandbox& sandbox)
-        : contentUrl_(std::move(contentUrl)), sandbox_(sandbox) {}
+    /// `contentUrls` are the addresses of the sandbox in the content; each is sent to this sandbox. An alias goes to
+    /// the same sandbox under the name "localhost", so that the certificate is checked for that name too.
+    RedirectingClient(QString contentUrl, std::vector<QString> aliases, const TestSandbox& sandbox)
+        : contentUrl_(std::move(contentUrl)), aliases_(std::move(aliases)), sandbox_(sandbox) {}
 
     /// The exchange takes place within the call, so a test's outcome does not depend on the machine's speed.
     Task<HttpResponse> Send(HttpRequest request) override {
+        const QString certificate = sandbox_.DataFolder() + "/certificate.pem";
+        const QString alias = QString(sandbox_.Url()).replace("127.0.0.1", "localhost");
+        for (const QString& url : aliases_) {
+            if (request.Url.startsWith(url)) request.Url.replace(0, url.size(), alias);
+        }
         request.Url.replace(contentUrl_, sandbox_.Url());
         request.Timeout = std::chrono::minutes(2);
-        https_.Pin(sandbox_.Url(), sandbox_.DataFolder() + "/certificate.pem");
+        https_.Pin(sandbox_.Url(), certificate);
+        https_.Pin(alias, certificate);
 
         QEventLoop loop;
         connect(https_.findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
@@ -38,6 +46,7 @@ public:
 
 private:
     QString contentUrl_;
+    std::vector<QString> aliases_;
     const TestSandbox& sandbox_;
     HttpsClient https_;
 };
@@ -50,7 +59,7 @@ void TestSandbox::ProvideServices() const {
 
 void TestSandbox::ProvideServices(const LocalSettings& settings) const {
     ProvideLocalServices(settings);
-    App().Provide<HttpClient, RedirectingClient>(settings.SandboxUrl, *this);
+    App().Provide<HttpClient, RedirectingClient>(settings.SandboxUrl, settings.SandboxAliases, *this);
 }
 
 QString TestSandbox::PasswordOf(const QString& account) {

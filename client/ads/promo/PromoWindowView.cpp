@@ -1,0 +1,3 @@
+#include "client/ads/promo/PromoWindowView.h"
+
+#include "moc_PromoWindowView.cpp"

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "platform/engine/core/Application.h"
+
+namespace zovu::client {
+
+class AdRevenueAdapter;
+class AdRevenueTracker;
+class AdsAdProvider;
+
+namespace reward {
+
+class AuthManager;
+class CrystalBalanceSO;
+class GamesProvider;
+class GoogleTokenManager;
+class HistoryAdsProvider;
+class LeaderboardsProvider;
+class PromocodeProvider;
+class ReferralsProvider;
+class RegisterProvider;
+class ServerProvider;
+class TokenManager;
+class UserProvider;
+class WithdrawalProvider;
+class AdsRewardSettings;
+struct SO_ReferrerChannel;
+struct RewardBackendSettings;
+
+/// The reward feature's services, made once at start after the ads and kept for the whole run, so that the ads of
+/// every scene earn: the transport, both token managers and the sign-in, the settings, the balance, the providers,
+/// and the revenue tracker with its adapter. On a device that has signed in before, it signs in silently.
+class AdsRewardServices : public QObject, public engine::Singleton<AdsRewardServices> {
+    Q_OBJECT
+
+public:
+    /// Reads content/resources/RewardBackendSettings.json; bad settings leave the feature off, with an error.
+    AdsRewardServices();
+    explicit AdsRewardServices(const RewardBackendSettings& settings);
+    ~AdsRewardServices() override;
+
+    bool IsAvailable() const { return server_ != nullptr; }
+    CrystalBalanceSO& Balance() const { return *balance_; }
+    SO_ReferrerChannel& ReferrerChannel() const { return *referrer_; }
+
+private:
+    void Build(const RewardBackendSettings& settings);
+
+    std::unique_ptr<CrystalBalanceSO> balance_;
+    std::unique_ptr<SO_ReferrerChannel> referrer_;
+    std::unique_ptr<AdsRewardSettings> settings_;
+    std::unique_ptr<GoogleTokenManager> google_;
+    std::unique_ptr<TokenManager> tokens_;
+    std::unique_ptr<ServerProvider> server_;
+    std::unique_ptr<AuthManager> auth_;
+    std::unique_ptr<GamesProvider> games_;
+    std::unique_ptr<HistoryAdsProvider> history_;
+    std::unique_ptr<LeaderboardsProvider> leaderboards_;
+    std::unique_ptr<ReferralsProvider> referrals_;
+    std::unique_ptr<RegisterProvider> register_;
+    std::unique_ptr<UserProvider> user_;
+    std::unique_ptr<WithdrawalProvider> withdrawal_;
+    std::unique_ptr<PromocodeProvider> promocodes_;
+    std::unique_ptr<AdRevenueTracker> tracker_;
+    std::unique_ptr<AdRevenueAdapter> adapter_;
+    std::unique_ptr<AdsAdProvider> adSource_;
+};
+
+}  // namespace reward
+}  // namespace zovu::client
