@@ -42,7 +42,7 @@ Task<> SceneManager::RunLoad(QString name, LoadSceneMode mode, std::shared_ptr<S
     if (load->IsCancelled) co_return;
 
     World& world = App().GetWorld();
-    const QPointer<SceneObject> activeBefore = world.Scenes().empty() ? nullptr : &world.ActiveScene();
+    const QPointer<SceneObject> activeBefore = world.activeScene_;
     if (mode == LoadSceneMode::Single) world.DeleteScenes();
 
     // While it is built, the scene gets the objects that its components make.
@@ -60,7 +60,7 @@ Task<> SceneManager::RunLoad(QString name, LoadSceneMode mode, std::shared_ptr<S
 
 void SceneManager::SetActiveScene(SceneObject& scene) {
     World& world = App().GetWorld();
-    const QPointer<SceneObject> before = world.Scenes().empty() ? nullptr : &world.ActiveScene();
+    const QPointer<SceneObject> before = world.activeScene_;
     world.SetActiveScene(scene);
     TellIfActiveChanged(before);
 }

@@ -56,6 +56,7 @@ signals:
     void ActiveSceneChanged(const QString& name);
 
 private:
+    /// `before` is the scene that was set as active, if any: not the newest one that stands in for none.
     void TellIfActiveChanged(const SceneObject* before);
 
     Task<> RunLoad(QString name, LoadSceneMode mode, std::shared_ptr<SceneLoad> load);
