@@ -7,6 +7,8 @@
 #include "client/reward/windows/ReferrerManager.h"
 #include "client/reward/windows/RegisterWindowController.h"
 #include "client/reward/windows/WindowManager.h"
+#include "client/reward/windows/menu/AdsRewardButtonsView.h"
+#include "client/reward/windows/menu/AdsRewardCrystalsView.h"
 #include "client/shell/audio/AudioSystem.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/scene/content/ComponentRegistry.h"
@@ -44,6 +46,8 @@ void RegisterRewardWindows() {
     ZOVU_REGISTER_COMPONENT(HelpWindowController);
     ZOVU_REGISTER_COMPONENT(HelpWindowView);
     ZOVU_REGISTER_COMPONENT(ReferrerManager);
+    ZOVU_REGISTER_COMPONENT(AdsRewardButtonsView);
+    ZOVU_REGISTER_COMPONENT(AdsRewardCrystalsView);
 }
 
 void CreateRewardWindows() {
