@@ -9,6 +9,7 @@
 #include "client/reward/windows/WindowManager.h"
 #include "client/reward/windows/menu/AdsRewardButtonsView.h"
 #include "client/reward/windows/menu/AdsRewardCrystalsView.h"
+#include "client/reward/windows/menu/AdsRewardSettingsView.h"
 #include "client/shell/audio/AudioSystem.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/scene/content/ComponentRegistry.h"
@@ -48,6 +49,7 @@ void RegisterRewardWindows() {
     ZOVU_REGISTER_COMPONENT(ReferrerManager);
     ZOVU_REGISTER_COMPONENT(AdsRewardButtonsView);
     ZOVU_REGISTER_COMPONENT(AdsRewardCrystalsView);
+    ZOVU_REGISTER_COMPONENT(AdsRewardSettingsView);
 }
 
 void CreateRewardWindows() {
