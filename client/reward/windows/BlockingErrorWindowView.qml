@@ -6,7 +6,7 @@ RewardWindowFrame {
     icon: "lock"
     accent: Theme.red
     bodyWidth: 660
-    bodyHeight: 280
+    bodyHeight: 230
 
     Paragraph {
         objectName: "messageText"

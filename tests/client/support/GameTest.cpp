@@ -11,6 +11,7 @@ using namespace engine;
 
 void GameTest::Boot() {
     App().Get<Preferences>().SetInt("Menu_FirstSkinClaimed", 1);
+    App().Get<Preferences>().SetInt("ReferralRequested", 1);
     ApplicationManager::SetIsFirstLogin(false);
     BootFirstTime();
 }
