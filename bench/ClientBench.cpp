@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include "bench/WindowedApplication.h"
 #include "client/app/Game.h"
 #include "client/session/SimSession.h"
 #include "client/session/ZovuSim.h"
@@ -67,12 +68,8 @@ void StepUntil(const std::function<bool()>& condition) {
 
 /// Takes a returning player through the menu into a full match, which rolls back in every frame.
 void JoinMatch(const Scenario& scenario) {
-    services::ProvideLocalServices(services::LoadLocalSettings());
-    App().Get<Preferences>().SetInt("Menu_FirstSkinClaimed", 1);
     App().Get<Preferences>().SetInt("TutorialCompleted_Steal", 1);
-    ApplicationManager::SetIsFirstLogin(false);
-    RegisterFeatures();
-    StartGame();
+    StartForAReturningPlayer();
     StepUntil([] { return SceneLoaderManager::Instance() && SceneLoaderManager::Instance()->IsLoading(); });
     StepUntil([] { return !SceneLoaderManager::Instance()->IsLoading(); });
 
@@ -99,14 +96,9 @@ void JoinMatch(const Scenario& scenario) {
 /// "fps" includes the drawing, and "MB" is the most memory that the process has held.
 void Frame(benchmark::State& state, const Scenario& scenario) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) return state.SkipWithError("It needs a display");
-    int argumentCount = 1;
-    char name[] = "zovu-bench";
-    char* arguments[] = {name};
-    GameWindow::ConfigurePlatform();
-    const QGuiApplication gui(argumentCount, arguments);
-    const QTemporaryDir data;
+    WindowedApplication windowed;
     const LogCapture quiet;
-    Application application({.DataFolder = data.path()});
+    Application& application = windowed.Get();
     GameWindow& window = GameWindow::Instance();
     JoinMatch(scenario);
 

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/MemeTag.h"
+#include "bench/WindowedApplication.h"
 #include "platform/engine/render/components/Camera.h"
 #include "platform/engine/ui/GameWindow.h"
 
@@ -19,13 +20,8 @@ constexpr int kFrameRate = 60;
 /// The time is the main thread's until the frame is handed to OpenGL.
 void WorldLabels(benchmark::State& state) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) return state.SkipWithError("It needs a display");
-    int argumentCount = 1;
-    char name[] = "zovu-bench";
-    char* arguments[] = {name};
-    GameWindow::ConfigurePlatform();
-    const QGuiApplication gui(argumentCount, arguments);
-    const QTemporaryDir data;
-    Application application({.DataFolder = data.path()});
+    WindowedApplication windowed;
+    Application& application = windowed.Get();
 
     SceneObject& camera = SceneObject::Create("Camera").Add<Camera>().Object();
     std::vector<MemeTag*> tags;

@@ -24,6 +24,8 @@
 #include "client/shell/notifications/NotificationsManager.h"
 #include "client/shell/save/RegisterSave.h"
 #include "client/shell/time/ServerTimeManager.h"
+#include "client/shop/payment/RegisterPayment.h"
+#include "client/shop/screen/RegisterShop.h"
 #include "client/skins/RegisterSkins.h"
 #include "client/steal/RegisterStealWindows.h"
 #include "client/steal/RegisterStealWorld.h"
@@ -53,6 +55,8 @@ void RegisterFeatures() {
     RegisterAudio();
     RewardedAdStatus::Register();
     RegisterSkins();
+    RegisterShop();
+    RegisterPayment();
     RegisterLoading();
     RegisterLevelStart();
     RegisterShellUi();

@@ -17,6 +17,8 @@
 #include "client/skins/offers/UIFreeSkinSuccessModal.h"
 #include "client/skins/previews/CharacterImage.h"
 #include "client/skins/previews/CharacterRenderItem.h"
+#include "client/skins/shop/CharacterCustomizationUI.h"
+#include "client/skins/shop/UISkinsButton.h"
 #include "platform/engine/scene/content/ComponentRegistry.h"
 
 namespace zovu::client {
@@ -37,6 +39,8 @@ void RegisterSkins() {
     ZOVU_REGISTER_COMPONENT(UIFreeSkinButton);
     ZOVU_REGISTER_COMPONENT(UIFreeSkinModal);
     ZOVU_REGISTER_COMPONENT(UIFreeSkinSuccessModal);
+    ZOVU_REGISTER_COMPONENT(CharacterCustomizationUI);
+    ZOVU_REGISTER_COMPONENT(UISkinsButton);
 
     qmlRegisterType<CharacterImage>("Zovu.Skins", 1, 0, "CharacterImage");
 }

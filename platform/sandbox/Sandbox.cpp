@@ -7,6 +7,7 @@
 #include "platform/engine/storage/Content.h"
 #include "platform/engine/storage/Ticks.h"
 #include "platform/sandbox/Certificate.h"
+#include "platform/sandbox/PaymentRoutes.h"
 #include "platform/sandbox/SavedGameRoutes.h"
 #include "platform/sandbox/reward/RewardBackend.h"
 #include "platform/sandbox/signin/Identity.h"
@@ -60,6 +61,7 @@ void Sandbox::AddRoutes() {
     identity_->AddRoutes(*server_);
     AddSavedGameRoutes(*server_, *database_, *identity_);
     rewards_->AddRoutes(*server_);
+    AddPaymentRoutes(*server_, *database_, clock_);
 }
 
 void Sandbox::Listen(int port) {

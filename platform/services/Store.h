@@ -24,9 +24,12 @@ struct Product : ProductDefinition {
     /// JSON whose "Payload" is JSON text with "json" and "signature". Empty unless the product is owned or was just
     /// bought.
     QString Receipt;
+    /// Of the purchase that Purchased reports; empty otherwise.
+    QString TransactionId;
 };
 
-/// In-app purchases. Its signals never come from within the call that caused them.
+/// In-app purchases. Its signals never come from within the call that caused them. A purchase stays open until the
+/// game confirms it, and is reported as purchased again after every initialisation until then.
 class Store : public QObject, public engine::Singleton<Store> {
     Q_OBJECT
 
@@ -38,6 +41,9 @@ public:
 
     /// Ends with Purchased or PurchaseFailed.
     virtual void Purchase(const QString& id) = 0;
+
+    /// The game has granted the purchase for good. An unknown id changes nothing.
+    virtual void Confirm(const QString& transactionId) = 0;
 
 signals:
     void Initialized();

@@ -114,12 +114,15 @@ Task<bool> GamesCacheProvider::Synchronize() {
     ServerProvider* server = ServerProvider::Instance();
     if (!server) co_return false;
     const RequestResult result = co_await server->Send("POST", "/api/games/sync", ToJson(GetSyncRequests()), true);
-    if (!result.Succeeded() || result.Response.isEmpty()) co_return false;
+    co_return result.Succeeded() && !result.Response.isEmpty() && ApplySync(result.Response);
+}
+
+bool GamesCacheProvider::ApplySync(const QString& text) {
     QString error;
-    const auto answer = TryFromJson<std::vector<GameSyncResponse>>(result.Response, &error);
+    const auto answer = TryFromJson<std::vector<GameSyncResponse>>(text, &error);
     if (!answer) {
         Log::Error("[GamesCacheProvider] Failed to read the games: {}", error.toStdString());
-        co_return false;
+        return false;
     }
     for (const GameSyncResponse& game : *answer) {
         if (game.isUpdated) SaveOrUpdateGame(game);
@@ -128,7 +131,7 @@ Task<bool> GamesCacheProvider::Synchronize() {
         const bool listed = std::ranges::any_of(*answer, [&](const auto& game) { return game.code == cached.code; });
         if (!listed) RemoveGame(cached.code);
     }
-    co_return true;
+    return true;
 }
 
 std::vector<GamesCacheProvider::GameCacheEntry> GamesCacheProvider::OtherGames(const QString& gameName) {

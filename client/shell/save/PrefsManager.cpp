@@ -1,7 +1,10 @@
 #include "client/shell/save/PrefsManager.h"
 
+#include <exception>
+
 #include "client/shell/cloud/GooglePlaySaveManager.h"
 #include "client/shell/cloud/LocalRevision.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/storage/Preferences.h"
 
 namespace zovu::client {
@@ -46,6 +49,7 @@ void PrefsManager::SetBool(const QString& key, bool value) {
 }
 
 void PrefsManager::Save() {
+    if (Defer()) return;
     // Only a device that keeps a cloud save counts revisions, and the store has not changed since the last count.
     if (App().Find<GooglePlaySaveManager>() && Store().HasChanges()) LocalRevision::Instance().NoteChanges();
     SaveLocally();
@@ -53,7 +57,32 @@ void PrefsManager::Save() {
 }
 
 void PrefsManager::SaveLocally() {
-    Store().Save();
+    if (!Defer()) Store().Save();
+}
+
+bool PrefsManager::Defer() {
+    auto& self = App().Get<PrefsManager>();
+    if (self.batchDepth_ == 0) return false;
+    self.saveDue_ = true;
+    return true;
+}
+
+PrefsManager::SaveBatch::SaveBatch() : uncaught_(std::uncaught_exceptions()) {
+    ++App().Get<PrefsManager>().batchDepth_;
+}
+
+PrefsManager::SaveBatch::~SaveBatch() {
+    auto& self = App().Get<PrefsManager>();
+    if (--self.batchDepth_ > 0 || !std::exchange(self.saveDue_, false)) return;
+    if (std::uncaught_exceptions() > uncaught_) {
+        Log::Error("[PrefsManager] An action failed halfway, so its changes are not saved");
+        return;
+    }
+    Save();
+}
+
+bool PrefsManager::IsBatching() {
+    return App().Get<PrefsManager>().batchDepth_ > 0;
 }
 
 void PrefsManager::SaveToCloudIfAuthenticated() {

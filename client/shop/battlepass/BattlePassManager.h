@@ -16,6 +16,8 @@ public:
     explicit BattlePassManager(BattlePassDatabase database);
 
     const engine::Term& BattlePassName() const { return database_.SeasonName; }
+    /// The running season's.
+    const QString& BattlePassID() const { return database_.BattlePassID; }
     const std::vector<BattlePassTier>& Tiers() const { return database_.Tiers; }
 
     /// Ticks until the season ends; 0 from then on.

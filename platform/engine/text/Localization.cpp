@@ -56,6 +56,17 @@ QString Localization::Translate(const QString& key) const {
     return key;
 }
 
+QString Localization::Translate(const QString& key, const QString& language) const {
+    const auto named = std::ranges::find_if(languages_, [&](const Language& candidate) {
+        return candidate.Code == language ||
+               QLocale::languageToString(QLocale(candidate.Code).language()).compare(language, Qt::CaseInsensitive) ==
+                   0;
+    });
+    const auto found = texts_.constFind(key);
+    if (named == languages_.end() || found == texts_.constEnd()) return Translate(key);
+    return found->at(named - languages_.begin());
+}
+
 void Localization::LoadLanguages() {
     if (!QFile::exists(ContentPath(kLanguagesFile))) return;
     const JsonReader json = ParseContent(kLanguagesFile);

@@ -41,6 +41,8 @@ public:
 
     /// An unknown key gives a warning, and itself.
     QString Translate(const QString& key) const;
+    /// Into a language named by its code or its English name ("ru", "Russian"); an unknown one is the current.
+    QString Translate(const QString& key, const QString& language) const;
 
 signals:
     void LanguageChanged();

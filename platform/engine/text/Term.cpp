@@ -42,7 +42,13 @@ Term Term::With(const QString& name, Term value) const {
 }
 
 QString Term::Markup() const {
-    const QString pattern = key_.isEmpty() ? markup_ : Localization::Instance().Translate(key_);
+    return Markup({});
+}
+
+QString Term::Markup(const QString& language) const {
+    auto& texts = Localization::Instance();
+    const QString pattern =
+        !key_.isEmpty() ? (language.isEmpty() ? texts.Translate(key_) : texts.Translate(key_, language)) : markup_;
     if (parameters_.empty()) return pattern;
 
     // One pass over the pattern, so that braces inside a value are never taken for a parameter.
@@ -53,7 +59,7 @@ QString Term::Markup() const {
             return end > 0 && candidate.Name == rest.sliced(1, end - 1);
         });
         if (parameter != parameters_.end()) {
-            markup += parameter->Value.Markup();
+            markup += parameter->Value.Markup(language);
             rest = rest.sliced(end + 1);
         } else {
             markup += rest.front();
@@ -65,6 +71,10 @@ QString Term::Markup() const {
 
 QString Term::Text() const {
     return StripMarkup(Markup());
+}
+
+QString Term::TextIn(const QString& language) const {
+    return StripMarkup(Markup(language));
 }
 
 bool Term::operator==(const Term& other) const = default;

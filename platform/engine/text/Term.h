@@ -35,9 +35,12 @@ public:
 
     /// The rich text in the current language. A parameter without a value stays as `{NAME}`.
     QString Markup() const;
+    QString Markup(const QString& language) const;
 
     /// The text in the current language, without markup.
     QString Text() const;
+    /// The same in a language named as `Localization::Translate` takes it.
+    QString TextIn(const QString& language) const;
 
     bool operator==(const Term& other) const;
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/net/HttpClient.h"
 #include "platform/engine/storage/Json.h"
+#include "platform/services/SystemShell.h"
 #include "platform/services/local/DevicePrompt.h"
 
 namespace zovu::services {
@@ -40,17 +41,24 @@ Task<QString> LocalPaymentPlugin::StartTokenization(QString request) {
 
 Task<QString> LocalPaymentPlugin::StartConfirmation(QString request) {
     const auto json = FromJson<JsonReader>(request);
-    const auto confirmed =
-        co_await DevicePrompt::Ask(Term("Device.Payment.Title"), Summary(json), {Term("Device.Payment.Confirm")});
-    const HttpResponse response =
-        co_await HttpClient::Instance().Send({.Method = "POST",
-                                              .Url = json.Require("confirmationUrl").As<QString>(),
-                                              .Headers = {{{"Content-Type", "text/plain"}}},
-                                              .Body = confirmed ? "confirm" : "cancel"});
-    if (!confirmed) co_return Failure("CANCELED", "Canceled by the buyer");
+    const QString url = json.Require("confirmationUrl").As<QString>();
+    const auto choice = co_await DevicePrompt::Ask(Term("Device.Payment.Title"), Summary(json),
+                                                   {Term("Device.Payment.Confirm"), Term("Device.Payment.OpenPage")});
+    const QString success = QString(R"({"status":true,"paymentId":%1,"bundle":%2})")
+                                .arg(ToJson(json.Require("paymentId")), ToJson(json.Require("bundle")));
+    if (choice == 1) {
+        // The buyer pays or cancels on the page, and the game hears of it from the server.
+        SystemShell::Instance().OpenUrl(url);
+        co_return success;
+    }
+
+    const HttpResponse response = co_await HttpClient::Instance().Send({.Method = "POST",
+                                                                        .Url = url,
+                                                                        .Headers = {{{"Content-Type", "text/plain"}}},
+                                                                        .Body = choice ? "confirm" : "cancel"});
+    if (!choice) co_return Failure("CANCELED", "Canceled by the buyer");
     if (!response.Succeeded()) co_return Failure("NETWORK", response.Error);
-    co_return QString(R"({"status":true,"paymentId":%1,"bundle":%2})")
-        .arg(ToJson(json.Require("paymentId")), ToJson(json.Require("bundle")));
+    co_return success;
 }
 
 }  // namespace zovu::services

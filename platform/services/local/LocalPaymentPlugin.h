@@ -4,7 +4,8 @@
 
 namespace zovu::services {
 
-/// Asks the player in a dialog. A confirmation posts "confirm" or "cancel" to the payment's confirmation URL.
+/// Asks the player in the device's sheets. A confirmation posts "confirm" or "cancel" to the payment's confirmation
+/// URL, or opens that page for the player to decide there.
 class LocalPaymentPlugin final : public PaymentPlugin {
 public:
     engine::Task<QString> StartTokenization(QString request) override;

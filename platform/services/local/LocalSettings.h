@@ -28,6 +28,7 @@ struct LocalSettings {
     QString DeferredDeepLink;
 
     double AdRevenue = 0;  // US dollars for one impression.
+    /// "USD", "RUB"; empty for the currency of the device's locale.
     QString StoreCurrency;
     /// By product, then by currency. The store does not know a product that has no price in its currency.
     std::map<QString, std::map<QString, double>> StorePrices;

@@ -1,10 +1,15 @@
 #include "client/ads/AdPresenters.h"
+#include "client/ads/AdProviderLocator.h"
 #include "client/ads/Ads.h"
 #include "client/ads/AdsController.h"
 #include "client/ads/mediation/BaseAdsProvider.h"
+#include "client/reward/backend/AdsRewardServices.h"
+#include "client/reward/backend/AuthManager.h"
+#include "client/reward/backend/CrystalBalanceSO.h"
 #include "tests/client/support/ClientTest.h"
 #include "tests/support/services/FakeAdNetwork.h"
 #include "tests/support/services/FakeAnalytics.h"
+#include "tests/support/services/FakeHttpClient.h"
 
 namespace zovu::client {
 namespace {
@@ -48,18 +53,57 @@ TEST_F(AdsTest, NothingIsReadyOrShownUntilTheNetworkIs) {
 
 TEST_F(AdsTest, AnInterstitialStartsACooldownThatARewardedAdEnds) {
     Ads& ads = Start();
+    EXPECT_EQ(ads.InterstitialCooldownRemaining(), 0);
     ads.ShowInterstitial();
     Network().Finish();
     Advance(119);
     EXPECT_FALSE(ads.IsReadyInterstitial());
+    EXPECT_NEAR(ads.InterstitialCooldownRemaining(), 1, 0.05);
     Advance(1.1);
     EXPECT_TRUE(ads.IsReadyInterstitial());
+    EXPECT_EQ(ads.InterstitialCooldownRemaining(), 0);
 
     ads.ShowInterstitial();
     Network().Finish();
     Step();
     ads.ShowRewarded("shop");
     EXPECT_TRUE(ads.IsReadyInterstitial());
+    EXPECT_EQ(ads.InterstitialCooldownRemaining(), 0);
+}
+
+TEST_F(AdsTest, TheImpressionsAndClicksOfFullScreenAdsReachTheRewardBackend) {
+    Start();
+    auto& http = services::FakeHttpClient::Instance();
+    http.Route("/api/", 200, R"({"userBalanceCrystals":5,"adType":"Rewarded"})");
+    http.Route("/api/auth/google-login", 200, R"({"token":"session"})");
+    reward::AdsRewardServices& rewards = App().Provide<reward::AdsRewardServices>();
+    Step(3);
+    const Task<bool> login = reward::AuthManager::Instance()->AuthGoogleAsync("id");
+    ASSERT_TRUE(AdvanceUntil([&] { return login.IsDone(); }) && login.Result());
+    IAdProvider& source = *AdProviderLocator::Instance();
+    int shown = 0;
+    QObject::connect(&source, &IAdProvider::OnAdShown, &source, [&] { ++shown; });
+    http.Requests.clear();
+
+    source.ShowRewarded("myReward");
+    emit Network().Clicked(AdFormat::Rewarded);
+    Network().Finish();
+    Step(3);
+    source.ShowInterstitial();
+    Network().Finish();
+    Step(3);
+    source.ShowInterstitial();  // cooling down: shows nothing
+    EXPECT_FALSE(Network().Showing);
+    EXPECT_GT(source.InterstitialCooldownRemaining(), 100);
+    emit Network().RevenuePaid(AdFormat::Banner, Network().Ad);
+    Advance(2);
+
+    std::vector<QString> sent;
+    for (const auto& request : http.Requests) sent.push_back(request.Url.section("/api/", 1));
+    EXPECT_EQ(std::ranges::count(sent, "AdRevenue"), 2) << "and none for the banner";
+    EXPECT_EQ(std::ranges::count(sent, "AdClick"), 1);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(rewards.Balance().ServerBalance(), 5.f);
 }
 
 TEST_F(AdsTest, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {

@@ -55,13 +55,39 @@ QQuickItem* Find(const QVariant& name) {
     return isCovered ? nullptr : GameWindow::Instance().FindItem(name.toString());
 }
 
-/// Returns false while the item is not on screen, is disabled, or is still moving in from outside.
+/// Whether the point of the scene is inside every clipping item around the item, such as a scrolled list.
+bool IsUnclipped(const QQuickItem& item, QPointF point) {
+    for (const QQuickItem* around = item.parentItem(); around; around = around->parentItem()) {
+        if (around->clip() && !around->mapRectToScene(around->boundingRect()).contains(point)) return false;
+    }
+    return true;
+}
+
+/// Returns false while the item is not on screen, is disabled, is scrolled out of its list, or is still moving in
+/// from outside.
 bool Click(const QVariant& name) {
     QQuickItem* item = Find(name);
     if (!item || !item->property("enabled").toBool()) return false;
     const QPoint center = item->mapToScene(item->boundingRect().center()).toPoint();
-    if (!QRect({}, Window().size()).contains(center)) return false;
+    if (!QRect({}, Window().size()).contains(center) || !IsUnclipped(*item, center)) return false;
     QTest::mouseClick(&Window(), Qt::LeftButton, {}, center);
+    return true;
+}
+
+/// Drags a finger (the mouse) upwards across the item, as a player scrolls a list, and lets go without a flick. False
+/// while it is not on screen.
+bool Swipe(const QVariant& name, int distance) {
+    QQuickItem* item = Find(name);
+    if (!item) return false;
+    QPoint at = item->mapToScene(item->boundingRect().center()).toPoint();
+    QTest::mousePress(&Window(), Qt::LeftButton, {}, at);
+    for (int step = 0; step < 10; ++step) {
+        at.ry() -= distance / 10;
+        QTest::mouseMove(&Window(), at, 16);
+    }
+    // Held still before the release, so that the list stops where the finger does rather than flying on.
+    QTest::mouseMove(&Window(), at, 300);
+    QTest::mouseRelease(&Window(), Qt::LeftButton, {}, at, 16);
     return true;
 }
 
@@ -124,6 +150,9 @@ void GameDriver::AddScreenCommands() {
     commands_["isShown"] = [](Arguments name) { return Find(name.at(0)) != nullptr; };
     commands_["text"] = [](Arguments name) { return Find(name.at(0)) ? TextIn(*Find(name.at(0))) : QString(); };
     commands_["tap"] = [](Arguments name) { return Click(name.at(0)); };
+    commands_["swipe"] = [](Arguments nameAndDistance) {
+        return Swipe(nameAndDistance.at(0), nameAndDistance.at(1).toInt());
+    };
     commands_["type"] = [](Arguments text) {
         ReplaceText(Window(), text.at(0).toString());
         return true;

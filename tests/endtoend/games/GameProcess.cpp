@@ -31,10 +31,14 @@ engine::Preferences GameProcess::DeviceMemory() const {
     return engine::Preferences(folder_.filePath("zovu/device.json"));
 }
 
+engine::Preferences GameProcess::DeviceData() const {
+    return engine::Preferences(folder_.filePath("zovu/device.json"));
+}
+
 void GameProcess::Start(const QString& diesAt) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", folder_.path());
-    environment.insert("LC_ALL", "C.UTF-8");
+    environment.insert("LC_ALL", Locale);
     environment.insert("ALSOFT_DRIVERS", "null");
     process_.setProcessEnvironment(environment);
     process_.setStandardErrorFile(LogPath(), QIODevice::Append);

@@ -24,6 +24,8 @@ public:
 
     /// What is set here is on the device once the returned store has gone. Only while the game does not run.
     engine::Preferences SavedData() const;
+    /// What the device's own services keep, such as the store's open purchases. The same rules.
+    engine::Preferences DeviceData() const;
     /// The device's own memory, such as the accounts that it is signed in with.
     engine::Preferences DeviceMemory() const;
 
@@ -63,6 +65,8 @@ public:
     void WalkTo(const QVector3D& point);
 
     const QString Name;
+    /// The device's, before Start.
+    QString Locale = "C.UTF-8";
 
 private:
     QString LogPath() const { return folder_.filePath("game.log"); }

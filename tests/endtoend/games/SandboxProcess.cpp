@@ -1,8 +1,13 @@
 #include "tests/endtoend/games/SandboxProcess.h"
 
 #include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRegularExpression>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 
+#include "platform/sandbox/Database.h"
 #include "tests/online/RelayProcess.h"
 #include "tests/support/services/TestSandbox.h"
 
@@ -25,6 +30,28 @@ void SandboxProcess::Start() {
 
 QString SandboxProcess::CredentialOf(const QString& account) const {
     return services::TestSandbox::CredentialOf(url_, CertificatePath(), account);
+}
+
+std::vector<std::string> SandboxProcess::Payments() const {
+    sandbox::Database database(folder_.filePath("sandbox.db").toStdString());
+    std::vector<std::string> payments;
+    for (const auto& row : database.Run("SELECT id, status FROM payments ORDER BY rowid"))
+        payments.push_back(row[0] + ' ' + row[1]);
+    return payments;
+}
+
+int SandboxProcess::Post(const QString& path, const QByteArray& body) const {
+    QNetworkAccessManager network;
+    QNetworkRequest request(url_ + path);
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setCaCertificates(QSslCertificate::fromPath(CertificatePath()));
+    request.setSslConfiguration(ssl);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "text/plain");
+    QNetworkReply* reply = network.post(request, body);
+    relay::Await([reply] { return reply->isFinished(); });
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    reply->deleteLater();
+    return status;
 }
 
 void SandboxProcess::Stop() {

@@ -2,6 +2,8 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <string>
+#include <vector>
 
 namespace zovu::client {
 
@@ -19,6 +21,12 @@ public:
 
     /// A new credential of the account, as a device gets for its password.
     QString CredentialOf(const QString& account) const;
+
+    /// What the database holds of every payment, oldest first: "<id> <status>".
+    std::vector<std::string> Payments() const;
+
+    /// Sends what a browser sends, trusting only this sandbox's certificate; gives the HTTP status.
+    int Post(const QString& path, const QByteArray& body) const;
 
     /// Where it listens, or listened before a stop.
     QString Url() const { return url_; }

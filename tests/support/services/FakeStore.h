@@ -32,8 +32,20 @@ public:
             Product bought = Products.at(id);
             bought.Receipt = R"({"Payload":"{\"json\":\"order\",\"signature\":\"signed\"}"})";
             if (bought.Type != ProductType::Consumable) Products[id] = bought;
+            bought.TransactionId = QString("order-%1").arg(++transactions_);
+            Open.push_back(bought);
             emit Purchased(bought);
         });
+    }
+
+    void Confirm(const QString& transactionId) override {
+        Confirmed.append(transactionId);
+        std::erase_if(Open, [&](const Product& open) { return open.TransactionId == transactionId; });
+    }
+
+    /// Reports every open purchase again, as a store does after it has been initialised anew.
+    void RaiseOpenPurchases() {
+        for (const Product& open : std::vector(Open)) emit Purchased(open);
     }
 
     double Price = 1.99;
@@ -43,6 +55,11 @@ public:
     std::map<QString, Product> Products;
 
     QStringList Purchases;
+    QStringList Confirmed;
+    std::vector<Product> Open;
+
+private:
+    int transactions_ = 0;
 };
 
 }  // namespace zovu::services

@@ -173,5 +173,18 @@ TEST_F(RewardSandboxTest, EachProviderGetsAnAnswerThatItsRecordsRead) {
     EXPECT_EQ(GamesCacheProvider::GetAllCachedGames().size(), 4u);
 }
 
+TEST_F(RewardSandboxTest, AProductionThatRefusesGivesWayToTheBackupUnderItsOwnName) {
+    sandbox_.RememberAccount("sam", "Account");
+    RewardBackendSettings settings = RewardBackendSettings::Load();
+    settings.ProductionServerUrl = "https://127.0.0.1:1";  // nothing listens there
+    App().Provide<AdsRewardServices>(settings);
+    Step(3);
+    const RequestResult result =
+        Call([](RequestCallback done) { RegisterProvider::Instance()->ValidateNickname("free_name", done); });
+    EXPECT_TRUE(result.Succeeded()) << result.Message().toStdString();
+    EXPECT_TRUE(ServerProvider::Instance()->IsUsingBackupServer());
+    EXPECT_EQ(ServerProvider::Instance()->ServerUrl(), "https://localhost:8443");
+}
+
 }  // namespace
 }  // namespace zovu::client::reward

@@ -61,7 +61,8 @@ TEST_F(PlayerFollowCameraTest, WhatStandsBetweenItAndThePlayerIsSeeThrough) {
         Teleport({0, 0, 0}, yaw);
         Advance(1);
         std::pair<float, float> crateAndPlayer{-1, 1};
-        for (const engine::PieceDraw& draw : engine::Camera::Main()->Capture({1280, 720}).Pieces()) {
+        const auto capture = engine::Camera::Main()->Capture({1280, 720});
+        for (const engine::PieceDraw& draw : capture.Pieces()) {
             const engine::BoundingBox bounds = draw.Piece->Bounds.Mapped(draw.Instance.Transform);
             if (bounds.DistanceTo({0, 3.4f, -2.8f}) == 0 && bounds.Radius() < 3)
                 crateAndPlayer.first = draw.Instance.Look.Opacity;

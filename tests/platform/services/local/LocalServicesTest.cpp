@@ -29,7 +29,7 @@ protected:
 
     void Provide() {
         LocalSettings settings = LoadLocalSettings();
-        settings.StorePrices = {{"no_ads", {{settings.StoreCurrency, 2.5}}}};
+        settings.StorePrices = {{"no_ads", {{"USD", 2.5}, {"RUB", 199}}}, {"gems", {{"USD", 0.99}}}};
         sandbox_.ProvideServices(settings);
     }
 
@@ -130,6 +130,58 @@ TEST_F(LocalServicesScreens, TheStoreSellsAfterAConfirmationAndOnlyOnceWhatIsOwn
     Step();
     EXPECT_THAT(events_, ElementsAre("UserCancelled", "no_ads", "DuplicateTransaction"));
     EXPECT_NE(store.Find("no_ads")->Receipt, "");
+}
+
+TEST_F(LocalServicesScreens, APurchaseStaysOpenAcrossRestartsUntilItIsConfirmed) {
+    const auto listen = [this] {
+        QObject::connect(&Store::Instance(), &Store::Purchased, [this](const Product& product) {
+            events_.push_back((product.Id + "/" + product.TransactionId).toStdString());
+        });
+        QObject::connect(&Store::Instance(), &Store::PurchaseFailed,
+                         [this](auto, const QString& why) { events_.push_back(why.toStdString()); });
+        Store::Instance().Initialize({{"gems"}});
+        Step();
+    };
+    listen();
+    Store::Instance().Purchase("gems");
+    Store::Instance().Purchase("gems");  // while the first one asks
+    Choose("choice0");
+    Store::Instance().Purchase("gems");  // while the first one waits for its confirmation
+    Step();
+    ASSERT_EQ(events_.size(), 3);
+    EXPECT_EQ(events_[0], "ExistingPurchasePending");
+    EXPECT_EQ(events_[2], "ExistingPurchasePending");
+    const QString bought = QString::fromStdString(events_[1]);
+    EXPECT_EQ(Store::Instance().Find("gems")->LocalizedPriceText, "$0.99");
+
+    for (int restart = 0; restart < 2; ++restart) {
+        events_.clear();
+        RestartApplication();
+        Provide();
+        listen();
+        EXPECT_THAT(events_, ElementsAre(bought.toStdString())) << "restart " << restart;
+    }
+    Store::Instance().Confirm(bought.section('/', 1));
+    events_.clear();
+    RestartApplication();
+    Provide();
+    listen();
+    EXPECT_THAT(events_, ElementsAre());
+}
+
+TEST_F(LocalServicesScreens, TheStoreSellsInRoublesWhereTheDeviceSpeaksRussian) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    RestartApplication();
+    Provide();
+    Store::Instance().Initialize({{"no_ads", ProductType::NonConsumable}, {"gems"}});
+    Step();
+    const auto noAds = Store::Instance().Find("no_ads");
+    const bool gemsSold = Store::Instance().Find("gems").has_value();
+    QLocale::setDefault(before);
+    EXPECT_EQ(noAds->LocalizedPriceText, "199 ₽");
+    EXPECT_EQ(noAds->IsoCurrencyCode, "RUB");
+    EXPECT_FALSE(gemsSold) << "a product without a rouble price is not sold";
 }
 
 TEST_F(LocalServicesScreens, APaymentIsTokenisedAndThenConfirmedWithItsServer) {

@@ -1,0 +1,84 @@
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/WindowedApplication.h"
+#include "client/app/Game.h"
+#include "client/shell/loading/SceneLoaderManager.h"
+#include "client/shell/save/ApplicationManager.h"
+#include "client/shop/screen/ShopManager.h"
+#include "client/shop/screen/UIShop.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/storage/Preferences.h"
+#include "platform/engine/ui/GameWindow.h"
+#include "platform/services/local/LocalServices.h"
+
+namespace zovu::client {
+namespace {
+
+using namespace engine;
+
+constexpr double kFrameSeconds = 1.0 / 60;
+
+void StepMenu(int frames = 1) {
+    for (int frame = 0; frame < frames; ++frame) {
+        QCoreApplication::processEvents();
+        App().Step(kFrameSeconds);
+    }
+}
+
+/// The menu at 1280 by 720, with the store ready. Each iteration is one action and the frame that shows it: the
+/// main thread's time until the frame is handed to OpenGL.
+void ShopFrame(benchmark::State& state, bool reopen) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) return state.SkipWithError("It needs a display");
+    WindowedApplication windowed;
+    const LogCapture quiet;
+    StartForAReturningPlayer();
+    const auto inMenu = [] {
+        const SceneLoaderManager* loader = SceneLoaderManager::Instance();
+        return loader && !loader->IsLoading() && ShopManager::Instance();
+    };
+    for (int frame = 0; frame < 3600 && !inMenu(); ++frame) StepMenu();
+    if (!inMenu()) return state.SkipWithError("The game does not get into the menu");
+    GameWindow& window = GameWindow::Instance();
+    window.Native().show();
+    UIShop& shop = *FindComponent<UIShop>(Inactive::Include);
+    shop.SetShown(true);
+    StepMenu(60);
+    window.Draw();
+
+    QElapsedTimer timer;
+    qint64 nanoseconds = 0;
+    QObject::connect(&window.Native(), &QQuickWindow::afterSynchronizing, [&] { nanoseconds = timer.nsecsElapsed(); });
+    for (auto _ : state) {
+        if (reopen) {
+            shop.SetShown(false);
+            StepMenu();
+            window.Draw();
+        }
+        timer.start();
+        reopen ? shop.SetShown(true) : ShopManager::Instance()->InvokeStoreInitializing();
+        StepMenu();
+        window.Draw();
+        state.SetIterationTime(static_cast<double>(nanoseconds) / 1e9);
+    }
+}
+
+[[maybe_unused]] const bool kIsRegistered = [] {
+    benchmark::RegisterBenchmark("Client/Shop/Open", ShopFrame, true)
+        ->Iterations(60)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Client/Shop/RefreshEveryCard", ShopFrame, false)
+        ->Iterations(60)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+}  // namespace
+}  // namespace zovu::client

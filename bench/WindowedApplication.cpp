@@ -1,0 +1,18 @@
+#include "bench/WindowedApplication.h"
+
+#include "client/app/Game.h"
+#include "client/shell/save/ApplicationManager.h"
+#include "platform/engine/storage/Preferences.h"
+#include "platform/services/local/LocalServices.h"
+
+namespace zovu {
+
+void StartForAReturningPlayer() {
+    services::ProvideLocalServices(services::LoadLocalSettings());
+    engine::App().Get<engine::Preferences>().SetInt("Menu_FirstSkinClaimed", 1);
+    client::ApplicationManager::SetIsFirstLogin(false);
+    client::RegisterFeatures();
+    client::StartGame();
+}
+
+}  // namespace zovu

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zovu::client {
+
+void RegisterPayment();
+
+}  // namespace zovu::client

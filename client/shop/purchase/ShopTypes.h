@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "platform/engine/storage/JsonReader.h"
+#include "platform/engine/storage/Record.h"
+
+namespace zovu::client {
+
+BOOST_DEFINE_ENUM_CLASS(PaymentType, None, Dollars, Coins, Gems, Free, WatchAd)
+BOOST_DEFINE_ENUM_CLASS(ShopItemCategory, None, Coins, Gems, Skin, RemoveAd, BattlePass, VIP, Chest, Pack, Emoji,
+                        Animation)
+BOOST_DEFINE_ENUM_CLASS(ShopItemType, Consumable, NonConsumable, Subscription)
+BOOST_DEFINE_ENUM_CLASS(PurchaseStatus, PurchaseNotAvailable, StoreNotAvailable, NotEnoughCoins, NotEnoughGems,
+                        SuccessPurchase)
+
+/// One way of paying. Coins and gems are priced in their own currency; real money in US dollars, which the payment
+/// page uses when the store gives no price.
+struct Payment {
+    static constexpr engine::KeyStyle kKeyStyle = engine::KeyStyle::LowerCamel;
+
+    PaymentType Type = PaymentType::None;
+    float Price = 0;
+    ZOVU_RECORD(Payment, Type, Price)
+};
+
+/// How often a card may be bought. Each purchase within one window has its own price, so the limit is the number
+/// of `payments`.
+struct MultipleProperties {
+    bool canBePurchasedMultiple = false;
+    int purchaseLimit = 1;
+    int hoursToReset = 2;
+    std::vector<Payment> payments;
+    ZOVU_RECORD(MultipleProperties, canBePurchasedMultiple, purchaseLimit, hoursToReset, payments)
+    void Validate(const engine::JsonReader& json) const;
+};
+
+/// What a pack gives. A grant cuts the lists down to what it newly gave, which the reward window then shows.
+struct ShopPack {
+    struct SkinMapping {
+        QString mesh;  // the skin's name
+        QString sprite;
+        ZOVU_RECORD(SkinMapping, mesh, sprite)
+    };
+
+    int coins = 0;
+    int gems = 0;
+    std::vector<SkinMapping> skins;
+    std::vector<QString> emojiNames;
+    std::vector<QString> animationNames;
+    bool purchaseBattlePass = false;
+    bool removeAd = false;
+    bool ignoreCoinsAndGemsAvailability = true;
+    ZOVU_RECORD(ShopPack, coins, gems, skins, emojiNames, animationNames, purchaseBattlePass, removeAd,
+                ignoreCoinsAndGemsAvailability)
+};
+
+/// What a card sells.
+struct ShopItemData {
+    ShopItemCategory category = ShopItemCategory::None;
+    int value = 0;  // coins or gems, and the title's AMOUNT
+    int vipDuration = 0;
+    QString skinMesh;  // the skin's name
+    QString emojiName;
+    QString animationName;
+    ShopPack shopPack;
+    QString battlePass;  // the season's id
+    MultipleProperties multiple;
+    ZOVU_RECORD(ShopItemData, category, value, vipDuration, skinMesh, emojiName, animationName, shopPack, battlePass,
+                multiple)
+};
+
+/// A card as content gives it.
+struct ShopItemSettings {
+    QString productId;
+    ShopItemType itemType = ShopItemType::Consumable;
+    bool canBePurchased = true;
+    Payment payment;
+    ShopItemData itemData;
+    bool ShowSuccessMessage = true;
+    QString title;  // text terms
+    QString description;
+    QString icon;     // of content/icons
+    QString section;  // a text term: cards of one section stand together, in the order of their first
+    ZOVU_RECORD(ShopItemSettings, productId, itemType, canBePurchased, payment, itemData, ShowSuccessMessage, title,
+                description, icon, section)
+    void Validate(const engine::JsonReader& json) const;
+};
+
+}  // namespace zovu::client

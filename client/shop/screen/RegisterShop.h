@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zovu::client {
+
+void RegisterShop();
+
+}  // namespace zovu::client

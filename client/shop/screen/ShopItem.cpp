@@ -1,0 +1,238 @@
+#include "client/shop/screen/ShopItem.h"
+
+#include "client/ads/Ads.h"
+#include "client/shop/battlepass/BattlePassManager.h"
+#include "client/shop/screen/ShopManager.h"
+#include "client/skins/OwnedSkins.h"
+#include "client/views/emotes/OwnedEmotes.h"
+#include "platform/engine/async/Wait.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/text/Localization.h"
+
+namespace zovu::client {
+
+using namespace engine;
+
+namespace {
+
+bool AdsRemoved() {
+    const Ads* ads = Ads::Instance();
+    return ads ? ads->IsPurchase() : Ads::LoadDataPurchase();
+}
+
+bool OwnsAll(const std::vector<QString>& names, const OwnedEmotes& owned) {
+    return std::ranges::all_of(names, [&](const QString& name) { return owned.IsPurchased(name); });
+}
+
+}  // namespace
+
+ShopItem::ShopItem(ShopItemSettings settings) : settings_(std::move(settings)), payment_(settings_.payment) {}
+
+Term ShopItem::Title() const {
+    return Term(settings_.title).With(AmountParameterKey, settings_.itemData.value);
+}
+
+Term ShopItem::Description() const {
+    return settings_.description.isEmpty() ? Term() : Term(settings_.description);
+}
+
+bool ShopItem::IsInteractable() const {
+    if (payment_.Type == PaymentType::None || isPurchased_ == true) return false;
+    if (payment_.Type == PaymentType::WatchAd && !AdsRemoved()) {
+        const Ads* ads = Ads::Instance();
+        return ads && ads->IsReadyRewarded();
+    }
+    return true;
+}
+
+ShopManager* ShopItem::Manager() const {
+    return ShopManager::Instance();
+}
+
+void ShopItem::OnCreate() {
+    connect(&OwnedSkins::Instance(), &OwnedSkins::OnItemPurchased, this,
+            [this](const QString& name) { OnGranted(ShopItemCategory::Skin, name); });
+    connect(&EmojiProvider::Instance(), &OwnedEmotes::OnItemPurchased, this,
+            [this](const QString& name) { OnGranted(ShopItemCategory::Emoji, name); });
+    connect(&EmoteAnimationProvider::Instance(), &OwnedEmotes::OnItemPurchased, this,
+            [this](const QString& name) { OnGranted(ShopItemCategory::Animation, name); });
+    connect(&Localization::Instance(), &Localization::LanguageChanged, this, &ShopItem::OnChanged);
+    if (Ads* ads = Ads::Instance()) {
+        connect(ads, &Ads::OnAdSkipPurchased, this, [this] {
+            if (ShopManager* manager = Manager(); manager && manager->Initialized()) InitializeItemUI();
+        });
+        connect(ads, &Ads::OnRewardedAdLoaded, this, &ShopItem::OnChanged);
+    }
+    SubscribeToManager();
+}
+
+void ShopItem::OnEnable() {
+    SubscribeToManager();
+    if (ShopManager* manager = Manager(); manager && manager->Initialized()) InitializeItemUI();
+}
+
+void ShopItem::SubscribeToManager() {
+    ShopManager* manager = Manager();
+    if (!manager || !manager->Manager()) return;
+    connect(manager, &ShopManager::OnShopManagerInitialized, this, &ShopItem::InitializeItemUI, Qt::UniqueConnection);
+    // Once, however often the store reports that it is ready.
+    connect(manager->Manager(), &ShopManagerBase::OnItemPurchased, this, &ShopItem::OnItemPurchased,
+            Qt::UniqueConnection);
+}
+
+void ShopItem::InitializeItemUI() {
+    ShopManager* manager = Manager();
+    if (!manager) return;
+    try {
+        isPurchased_ = manager->IsPurchased(*this);
+        countdown_.Stop();
+        if (settings_.itemData.multiple.canBePurchasedMultiple) PickNextPrice();
+        UpdateCaption();
+        HandleCategory();
+    } catch (const std::exception& error) {
+        Log::Error("[ShopItem] {} cannot be refreshed: {}", productId(), error.what());
+    }
+    emit OnChanged();
+}
+
+void ShopItem::PickNextPrice() {
+    const std::vector<Payment>& payments = settings_.itemData.multiple.payments;
+    if (payments.empty()) return;
+    const auto record = MultipleItemsProvider::GetMultipleItem(productId());
+    const int used = record ? std::max(0, record->UsedPurchases) : 0;
+    if (used < static_cast<int>(payments.size())) {
+        payment_ = payments[used];
+    } else if (record->CanBePurchasedInTheFuture) {
+        countdown_ = Countdown(*record);
+    } else {
+        isPurchased_ = true;  // a window that never ends is sold out for good
+    }
+}
+
+Routine ShopItem::Countdown(MultipleItem record) {
+    co_await Wait::Seconds(0.05f);
+    while (true) {
+        if (const auto timeLeft = record.GetTimeLeft()) {
+            caption_ = {.Kind = CaptionKind::Countdown, .Text = *timeLeft};
+            emit OnMultipleItemTimerChanged(*timeLeft);
+            emit OnChanged();
+        } else {
+            // A new window opens at the first price.
+            record.ResetPurchases();
+            payment_ = settings_.itemData.multiple.payments.front();
+            UpdateCaption();
+            emit OnMultipleItemTimerEnded();
+            emit OnChanged();
+            co_return;
+        }
+        co_await Wait::RealSeconds(1);
+    }
+}
+
+void ShopItem::UpdateCaption() {
+    ShopManager* manager = Manager();
+    switch (payment_.Type) {
+        case PaymentType::Dollars: {
+            const auto price = manager ? manager->GetProductPriceStringFromStore(productId()) : std::nullopt;
+            if (price) caption_ = {.Kind = CaptionKind::Price, .Text = *price, .InRoubles = price->contains(u'₽')};
+            break;
+        }
+        case PaymentType::Free:
+        case PaymentType::WatchAd:
+            if (!manager) break;
+            caption_ = {.Kind = CaptionKind::Term,
+                        .Label = Term(payment_.Type == PaymentType::Free ? manager->Texts().TermFreeString
+                                                                         : manager->Texts().TermWatchAdString)};
+            break;
+        case PaymentType::Coins:
+        case PaymentType::Gems:
+            caption_ = {.Kind = CaptionKind::Price, .Text = Localization::Instance().Locale().toString(payment_.Price)};
+            break;
+        default: caption_ = {};
+    }
+}
+
+void ShopItem::HandleCategory() {
+    ShopItemData& data = settings_.itemData;
+    const auto ownOrRestore = [this](bool owned, auto grant) {
+        if (owned) {
+            isPurchased_ = true;
+        } else if (isPurchased_ == true) {
+            grant();  // recorded by the shop, missing from its store
+        }
+    };
+    switch (data.category) {
+        case ShopItemCategory::Skin:
+            ownOrRestore(OwnedSkins::PlayerHasSkin(data.skinMesh), [&] { OwnedSkins::PurchaseSkin(data.skinMesh); });
+            break;
+        case ShopItemCategory::Emoji:
+            ownOrRestore(EmojiProvider::Instance().IsPurchased(data.emojiName),
+                         [&] { EmojiProvider::Instance().PurchaseEmoji(data.emojiName); });
+            break;
+        case ShopItemCategory::Animation:
+            ownOrRestore(EmoteAnimationProvider::Instance().IsPurchased(data.animationName),
+                         [&] { EmoteAnimationProvider::Instance().PurchaseAnimation(data.animationName); });
+            break;
+        case ShopItemCategory::BattlePass: {
+            offered_ = ShopManagerBase::IsRunningSeason(data.battlePass);
+            if (!offered_) break;
+            BattlePassManager& pass = BattlePassManager::Instance();
+            ownOrRestore(pass.HasPremiumPass(), [&] { pass.BuyPremium(); });
+            break;
+        }
+        case ShopItemCategory::RemoveAd:
+            if (AdsRemoved()) isPurchased_ = true;
+            break;
+        case ShopItemCategory::Pack:
+            if (isPurchased_ != true) isPurchased_ = !GetPackVisibility();
+            break;
+        default: break;
+    }
+}
+
+bool ShopItem::GetPackVisibility() const {
+    if (isPurchased_ == true) return false;
+    const ShopPack& pack = settings_.itemData.shopPack;
+    const bool currency = !pack.ignoreCoinsAndGemsAvailability && (pack.coins > 0 || pack.gems > 0);
+    const bool skins = std::ranges::any_of(
+        pack.skins, [](const ShopPack::SkinMapping& skin) { return !OwnedSkins::PlayerHasSkin(skin.mesh); });
+    const bool emoji = !OwnsAll(pack.emojiNames, EmojiProvider::Instance());
+    const bool animations = !OwnsAll(pack.animationNames, EmoteAnimationProvider::Instance());
+    const bool pass = pack.purchaseBattlePass && !BattlePassManager::Instance().HasPremiumPass();
+    const bool noAds = pack.removeAd && !AdsRemoved();
+    return currency || skins || emoji || animations || pass || noAds;
+}
+
+void ShopItem::OnItemPurchased(ShopItem* card) {
+    if (card && card->productId() == productId() && itemType() != ShopItemType::Consumable) {
+        isPurchased_ = true;
+        Log::Info("Button disabled");
+    }
+    // Every limited card picks its price anew after a purchase of its own.
+    if (card == this && settings_.itemData.multiple.canBePurchasedMultiple) {
+        countdown_.Stop();
+        PickNextPrice();
+        UpdateCaption();
+    }
+    emit OnChanged();
+}
+
+void ShopItem::OnGranted(ShopItemCategory category, const QString& name) {
+    if (isPurchased_ == true) return;
+    const ShopItemData& data = settings_.itemData;
+    if (data.category == ShopItemCategory::Pack) {
+        isPurchased_ = !GetPackVisibility();
+    } else if (data.category == category) {
+        const QString& own = category == ShopItemCategory::Skin    ? data.skinMesh
+                             : category == ShopItemCategory::Emoji ? data.emojiName
+                                                                   : data.animationName;
+        if (own == name) isPurchased_ = true;
+    }
+    emit OnChanged();
+}
+
+void ShopItem::OnPurchaseClick() {
+    if (ShopManager* manager = Manager(); manager && IsInteractable()) manager->BuyProduct(*this);
+}
+
+}  // namespace zovu::client

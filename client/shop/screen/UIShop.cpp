@@ -1,0 +1,128 @@
+#include "client/shop/screen/UIShop.h"
+
+#include "client/shell/analytics/AnalyticsManager.h"
+#include "client/shell/audio/AudioSystem.h"
+#include "client/shell/save/CurrencyManager.h"
+#include "client/shop/screen/ShopItem.h"
+#include "client/shop/screen/ShopManager.h"
+#include "client/skins/PartDatabase.h"
+#include "client/views/emotes/EmojiesDatabase.h"
+
+namespace zovu::client {
+
+using namespace engine;
+
+namespace {
+
+QString PaymentIconOf(PaymentType type) {
+    switch (type) {
+        case PaymentType::Coins: return "coin";
+        case PaymentType::Gems: return "gem";
+        case PaymentType::WatchAd: return "ad";
+        default: return {};
+    }
+}
+
+}  // namespace
+
+void UIShop::OnCreate() {
+    connect(&CurrencyManager::Instance(), &CurrencyManager::OnCoinsChanged, this, &UIShop::ShowBalances);
+    connect(&CurrencyManager::Instance(), &CurrencyManager::OnGemsChanged, this, &UIShop::ShowBalances);
+    Collect();
+}
+
+void UIShop::OnStart() {
+    if (std::exchange(started_, true)) return;
+    // Whether or not the store is ready, every card shows itself.
+    if (ShopManager* manager = ShopManager::Instance()) manager->InvokeStoreInitializing();
+}
+
+void UIShop::OnEnable() {
+    AudioSystem::Play(SoundType::OpenWindow);
+    AnalyticsManager::ReportEvent("shop");
+    ShowBalances();
+    RefreshCells();
+}
+
+void UIShop::OnDisable() {
+    AudioSystem::Play(SoundType::CloseWindow);
+    SetFocusIndex(-1);
+    emit OnClosed();
+}
+
+void UIShop::Collect() {
+    const ShopManager* manager = ShopManager::Instance();
+    if (!manager || !manager->Manager()) return;
+    cards_.clear();
+    Cells().Clear();
+    // Sections in the order of their first card.
+    std::vector<QString> sections;
+    for (const QPointer<ShopItem>& card : manager->Manager()->shopItems()) {
+        if (card && std::ranges::find(sections, card->Section()) == sections.end()) sections.push_back(card->Section());
+    }
+    for (const QString& section : sections) {
+        Cells().Append({.IsHeading = true, .Heading = Term(section)});
+        cards_.emplace_back();
+        for (const QPointer<ShopItem>& card : manager->Manager()->shopItems()) {
+            if (!card || card->Section() != section) continue;
+            cards_.emplace_back(card);
+            const int cell = static_cast<int>(cards_.size()) - 1;
+            ShowCard(cell, *card);
+            connect(card.data(), &ShopItem::OnChanged, this, [this, cell] {
+                if (cards_.at(cell)) ShowCard(cell, *cards_.at(cell));
+            });
+        }
+    }
+}
+
+void UIShop::RefreshCells() {
+    for (int cell = 0; cell < static_cast<int>(cards_.size()); ++cell) {
+        if (cards_[cell]) ShowCard(cell, *cards_[cell]);
+    }
+}
+
+void UIShop::ShowCard(int cell, const ShopItem& card) {
+    const ShopItemData& data = card.itemData();
+    const ShopItem::Caption& caption = card.CurrentCaption();
+    ShopCell shown{
+        .ProductId = card.productId(),
+        .Title = card.Title(),
+        .Description = card.Description(),
+        .Icon = card.Icon(),
+        .PaymentIcon = caption.Kind == ShopItem::CaptionKind::Countdown ? "clock" : PaymentIconOf(card.payment().Type),
+        .Caption = caption.Kind == ShopItem::CaptionKind::Term ? caption.Label : Term::Literal(caption.Text),
+        .InRoubles = caption.InRoubles,
+        .IsCountdown = caption.Kind == ShopItem::CaptionKind::Countdown,
+        .IsPurchased = card.IsPurchased() == true,
+        .IsInteractable = card.IsInteractable(),
+        .IsLimited = data.multiple.canBePurchasedMultiple};
+    if (data.category == ShopItemCategory::Skin) shown.Model = PartDatabase::Instance().IconOf(data.skinMesh);
+    if (data.category == ShopItemCategory::Emoji) {
+        if (const Emoji* emoji = EmojiesDatabase::GetEmojiByName(data.emojiName)) shown.Model = emoji->Model;
+    }
+    if (data.category == ShopItemCategory::Animation) shown.Animation = data.animationName;
+    if (!card.IsOffered()) shown = {.IsHeading = true, .IsHidden = true};
+    Cells().Set(cell, shown);
+}
+
+void UIShop::ShowBalances() {
+    SetCoins(CurrencyManager::Instance().LoadCoins());
+    SetGems(CurrencyManager::Instance().LoadGems());
+}
+
+void UIShop::Buy(int index) {
+    if (index < 0 || index >= static_cast<int>(cards_.size()) || !cards_[index]) return;
+    AudioSystem::Play(SoundType::ClickButton);
+    cards_[index]->OnPurchaseClick();
+}
+
+void UIShop::OpenAt(ShopItem* card) {
+    SetShown(true);
+    const auto found = std::ranges::find_if(cards_, [card](const QPointer<ShopItem>& cell) { return cell == card; });
+    SetFocusIndex(-1);
+    if (found != cards_.end()) SetFocusIndex(static_cast<int>(found - cards_.begin()));
+}
+
+}  // namespace zovu::client
+
+#include "moc_UIShop.cpp"

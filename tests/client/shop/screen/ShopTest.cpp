@@ -1,0 +1,221 @@
+#include "tests/client/shop/screen/ShopTest.h"
+
+#include <QFile>
+
+#include "client/ads/Ads.h"
+#include "client/shell/save/PrefsManager.h"
+#include "client/shop/battlepass/BattlePassManager.h"
+#include "client/shop/purchase/IAPShopManager.h"
+#include "client/shop/purchase/LocalShopProvider.h"
+#include "client/shop/purchase/MultipleItemsProvider.h"
+#include "client/shop/screen/ShopManager.h"
+#include "client/skins/OwnedSkins.h"
+#include "client/views/emotes/OwnedEmotes.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/storage/Content.h"
+#include "platform/engine/storage/Preferences.h"
+#include "tests/support/services/FakeAdNetwork.h"
+#include "tests/support/services/FakeAnalytics.h"
+#include "tests/support/services/FakeStore.h"
+
+namespace zovu::client {
+namespace {
+
+using namespace engine;
+using services::FakeAdNetwork;
+using services::FakeAnalytics;
+using services::FakeStore;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ShopTest : public ShopTestBase {
+protected:
+    /// The lines of any level that contain the text.
+    int CountLog(const QString& text) const {
+        int count = 0;
+        for (const LogLevel level : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error}) {
+            for (const std::string& line : log_.Lines(level)) count += QString::fromStdString(line).contains(text);
+        }
+        return count;
+    }
+
+    /// The gems as the disk holds them.
+    static int GemsOnDisk() { return Preferences(App().DataPath("preferences.json")).GetInt("Gems"); }
+};
+
+TEST_F(ShopTest, EveryWayOfPayingGrantsOnceAndChargesOnce) {
+    OpenShop();
+
+    Buy("skin_viking");
+    EXPECT_THAT(TakeDialog(), HasSubstr("Not enough coins"));
+    EXPECT_FALSE(OwnedSkins::IsPurchased("Hat_Viking_001"));
+
+    CurrencyManager::Instance().SaveCoins(1200);
+    CurrencyManager::Instance().SaveGems(200);
+    for (const char* card : {"skin_viking", "skin_crown", "emoji_love", "dance_backflip"}) {
+        DoubleTapBuy(card);
+        Advance(0.5);
+        EXPECT_THAT(TakeDialog(), HasSubstr("You got")) << card;
+        EXPECT_FALSE(IsShown(QString("buy-") + card)) << card;
+    }
+    EXPECT_EQ(Coins(), 1200 - 500 - 300);
+    EXPECT_EQ(Gems(), 200 - 90 - 40);
+    EXPECT_TRUE(OwnedSkins::IsPurchased("Hat_Viking_001"));
+    EXPECT_TRUE(OwnedSkins::IsPurchased("Hat_Crown_001"));
+    EXPECT_TRUE(EmojiProvider::Instance().IsPurchased("Love"));
+    EXPECT_TRUE(EmoteAnimationProvider::Instance().IsPurchased("Backflip"));
+    const auto& analytics = FakeAnalytics::Instance();
+    EXPECT_EQ(std::ranges::count(analytics.Events, "shop"), 1);
+    EXPECT_EQ(std::ranges::count(analytics.Events, "purchased"), 4);
+    EXPECT_EQ(analytics.Parameters.at("purchase_for_coins"), R"({"mesh":"emoji_love","price":300})");
+    EXPECT_EQ(analytics.Parameters.at("purchase_for_crystals"), R"({"mesh":"dance_backflip","price":40})");
+    EXPECT_EQ(analytics.Parameters.at("purchased"),
+              R"({"item_category":"Animation","payment_type":"Gems","price":"40","item_type":"NonConsumable",)"
+              R"("product_id":"dance_backflip","title":"Backflip"})");
+
+    // A skin granted elsewhere while the shop is open is not sold again.
+    OwnedSkins::PurchaseSkin("Body_Cat_001");
+    Step();
+    EXPECT_FALSE(IsShown("buy-skin_cat"));
+    ShopManager::Instance()->BuyProduct("skin_cat");
+    EXPECT_THAT(TakeDialog(), HasSubstr("cannot be bought now"));
+    EXPECT_EQ(Coins(), 400);
+
+    DoubleTapBuy("free_gift");
+    Advance(0.5);
+    TakeDialog();
+    EXPECT_EQ(Coins(), 400 + 100);
+
+    // Real money, through the store: each tap is one purchase, granted once and confirmed after its save.
+    Buy("gems_small");
+    TakeDialog();
+    EXPECT_EQ(Gems(), 70 + 100);
+    EXPECT_THAT(FakeStore::Instance().Confirmed, ElementsAre("order-1"));
+    EXPECT_THAT(IAPShopManager::ProcessedTransactions(), ElementsAre("order-1"));
+    FakeStore::Instance().RaiseOpenPurchases();
+    FakeStore::Instance().Open.push_back({{{"gems_small"}}});
+    FakeStore::Instance().Open.back().TransactionId = "order-1";
+    FakeStore::Instance().RaiseOpenPurchases();  // delivered again after its grant
+    Step();
+    EXPECT_EQ(Gems(), 70 + 100);
+    EXPECT_THAT(FakeStore::Instance().Confirmed, ElementsAre("order-1", "order-1"));
+}
+
+TEST_F(ShopTest, AnAdCardGrantsOnceForAFinishedAdAndNothingForASkippedOne) {
+    OpenShop();
+    auto& ads = FakeAdNetwork::Instance();
+    Buy("skin_party");
+    ads.Skip();
+    Step(3);
+    EXPECT_FALSE(OwnedSkins::IsPurchased("Hat_Party_001"));
+    EXPECT_EQ(TakeDialog(), "");
+
+    DoubleTapBuy("ad_coins");  // the button greys while the ad shows
+    ads.Finish();
+    Advance(0.5);
+    TakeDialog();
+    EXPECT_EQ(Coins(), 150);
+    Buy("skin_party");
+    ads.Finish();
+    Advance(0.5);
+    TakeDialog();
+    EXPECT_TRUE(OwnedSkins::IsPurchased("Hat_Party_001"));
+    EXPECT_EQ(Coins(), 150);
+
+    Ads::Instance()->PurchaseAds();
+    Advance(0.1);
+    Buy("ad_coins");  // with no ads, at once
+    TakeDialog();
+    EXPECT_EQ(Coins(), 300);
+}
+
+TEST_F(ShopTest, ALimitedCardChargesEachPriceOfItsWindowThenCountsDownToANewWindow) {
+    OpenShop();
+    CurrencyManager::Instance().SaveCoins(5000);
+    const auto caption = [this] {
+        Reveal("buy-gems_for_coins");
+        return TextOf("buy-gems_for_coins");
+    };
+    EXPECT_EQ(caption(), "500");
+    for (const int price : {500, 1000, 2000}) {
+        const int before = Coins();
+        Buy("gems_for_coins");
+        TakeDialog();
+        EXPECT_EQ(before - Coins(), price);
+    }
+    EXPECT_EQ(Gems(), 75);
+    Advance(0.1);
+    EXPECT_THAT(caption().toStdString(), testing::MatchesRegex("23:59:5[0-9]"));
+
+    Buy("gems_for_coins");
+    EXPECT_THAT(TakeDialog(), HasSubstr("cannot be bought now"));
+    EXPECT_EQ(Coins(), 1500);
+
+    Time::SetDeviceClock(Time::DeviceUtc() + std::chrono::hours(24));
+    Advance(1.1);
+    EXPECT_EQ(caption(), "500");
+    Buy("gems_for_coins");
+    TakeDialog();
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_EQ(caption(), "1,000");
+}
+
+TEST_F(ShopTest, APackIsOneSaveAndItsWindowShowsOnlyWhatIsNew) {
+    OwnedSkins::PurchaseSkin("Outerwear_Hero_001");
+    OpenShop();
+    Buy("starter_pack");
+    EXPECT_EQ(TextOf("UIGetMultipleItemsSuccessWindow/packEntry0"), "1000");
+    EXPECT_EQ(TextOf("UIGetMultipleItemsSuccessWindow/packEntry1"), "50");
+    EXPECT_TRUE(IsShown("UIGetMultipleItemsSuccessWindow/packEntry2"));
+    Tap("packOkButton");
+    EXPECT_EQ(TakeDialog(), "") << "the pack's window is its message";
+    EXPECT_TRUE(OwnedSkins::IsPurchased("Hat_Wizard_001"));
+    EXPECT_FALSE(IsShown("buy-starter_pack"));
+
+    // The whole grant, with the store's transaction, reaches the disk in one write: halfway, none of it is there.
+    std::optional<int> halfway;
+    QObject::connect(&CurrencyManager::Instance(), &CurrencyManager::OnGemsChanged, [&] { halfway = GemsOnDisk(); });
+    Buy("big_pack");
+    EXPECT_EQ(halfway, 50);
+    EXPECT_EQ(GemsOnDisk(), 350);
+    EXPECT_TRUE(IsShown("UIGetMultipleItemsSuccessWindow/packEntry2"));
+    EXPECT_FALSE(IsShown("UIGetMultipleItemsSuccessWindow/packEntry3")) << "the suit was owned";
+    Tap("packOkButton");
+    EXPECT_FALSE(IsShown("buy-no_ads")) << "no-ads came with the pack";
+    RestartApplication();
+    EXPECT_TRUE(Ads::LoadDataPurchase());
+    EXPECT_TRUE(BattlePassManager::Instance().HasPremiumPass());
+    EXPECT_EQ(PrefsManager::GetInt("Gems"), 350);
+    EXPECT_THAT(LocalShopProvider().GetData(), ElementsAre("starter_pack", "big_pack"));
+}
+
+TEST_F(ShopTest, APassOfAnotherSeasonIsNeitherShownNorSold) {
+    QFile season(ContentPath("resources/BattlePassDatabase.json"));
+    ASSERT_TRUE(season.open(QIODevice::ReadOnly));
+    WriteContent("resources/BattlePassDatabase.json", season.readAll().replace("\"season-1\"", "\"season-2\""));
+    OpenShop();
+    EXPECT_FALSE(IsShown("buy-premium_pass.season-1"));
+    ShopManager::Instance()->BuyProduct("premium_pass.season-1");
+    Advance(0.5);
+    EXPECT_THAT(TakeDialog(), HasSubstr("cannot be bought now"));
+    EXPECT_THAT(FakeStore::Instance().Purchases, testing::IsEmpty());
+}
+
+TEST_F(ShopTest, AnUnreadableRecordIsLoggedOnceKeptAsideAndGrantsNothing) {
+    for (const char* key : {LocalShopProvider::kSaveKey, MultipleItemsProvider::kSaveKey}) {
+        RestartApplication();
+        App().Get<Preferences>().SetString(key, "{\"itemIds\": [1, ");
+        log_.Clear();
+        OpenShop();
+        CurrencyManager::Instance().SaveCoins(600);
+        Buy("gems_for_coins");
+        TakeDialog();
+        EXPECT_EQ(CountLog(QString("\"%1\" cannot be read").arg(key)), 1) << key;
+        EXPECT_EQ(Coins(), 100) << key;
+        EXPECT_EQ(PrefsManager::GetString(QString(key) + ".unreadable"), "{\"itemIds\": [1, ") << key;
+        EXPECT_TRUE(IsShown("buy-skin_viking")) << key;
+    }
+}
+
+}  // namespace
+}  // namespace zovu::client
