@@ -4,14 +4,20 @@
 #include "client/reward/backend/AdsRewardSettings.h"
 #include "client/reward/backend/AuthManager.h"
 #include "client/reward/backend/RewardBackendSettings.h"
+#include "client/reward/backend/ServerProvider.h"
 #include "client/reward/windows/AuthGoogleWindowController.h"
+#include "client/reward/windows/NoticeWindows.h"
+#include "client/reward/windows/ReferrerManager.h"
 #include "client/reward/windows/RegisterWindowController.h"
 #include "client/reward/windows/RewardWindows.h"
 #include "client/reward/windows/WindowManager.h"
 #include "client/reward/windows/menu/AdsRewardSettingsView.h"
+#include "client/shell/save/PrefsManager.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/storage/Preferences.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/services/FakeAnalytics.h"
+#include "tests/support/services/FakeDevice.h"
 #include "tests/support/services/FakeHttpClient.h"
 #include "tests/support/services/FakeSignIn.h"
 
@@ -27,6 +33,7 @@ protected:
         : http_(services::FakeHttpClient::Provide()),
           signIn_(services::FakeSignIn::Provide()),
           analytics_(services::FakeAnalytics::Provide()) {
+        services::FakeSystemShell::Provide();
         RewardBackendSettings settings;
         settings.ProductionServerUrl = "https://production.test";
         settings.WebClientId = "100000000001-zovu.sandbox.invalid";
@@ -243,6 +250,83 @@ TEST_F(RewardWindowsTest, OneTapRedeemsACodeOnce) {
     Advance(1);
     EXPECT_EQ(section.PromoMessageTerm(), "Settings.PromoInvalid");
     EXPECT_TRUE(section.IsRedeemInteractable());
+}
+
+TEST_F(RewardWindowsTest, EachBlockingCodeShowsItsTextOncePerRunAndUpdatesAlwaysAsk) {
+    auto& blocking = *FindComponent<BlockingErrorWindowController>(Inactive::Include);
+    auto& update = *FindComponent<UpdateRequiredWindowController>(Inactive::Include);
+    int blockingOpenings = 0;
+    int updateOpenings = 0;
+    QObject::connect(WindowManager::Instance(), &WindowManager::OnWindowOpen, [&](BaseWindowView* window) {
+        if (window == blocking.view()) ++blockingOpenings;
+        if (window == update.view()) ++updateOpenings;
+    });
+    ServerProvider& server = *ServerProvider::Instance();
+    for (int call = 0; call < 10; ++call) emit server.OnBlockingError("user_blocked", "blocked by support");
+    Advance(1);
+    EXPECT_EQ(blockingOpenings, 1);
+    EXPECT_EQ(blocking.view()->MessageTerm(), "Blocking.UserBlocked");
+    blocking.view()->Close();
+    Advance(1);
+
+    emit server.OnBlockingError("recent_activity_from_different_device", "");
+    Advance(1);
+    EXPECT_EQ(blockingOpenings, 2);
+    EXPECT_EQ(blocking.view()->MessageTerm(), "Blocking.RecentActivity");
+    emit server.OnBlockingError("not_a_blocking_code", "");
+    emit server.OnBlockingError("update_required", "");
+    Advance(1);
+    EXPECT_EQ(blockingOpenings, 2);
+    EXPECT_EQ(updateOpenings, 1);
+    update.view()->Close();
+    Advance(1);
+
+    Task<bool> chosen = update.ShowUpdateRequired("1.2 is out");
+    Advance(1);
+    Tap("UpdateRequiredWindowView/updateButton");
+    Advance(1);
+    ASSERT_TRUE(chosen.IsDone());
+    EXPECT_TRUE(chosen.Result());
+    EXPECT_EQ(services::FakeSystemShell::Instance().OpenedUrls.back(),
+              "https://play.google.com/store/apps/details?id=games.zovu.party");
+    emit AuthManager::Instance() -> OnUpdateRecommended("");
+    Advance(1);
+    EXPECT_EQ(updateOpenings, 3) << "the update window has no memory";
+}
+
+TEST_F(RewardWindowsTest, TheFirstLaunchKeepsAValidCodeWholeAndOffersTheSignInEitherWay) {
+    struct Case {
+        QString DeepLink;
+        QString Stored;
+    };
+    const Case cases[] = {{"ab12cd", "ab12cd"}, {"", ""}, {"ref=ab12cd", ""}, {"ab-12", ""}, {"a&b", ""}};
+    for (const Case& c : cases) {
+        App().Get<Preferences>().DeleteKey(ReferrerManager::kReferralRequestedKey);
+        App().Get<Preferences>().DeleteKey(ReferrerManager::kReferralCodeKey);
+        services_->ReferrerChannel().Referral.clear();
+        analytics_.DeepLink = {.Text = c.DeepLink};
+        analytics_.Events.clear();
+        SceneObject& menu = SceneObject::Create("Menu");
+        menu.Add<ReferrerManager>();
+        Step(2);
+        EXPECT_THAT(analytics_.Events, testing::ElementsAre("auth_show")) << c.DeepLink.toStdString();
+        Step(3);
+        EXPECT_THAT(analytics_.Events, testing::ElementsAre("auth_show", "auth_show_google"));
+        EXPECT_EQ(PrefsManager::GetString(ReferrerManager::kReferralCodeKey), c.Stored) << c.DeepLink.toStdString();
+        EXPECT_EQ(services_->ReferrerChannel().Referral, c.Stored);
+        EXPECT_TRUE(SignIn().view()->Object().IsActive());
+        SignIn().view()->Close();
+        Advance(1);
+
+        // A later launch asks nothing and hands on the kept code.
+        services_->ReferrerChannel().Referral.clear();
+        analytics_.Events.clear();
+        menu.Destroy();
+        SceneObject::Create("Menu again").Add<ReferrerManager>();
+        Step(6);
+        EXPECT_TRUE(analytics_.Events.empty());
+        EXPECT_EQ(services_->ReferrerChannel().Referral, c.Stored);
+    }
 }
 
 }  // namespace
