@@ -14,6 +14,7 @@ GameProcess::GameProcess(const relay::RelayProcess& relay, QString playerName, c
     saved.SetString("Sim.Demo.UIConnect.LastUsername", Name);
     saved.SetInt("Game_FirstLogin", 0);
     saved.SetInt("Menu_FirstSkinClaimed", 1);
+    saved.SetInt("ReferralRequested", 1);
 }
 
 GameProcess::~GameProcess() {

@@ -1,14 +1,15 @@
 import QtQuick
 import Zovu.Ui
 
-// After the coins and the gems of the currency row; its icon jumps when the balance changes.
+// At the end of the top row, after the wallet's counters and the shop's and skins' buttons; its icon jumps when the
+// balance changes.
 Item {
     anchors.fill: parent
 
     Pill {
         id: counter
         objectName: "crystalCounter"
-        x: Theme.margin + 20 + 2 * (130 + 38)
+        x: Theme.margin + 20 + 2 * 170 + 38 + 2 * (Theme.controlHeight + 16) + 38
         y: Theme.margin + 8
         visible: view.IsCounterShown
         icon: "crystal"
