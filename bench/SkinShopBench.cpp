@@ -5,6 +5,7 @@
 
 #include "bench/WindowedApplication.h"
 #include "client/app/Game.h"
+#include "client/reward/windows/NoticeWindows.h"
 #include "client/shell/loading/SceneLoaderManager.h"
 #include "client/shell/save/ApplicationManager.h"
 #include "client/skins/shop/CharacterCustomizationUI.h"
@@ -107,6 +108,31 @@ void Idle(benchmark::State& state, bool isOpen) {
     menu.Frame();
 }
 
+/// The frame in which a reward window opens: the first time its file loads, and later it is reused. The close between
+/// openings runs to its end.
+void OpenRewardWindow(benchmark::State& state) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) return state.SkipWithError("It needs a display");
+    Menu& menu = Menu::Instance();
+    auto* help = FindComponent<reward::windows::HelpWindowController>(Inactive::Include);
+    if (!help) return state.SkipWithError("The game has no reward windows");
+    for (auto _ : state) {
+        help->ShowAsync();
+        state.SetIterationTime(menu.Frame());
+        help->view()->CloseWindow(false);
+        for (int frame = 0; frame < 45; ++frame) menu.Frame();
+    }
+}
+
+BENCHMARK(OpenRewardWindow)
+    ->Name("RewardWindow/FirstOpening")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenRewardWindow)
+    ->Name("RewardWindow/LaterOpenings")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Open)->Name("SkinShop/Open")->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Idle, Shut, false)
     ->Name("SkinShop/Idle/Shut")
