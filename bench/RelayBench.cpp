@@ -5,6 +5,8 @@
 #include <deque>
 #include <fstream>
 #include <random>
+#include <sstream>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <sched.h>
@@ -144,6 +146,8 @@ void Bandwidth(benchmark::State& state) {
     const UdpTransport::Traffic after = crowd.LatestTransport->TotalTraffic();
     state.counters["bytes_up_per_s"] = double(after.Sent - before.Sent) / kSeconds;
     state.counters["bytes_down_per_s"] = double(after.Received - before.Received) / kSeconds;
+    state.counters["datagrams_up_per_s"] = double(after.SentDatagrams - before.SentDatagrams) / kSeconds;
+    state.counters["datagrams_down_per_s"] = double(after.ReceivedDatagrams - before.ReceivedDatagrams) / kSeconds;
 }
 BENCHMARK(Bandwidth)->Name("Relay/Bandwidth")->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -159,31 +163,99 @@ void LateJoin(benchmark::State& state) {
 }
 BENCHMARK(LateJoin)->Name("Relay/LateJoin")->Iterations(1)->Unit(benchmark::kSecond);
 
-void HundredRooms(benchmark::State& state) {
-    constexpr int kRooms = 100;
-    Crowd crowd(walk::LoadGame());
-    QProcess& relay = crowd.Relay.Process;
-    GiveOneCore(relay.processId());
-    crowd.Join(kRooms * kRoomSize);
-
-    // Longer than the relay's memory of ticks, so that this reaches its full size.
-    for (auto _ : state) {
-        for (int lap = 0; lap < 7; ++lap) crowd.Run(10s);
+/// Peers in threads of their own, each with a share of them, so that thousands keep rendering 60 frames a second.
+class ThreadedCrowd {
+public:
+    ThreadedCrowd(const AppSettings& settings, int peers, int threads) {
+        for (int thread = 0; thread < threads; ++thread) {
+            const int share = peers / threads + (thread < peers % threads);
+            threads_.emplace_back([=, this] { Play(settings, share); });
+        }
     }
-    state.counters["relay_mb"] = PeakMegabytes(relay.processId());
-    state.counters["peers_playing"] = std::ranges::count_if(crowd.Peers, &ScriptedPeer::IsPlaying);
 
-    relay.terminate();
-    relay.waitForFinished();
+    ~ThreadedCrowd() {
+        isStopping_ = true;
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    int Playing() const { return playing_; }
+
+private:
+    void Play(const AppSettings& settings, int count) {
+        std::deque<ScriptedPeer> peers;
+        std::minstd_rand random(count);
+        const PeerGame game = walk::LoadGame();
+        for (int each = 0; each < count; ++each) {
+            ScriptedPeer& peer = peers.emplace_back(game, "Peer");
+            peer.PollInput = [&random] { return static_cast<lockstep::PackedInput>(random() % 256); };
+            peer.Connect(settings);
+        }
+        int playing = 0;
+        for (Time nextFrame = SteadyTime(); !isStopping_; std::this_thread::sleep_for(nextFrame - SteadyTime())) {
+            nextFrame = std::max(nextFrame + TimeOfTick(1), SteadyTime() - TimeOfTick(1));
+            for (ScriptedPeer& peer : peers) peer.Update();
+            const int now = static_cast<int>(std::ranges::count_if(peers, &ScriptedPeer::IsPlaying));
+            playing_ += now - std::exchange(playing, now);
+        }
+    }
+
+    std::vector<std::thread> threads_;
+    std::atomic<bool> isStopping_ = false;
+    std::atomic<int> playing_ = 0;
+};
+
+/// Seconds of CPU that the process has used.
+double CpuSeconds(pid_t process) {
+    std::ifstream file(fmt::format("/proc/{}/stat", process));
+    const std::string line{std::istreambuf_iterator<char>(file), {}};
+    // The name may hold spaces. After it come the state and ten more fields, then the user and system times.
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    std::string skipped;
+    for (int index = 0; index < 11; ++index) fields >> skipped;
+    double user = 0;
+    double system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// Full rooms of real peers that play for a while on one core of the relay.
+void Rooms(benchmark::State& state) {
+    constexpr Time kPlayTime = 20s;
+    const auto rooms = static_cast<int>(state.range(0));
+    int argumentCount = 1;
+    char* arguments[1] = {program_invocation_name};
+    const QCoreApplication application(argumentCount, arguments);
+    // Every peer comes from loopback.
+    RelayProcess relay({"--rooms", QString::number(rooms), "--connections-per-address", "100000"});
+    GiveOneCore(relay.Process.processId());
+
+    const int peers = rooms * kRoomSize;
+    for (auto _ : state) {
+        const Time start = SteadyTime();
+        const ThreadedCrowd crowd(relay.Settings(TransportProtocol::Udp), peers, 6);
+        Time allPlayingAfter{};
+        while (crowd.Playing() < peers && SteadyTime() - start < 60s) std::this_thread::sleep_for(10ms);
+        allPlayingAfter = SteadyTime() - start;
+
+        const double cpuBefore = CpuSeconds(relay.Process.processId());
+        std::this_thread::sleep_for(kPlayTime);
+        state.counters["relay_cpu_share"] = (CpuSeconds(relay.Process.processId()) - cpuBefore) / (kPlayTime / 1.0s);
+        state.counters["peers_playing"] = crowd.Playing();
+        state.counters["all_playing_s"] = crowd.Playing() < peers ? -1 : allPlayingAfter / 1.0s;
+    }
+    state.counters["relay_mb"] = PeakMegabytes(relay.Process.processId());
+
+    relay.Process.terminate();
+    relay.Process.waitForFinished();
     double closed = 0;
     double late = 0;
-    const QByteArray lastLine = relay.readAll().trimmed().split('\n').back();
+    const QByteArray lastLine = relay.Process.readAll().trimmed().split('\n').back();
     if (std::sscanf(lastLine.constData(), "Stopped after %lf ticks, %lf", &closed, &late) != 2) {
         return state.SkipWithError("The relay did not report its ticks");
     }
     state.counters["late_tick_share"] = late / closed;
 }
-BENCHMARK(HundredRooms)->Name("Relay/HundredRooms")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(Rooms)->Name("Relay/Rooms")->Arg(100)->Arg(300)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace zovu::relay

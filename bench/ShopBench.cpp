@@ -22,15 +22,6 @@ namespace {
 
 using namespace engine;
 
-constexpr double kFrameSeconds = 1.0 / 60;
-
-void StepMenu(int frames = 1) {
-    for (int frame = 0; frame < frames; ++frame) {
-        QCoreApplication::processEvents();
-        App().Step(kFrameSeconds);
-    }
-}
-
 /// The menu at 1280 by 720, with the store ready. Each iteration is one action and the frame that shows it: the
 /// main thread's time until the frame is handed to OpenGL.
 void ShopFrame(benchmark::State& state, bool reopen) {
@@ -42,13 +33,13 @@ void ShopFrame(benchmark::State& state, bool reopen) {
         const SceneLoaderManager* loader = SceneLoaderManager::Instance();
         return loader && !loader->IsLoading() && ShopManager::Instance();
     };
-    for (int frame = 0; frame < 3600 && !inMenu(); ++frame) StepMenu();
+    for (int frame = 0; frame < 3600 && !inMenu(); ++frame) StepFrames();
     if (!inMenu()) return state.SkipWithError("The game does not get into the menu");
     GameWindow& window = GameWindow::Instance();
     window.Native().show();
     UIShop& shop = *FindComponent<UIShop>(Inactive::Include);
     shop.SetShown(true);
-    StepMenu(60);
+    StepFrames(60);
     window.Draw();
 
     QElapsedTimer timer;
@@ -57,12 +48,12 @@ void ShopFrame(benchmark::State& state, bool reopen) {
     for (auto _ : state) {
         if (reopen) {
             shop.SetShown(false);
-            StepMenu();
+            StepFrames();
             window.Draw();
         }
         timer.start();
         reopen ? shop.SetShown(true) : ShopManager::Instance()->InvokeStoreInitializing();
-        StepMenu();
+        StepFrames();
         window.Draw();
         state.SetIterationTime(static_cast<double>(nanoseconds) / 1e9);
     }

@@ -15,4 +15,11 @@ void StartForAReturningPlayer() {
     client::StartGame();
 }
 
+void StepFrames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        QCoreApplication::processEvents();
+        engine::App().Step(1.0 / 60);
+    }
+}
+
 }  // namespace zovu

@@ -34,4 +34,7 @@ private:
 /// first-login gift, on its way to the menu.
 void StartForAReturningPlayer();
 
+/// Steps the application by frames of 1/60 s, handling Qt's events before each.
+void StepFrames(int frames = 1);
+
 }  // namespace zovu

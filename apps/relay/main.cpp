@@ -20,14 +20,12 @@ namespace {
 using namespace zovu::relay;
 using namespace std::chrono_literals;
 
-constexpr size_t kMaxConnectionsPerTransport = 1000;
-
 std::atomic<bool> isStopping = false;
 
 struct Options {
     Endpoint Udp;
     Endpoint WebSocket;
-    std::vector<Region> Regions;
+    RelaySettings Relay;
 };
 
 void Print(const std::string& line) {
@@ -40,6 +38,15 @@ uint16_t ParsePort(const QString& text) {
     const uint16_t port = text.toUShort(&isNumber);
     if (!isNumber) throw std::runtime_error(fmt::format("'{}' is not a port", text.toStdString()));
     return port;
+}
+
+size_t ParseCount(const QString& text) {
+    bool isNumber = false;
+    const uint count = text.toUInt(&isNumber);
+    if (!isNumber || count == 0 || count > 100'000) {
+        throw std::runtime_error(fmt::format("'{}' is not a count from 1 to 100000", text.toStdString()));
+    }
+    return count;
 }
 
 Region ParseRegion(const QString& text) {
@@ -68,10 +75,17 @@ Options ParseOptions(const QCoreApplication& application) {
                                      "CODE=HOST:PORT clients are sent on to another relay.",
                                      "list", "eu,tr,us,usw,asia,jp,au,sa,in,kr");
 
+    const QCommandLineOption rooms("rooms", "The <count> of rooms to hold (default: 500).", "count", "500");
+    const QCommandLineOption roomSize("room-size", "Players in a full room (default: 6).", "count", "6");
+    const QCommandLineOption perAddress("connections-per-address",
+                                        "At most <count> connections from one address on each transport (default: " +
+                                            QString::number(ListenLimits().MaxConnectionsPerAddress) + ").",
+                                        "count", QString::number(ListenLimits().MaxConnectionsPerAddress));
+
     QCommandLineParser parser;
     parser.setApplicationDescription("The Zovu relay: name server, rooms, and the clock of every online match.");
     parser.addHelpOption();
-    parser.addOptions({address, udpPort, webSocketPort, regions});
+    parser.addOptions({address, udpPort, webSocketPort, regions, rooms, roomSize, perAddress});
     parser.process(application);
     if (!parser.positionalArguments().empty()) parser.showHelp(EXIT_FAILURE);
 
@@ -79,17 +93,23 @@ Options ParseOptions(const QCoreApplication& application) {
     Options options{
         .Udp = {host, ParsePort(parser.value(udpPort))},
         .WebSocket = {host, ParsePort(parser.value(parser.isSet(webSocketPort) ? webSocketPort : udpPort))}};
-    for (const QString& region : parser.value(regions).split(',')) options.Regions.push_back(ParseRegion(region));
+    options.Relay.Regions.clear();
+    for (const QString& region : parser.value(regions).split(',')) options.Relay.Regions.push_back(ParseRegion(region));
+    options.Relay.MaxRooms = ParseCount(parser.value(rooms));
+    // Every seat of the full rooms, and a quarter as many again for players between rooms.
+    options.Relay.Connections.MaxConnections = options.Relay.MaxRooms * ParseCount(parser.value(roomSize)) * 5 / 4;
+    options.Relay.Connections.MaxConnectionsPerAddress = ParseCount(parser.value(perAddress));
+    options.Relay.Log = Print;
     return options;
 }
 
 void Serve(const Options& options) {
-    auto udp = UdpTransport::Listen(options.Udp, kMaxConnectionsPerTransport);
-    auto webSocket = WebSocketTransport::Listen(options.WebSocket, kMaxConnectionsPerTransport);
+    auto udp = UdpTransport::Listen(options.Udp, options.Relay.Connections);
+    auto webSocket = WebSocketTransport::Listen(options.WebSocket, options.Relay.Connections);
     Print(fmt::format("Listening on {}, UDP port {}, WebSocket port {}", options.Udp.Host, udp->Port(),
                       webSocket->Port()));
 
-    RelayServer relay({.Regions = options.Regions, .Log = Print}, SteadyTime);
+    RelayServer relay(options.Relay, SteadyTime);
     relay.AddListener(std::move(udp));
     relay.AddListener(std::move(webSocket));
     while (!isStopping) {

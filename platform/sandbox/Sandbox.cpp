@@ -1,8 +1,14 @@
 #include "platform/sandbox/Sandbox.h"
 
 #include <QDateTime>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 
+#include <fcntl.h>
 #include <httplib.h>
+#include <netinet/tcp.h>
+#include <sys/stat.h>
 
 #include "platform/engine/storage/Content.h"
 #include "platform/engine/storage/Ticks.h"
@@ -19,10 +25,74 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kMaxBodyBytes = 3 << 20;
 
+/// A connection that sends or takes nothing for this long is closed. Requests come from this machine, so an honest
+/// one never pauses that long.
+constexpr time_t kReadWriteTimeoutSeconds = 2;
+
+/// The kernel hands over a connection only once its first bytes have come, or this long after it opened.
+constexpr int kDeferAcceptSeconds = 2;
+
+/// Connections served at once. Each waits on its own thread, so that silent ones cannot hold up the others.
+constexpr size_t kMaxWorkers = 2048;
+
+/// A thread for each connection, up to `kMaxWorkers`, kept for the next one. The library's pool has a thread a core,
+/// which a few dozen silent sockets would hold for their whole time-out.
+class ConnectionWorkers final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override {
+        const std::scoped_lock lock(mutex_);
+        tasks_.push_back(std::move(task));
+        if (idle_ < tasks_.size() && workers_.size() < kMaxWorkers) workers_.emplace_back([this] { Work(); });
+        wake_.notify_one();
+    }
+
+    void shutdown() override {
+        {
+            const std::scoped_lock lock(mutex_);
+            isStopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& worker : workers_) worker.join();
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            ++idle_;
+            wake_.wait(lock, [this] { return isStopping_ || !tasks_.empty(); });
+            --idle_;
+            if (tasks_.empty()) return;
+            const std::function<void()> task = std::move(tasks_.front());
+            tasks_.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> tasks_;
+    std::vector<std::thread> workers_;
+    size_t idle_ = 0;
+    bool isStopping_ = false;
+};
+
 /// The library's default would let a second sandbox share the port, and half of the requests.
-void ReuseAddressOnly(int socket) {
+void SetListenerOptions(int socket) {
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    setsockopt(socket, IPPROTO_TCP, TCP_DEFER_ACCEPT, &kDeferAcceptSeconds, sizeof(kDeferAcceptSeconds));
+}
+
+/// The saved games are for their owner's eyes only, on a machine that others share. SQLite gives its journals the
+/// database's permissions.
+void MakeOwnerOnly(const std::string& path) {
+    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const bool isPrivate = file >= 0 && fchmod(file, S_IRUSR | S_IWUSR) == 0;
+    if (file >= 0) close(file);
+    if (!isPrivate) throw std::runtime_error("Cannot keep " + path + " private");
 }
 
 }  // namespace
@@ -32,7 +102,9 @@ Sandbox::Sandbox(const SandboxSettings& settings)
       certificatePath_(settings.DataFolder + "/certificate.pem") {
     const QString keyPath = settings.DataFolder + "/key.pem";
     EnsureCertificate(certificatePath_, keyPath);
-    database_ = std::make_unique<Database>(settings.DataFolder.toStdString() + "/sandbox.db");
+    const std::string databasePath = settings.DataFolder.toStdString() + "/sandbox.db";
+    MakeOwnerOnly(databasePath);
+    database_ = std::make_unique<Database>(databasePath);
     identity_ = std::make_unique<Identity>(SignInRules::Load(), settings.DataFolder.toStdString() + "/signing.key",
                                            *database_, clock_);
     rewards_ = std::make_unique<RewardBackend>(RewardRules::Load(), *identity_, *database_, clock_);
@@ -66,13 +138,23 @@ void Sandbox::AddRoutes() {
 
 void Sandbox::Listen(int port) {
     server_->set_tcp_nodelay(true);
-    server_->set_socket_options(ReuseAddressOnly);
+    int listener = -1;
+    server_->set_socket_options([&listener](int socket) {
+        SetListenerOptions(socket);
+        listener = socket;
+    });
     server_->set_payload_max_length(kMaxBodyBytes);
     // An idle connection would hold a thread, and delay the stop by seconds.
     server_->set_keep_alive_max_count(1);
+    server_->set_read_timeout(kReadWriteTimeoutSeconds);
+    server_->set_write_timeout(kReadWriteTimeoutSeconds);
+    server_->new_task_queue = [] { return new ConnectionWorkers; };
 
     port_ = port == 0 ? server_->bind_to_any_port(kLoopback) : server_->bind_to_port(kLoopback, port) ? port : -1;
     if (port_ < 0) throw std::runtime_error("Cannot listen on port " + std::to_string(port));
+    server_->set_socket_options(SetListenerOptions);
+    // The library leaves room for five connections in the kernel's queue, which a burst of them overflows.
+    ::listen(listener, SOMAXCONN);
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // A stop that came before the server ran would be missed.
     while (!server_->is_running()) std::this_thread::yield();

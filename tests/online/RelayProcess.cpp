@@ -20,8 +20,8 @@ bool Await(const std::function<bool()>& condition) {
     return false;
 }
 
-RelayProcess::RelayProcess() {
-    StartSibling(Process, "zovu-relay", {"--udp-port", "0"});
+RelayProcess::RelayProcess(const QStringList& arguments) {
+    StartSibling(Process, "zovu-relay", QStringList{"--udp-port", "0"} + arguments);
     Await([this] { return Process.canReadLine() || Process.state() == QProcess::NotRunning; });
     const char* format = "Listening on 127.0.0.1, UDP port %hu, WebSocket port %hu";
     if (std::sscanf(Process.readLine().constData(), format, &udpPort_, &webSocketPort_) != 2) {

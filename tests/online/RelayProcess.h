@@ -15,8 +15,8 @@ bool Await(const std::function<bool()>& condition);
 /// The real `zovu-relay` on free loopback ports, killed at the latest when this goes. Needs a `QCoreApplication`.
 class RelayProcess {
 public:
-    /// Throws if the relay does not come up.
-    RelayProcess();
+    /// Throws if the relay does not come up. The arguments are added to those that pick free ports.
+    explicit RelayProcess(const QStringList& arguments = {});
     ~RelayProcess();
 
     AppSettings Settings(TransportProtocol protocol) const;

@@ -20,10 +20,14 @@ struct CloudKeys {
     static constexpr const char* kSteal = "StealData";
     static constexpr const char* kBattlePass = "BattlePassProgress";
     static constexpr const char* kOwnedSkins = "PurchasedItems";
+    static constexpr const char* kOwnedEmojis = "PurchasedEmojies";
+    static constexpr const char* kOwnedAnimations = "PurchasedAnimations";
+    static constexpr const char* kDailyClaimDate = "LastClaimDate";
+    static constexpr const char* kDailyRewards = "ReceivedRewards";
 
     /// Preferences that travel under their own keys.
-    static constexpr std::array kTextPreferences{"LastClaimDate", "ReceivedRewards", kBattlePass, "LocalPurchasedItems",
-                                                 kOwnedSkins};
+    static constexpr std::array kTextPreferences{kDailyClaimDate, kDailyRewards, kBattlePass,     "LocalPurchasedItems",
+                                                 kOwnedSkins,     kOwnedEmojis,  kOwnedAnimations};
     static constexpr std::array kFlagPreferences{"Menu_FirstSkinClaimed", "IS_PURCHASE"};
 };
 

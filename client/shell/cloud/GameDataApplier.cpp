@@ -8,10 +8,12 @@
 #include "client/shell/save/PrefsManager.h"
 #include "client/shell/settings/SettingsSystem.h"
 #include "client/shop/battlepass/BattlePassManager.h"
+#include "client/shop/daily/DailyBonusManager.h"
 #include "client/skins/CharacterSkinSaver.h"
 #include "client/skins/MainMenuSkinProvider.h"
 #include "client/skins/OwnedSkins.h"
 #include "client/steal/save/StealSaveManager.h"
+#include "client/views/emotes/OwnedEmotes.h"
 #include "client/views/levels/LevelSaver.h"
 #include "platform/engine/core/Log.h"
 
@@ -26,15 +28,31 @@ namespace {
 bool IsReadable(const QString& key, const QString& value) {
     if (key == CloudKeys::kOwnedSkins) return TryFromJson<PurchasedItemsData>(value).has_value();
     if (key == CloudKeys::kBattlePass) return TryFromJson<BattlePassProgress>(value).has_value();
+    if (key == CloudKeys::kOwnedEmojis || key == CloudKeys::kOwnedAnimations) {
+        return TryFromJson<PurchasedEmotesData>(value).has_value();
+    }
+    if (key == CloudKeys::kDailyRewards) return TryFromJson<ReceivedRewardData>(value).has_value();
+    if (key == CloudKeys::kDailyClaimDate) {
+        return QDateTime::fromString(value, daily::DailyBonusProvider::kDateFormat).isValid();
+    }
     return true;
 }
 
 /// Every entry becomes a preference. Numbers and flags get their types before anything is saved or announced.
 void ApplyPreferences(const GameSaveData& data) {
+    // The calendar's two entries go together: one that cannot be read keeps both of the device's.
+    bool dailyReadable = true;
+    for (const char* key : {CloudKeys::kDailyClaimDate, CloudKeys::kDailyRewards}) {
+        const QString value = data.GetData(key);
+        if (!value.isEmpty() && !IsReadable(key, value)) dailyReadable = false;
+    }
     for (const auto& [key, value] : data.GameData()) {
         // The device's own account of the revisions is no entry of the record.
         if (value.isEmpty() || key.startsWith("CloudSave_")) continue;
-        if (IsReadable(key, value)) {
+        const bool daily = key == CloudKeys::kDailyClaimDate || key == CloudKeys::kDailyRewards;
+        if (daily && !dailyReadable) {
+            Log::Error("[GameDataApplier] Keeping the local calendar: the cloud's {} cannot be read", key);
+        } else if (IsReadable(key, value)) {
             PrefsManager::SetString(key, value);
         } else {
             Log::Warning("[GameDataApplier] Keeping the local {}: the cloud's cannot be read", key);
@@ -78,6 +96,7 @@ void NotifyRunningFeatures() {
         battlePass->InvokeBattlePassUpdate();
     }
     if (Ads* ads = Ads::Instance()) ads->SetIsPurchase(Ads::LoadDataPurchase());
+    if (auto* daily = DailyBonusManager::Instance()) daily->InvokeUpdate();
 }
 
 void ApplyCharacter(const GameSaveData& data) {

@@ -9,6 +9,7 @@
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/battlepass/BattlePassManager.h"
 #include "client/shop/purchase/MultipleItemsProvider.h"
+#include "client/shop/roulette/RouletteItems.h"
 #include "client/shop/screen/ShopItem.h"
 #include "client/skins/OwnedSkins.h"
 #include "client/views/emotes/OwnedEmotes.h"
@@ -218,7 +219,11 @@ ShopItem* ShopManagerBase::FindCardSellingSkin(const QString& skinName) const {
         if (!card) continue;
         const ShopItemData& data = card->itemData();
         const auto& packSkins = data.shopPack.skins;
-        if ((data.category == ShopItemCategory::Skin && data.skinMesh == skinName) ||
+        const auto* chest =
+            data.category == ShopItemCategory::Chest ? roulette::RouletteSets::Find(data.rouletteItems) : nullptr;
+        if ((chest &&
+             std::ranges::find(chest->skins, skinName, &roulette::Skin::MeshReference) != chest->skins.end()) ||
+            (data.category == ShopItemCategory::Skin && data.skinMesh == skinName) ||
             (data.category == ShopItemCategory::Pack &&
              std::ranges::find(packSkins, skinName, &ShopPack::SkinMapping::mesh) != packSkins.end())) {
             return card.data();

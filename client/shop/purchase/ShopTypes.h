@@ -51,8 +51,9 @@ struct ShopPack {
     std::vector<QString> animationNames;
     bool purchaseBattlePass = false;
     bool removeAd = false;
+    QString rouletteItems;  // a prize set, spun once the pack is granted; empty for none
     bool ignoreCoinsAndGemsAvailability = true;
-    ZOVU_RECORD(ShopPack, coins, gems, skins, emojiNames, animationNames, purchaseBattlePass, removeAd,
+    ZOVU_RECORD(ShopPack, coins, gems, skins, emojiNames, animationNames, purchaseBattlePass, removeAd, rouletteItems,
                 ignoreCoinsAndGemsAvailability)
 };
 
@@ -64,11 +65,12 @@ struct ShopItemData {
     QString skinMesh;  // the skin's name
     QString emojiName;
     QString animationName;
+    QString rouletteItems;  // a chest's prize set
     ShopPack shopPack;
     QString battlePass;  // the season's id
     MultipleProperties multiple;
-    ZOVU_RECORD(ShopItemData, category, value, vipDuration, skinMesh, emojiName, animationName, shopPack, battlePass,
-                multiple)
+    ZOVU_RECORD(ShopItemData, category, value, vipDuration, skinMesh, emojiName, animationName, rouletteItems, shopPack,
+                battlePass, multiple)
 };
 
 /// A card as content gives it.

@@ -2,6 +2,7 @@
 
 #include "client/ads/Ads.h"
 #include "client/shop/battlepass/BattlePassManager.h"
+#include "client/shop/roulette/RouletteController.h"
 #include "client/shop/screen/ShopManager.h"
 #include "client/skins/OwnedSkins.h"
 #include "client/views/emotes/OwnedEmotes.h"
@@ -183,6 +184,12 @@ void ShopItem::HandleCategory() {
         case ShopItemCategory::RemoveAd:
             if (AdsRemoved()) isPurchased_ = true;
             break;
+        case ShopItemCategory::Chest:
+            if (isPurchased_ != true) {
+                const auto* asset = roulette::RouletteSets::Find(data.rouletteItems);
+                isPurchased_ = !asset || !roulette::RouletteProvider::OffersAnything(*asset);
+            }
+            break;
         case ShopItemCategory::Pack:
             if (isPurchased_ != true) isPurchased_ = !GetPackVisibility();
             break;
@@ -200,7 +207,9 @@ bool ShopItem::GetPackVisibility() const {
     const bool animations = !OwnsAll(pack.animationNames, EmoteAnimationProvider::Instance());
     const bool pass = pack.purchaseBattlePass && !BattlePassManager::Instance().HasPremiumPass();
     const bool noAds = pack.removeAd && !AdsRemoved();
-    return currency || skins || emoji || animations || pass || noAds;
+    const auto* prizes = roulette::RouletteSets::Find(pack.rouletteItems);
+    const bool roulette = prizes && roulette::RouletteProvider::OffersAnything(*prizes);
+    return currency || roulette || skins || emoji || animations || pass || noAds;
 }
 
 void ShopItem::OnItemPurchased(ShopItem* card) {
@@ -222,6 +231,9 @@ void ShopItem::OnGranted(ShopItemCategory category, const QString& name) {
     const ShopItemData& data = settings_.itemData;
     if (data.category == ShopItemCategory::Pack) {
         isPurchased_ = !GetPackVisibility();
+    } else if (data.category == ShopItemCategory::Chest) {
+        const auto* asset = roulette::RouletteSets::Find(data.rouletteItems);
+        isPurchased_ = !asset || !roulette::RouletteProvider::OffersAnything(*asset);
     } else if (data.category == category) {
         const QString& own = category == ShopItemCategory::Skin    ? data.skinMesh
                              : category == ShopItemCategory::Emoji ? data.emojiName
@@ -232,6 +244,11 @@ void ShopItem::OnGranted(ShopItemCategory category, const QString& name) {
 }
 
 void ShopItem::OnPurchaseClick() {
+    if (settings_.itemData.category == ShopItemCategory::Chest) {
+        // A chest first shows what it may give.
+        if (auto* roulette = roulette::RouletteController::Instance()) roulette->ShowInfo(*this);
+        return;
+    }
     if (ShopManager* manager = Manager(); manager && IsInteractable()) manager->BuyProduct(*this);
 }
 

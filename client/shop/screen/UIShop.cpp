@@ -58,7 +58,10 @@ void UIShop::Collect() {
     // Sections in the order of their first card.
     std::vector<QString> sections;
     for (const QPointer<ShopItem>& card : manager->Manager()->shopItems()) {
-        if (card && std::ranges::find(sections, card->Section()) == sections.end()) sections.push_back(card->Section());
+        // A card without a section is sold elsewhere, such as the calendar's collect-all.
+        if (card && !card->Section().isEmpty() && std::ranges::find(sections, card->Section()) == sections.end()) {
+            sections.push_back(card->Section());
+        }
     }
     for (const QString& section : sections) {
         Cells().Append({.IsHeading = true, .Heading = Term(section)});

@@ -5,6 +5,8 @@
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/battlepass/BattlePassManager.h"
+#include "client/shop/daily/DailyBonusManager.h"
+#include "client/shop/daily/UIDailyModal.h"
 #include "client/shop/screen/ShopManager.h"
 #include "client/skins/CharacterSkinSaver.h"
 #include "client/skins/MainMenuSkinProvider.h"
@@ -15,6 +17,7 @@
 #include "platform/engine/render/components/Camera.h"
 #include "platform/engine/render/components/RenderTexture.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/World.h"
 #include "platform/engine/storage/Json.h"
 
 namespace zovu::client {
@@ -23,13 +26,14 @@ using namespace engine;
 
 namespace {
 
-// The windows that a get-in button would open come with the pass and the daily bonus; until then there are none.
+// The pass's window is still to come; until then its get-in button has nowhere to lead.
 bool CanOpenBattlePass() {
     return false;
 }
 
-bool CanOpenDailyReward() {
-    return false;
+bool InDailyBonus(const QString& skinName) {
+    const DailyBonusManager* daily = DailyBonusManager::Instance();
+    return daily && daily->IsInDailyBonus(skinName);
 }
 
 bool ShopSellsSkin(const QString& skinName) {
@@ -114,7 +118,8 @@ void CharacterCustomizationUI::OpenBattlePass() {
 }
 
 void CharacterCustomizationUI::OpenDailyReward() {
-    if (selectedVariant_ && CanOpenDailyReward()) Log::Info("[CharacterCustomizationUI] Daily reward");
+    if (!selectedVariant_) return;
+    if (auto* calendar = FindComponent<UIDailyModal>(Inactive::Include)) calendar->SetShown(true);
 }
 
 void CharacterCustomizationUI::OpenShop() {
@@ -204,7 +209,7 @@ void CharacterCustomizationUI::ShowParts(PartType type) {
 bool CharacterCustomizationUI::HasCell(const Variant& variant) const {
     if (variant.CanBePurchased || variant.IsPurchased) return true;
     const BattlePassManager* pass = App().Find<BattlePassManager>();
-    return (pass && pass->IsInBattlePass(variant.Name)) || ShopSellsSkin(variant.Name);
+    return (pass && pass->IsInBattlePass(variant.Name)) || InDailyBonus(variant.Name) || ShopSellsSkin(variant.Name);
 }
 
 SkinCell CharacterCustomizationUI::CellOf(const Part& part, const Variant& variant) const {
@@ -248,7 +253,7 @@ void CharacterCustomizationUI::PreviewVariant(Part& part, Variant& variant) {
 
     const BattlePassManager* pass = App().Find<BattlePassManager>();
     const bool inPass = CanOpenBattlePass() && pass && pass->IsInBattlePass(variant.Name);
-    const bool inDaily = !inPass && CanOpenDailyReward();
+    const bool inDaily = !inPass && InDailyBonus(variant.Name);
     SetShowsBattlePassButton(inPass);
     SetShowsDailyRewardButton(inDaily);
     SetShowsShopButton(!inPass && !inDaily && ShopSellsSkin(variant.Name));

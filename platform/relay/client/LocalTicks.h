@@ -12,6 +12,10 @@ class RealtimeClient;
 /// The local player's ticks that are not verified yet: the prediction runs on them, and the relay is sent them.
 class LocalTicks {
 public:
+    /// Inputs go this many ticks to a datagram, which divides the cost of the headers. The first of them waits as
+    /// many ticks less one.
+    static constexpr Tick kTicksPerSend = 2;
+
     std::span<const lockstep::PlayerTick> Pending() const { return ticks_; }
     Tick Latest() const { return verified_ + static_cast<Tick>(ticks_.size()); }
 
@@ -20,17 +24,19 @@ public:
 
     void Add(lockstep::PlayerTick tick) { ticks_.push_back(std::move(tick)); }
 
-    /// Sends what was added since the last call, and repeats what came just before it.
+    /// Sends what was added since the last send once there are `kTicksPerSend` ticks of it, and repeats what came
+    /// just before it.
     void SendNew(RealtimeClient& client);
 
 private:
     void SendInputs(RealtimeClient& client) const;
     void RepeatPayloads(RealtimeClient& client);
-    void SendPayload(RealtimeClient& client, Tick tick);
+    void SendPayload(RealtimeClient& client, Tick tick, const lockstep::PlayerTick& local);
 
     Tick verified_ = 0;
     Tick sent_ = 0;
     std::vector<lockstep::PlayerTick> ticks_;
+    std::vector<std::pair<Tick, lockstep::PlayerTick>> unsent_;  ///< Verified before they were sent.
     uint32_t nextSequence_ = 0;
     std::deque<message::Submit> repeats_;
 };

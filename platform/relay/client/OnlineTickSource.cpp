@@ -188,7 +188,10 @@ void OnlineTickSource::WatchStartTimeout() {
 }
 
 void OnlineTickSource::Play(SimGame& game, const lockstep::InputPoll& pollInput) {
-    if (const auto arrival = client_->ExpectedArrival()) pacer_.Update(client_->Now(), *arrival - seat_.TickZero);
+    // The first input of a datagram waits for the others.
+    if (const auto arrival = client_->ExpectedArrival()) {
+        pacer_.Update(client_->Now(), *arrival - seat_.TickZero + TimeOfTick(LocalTicks::kTicksPerSend - 1));
+    }
 
     const bool mustRollBack = VerifyArrivedTicks(game) || std::exchange(mustRollBack_, false);
     // While a backlog remains, the ticks that would get the input were closed long ago.

@@ -63,7 +63,7 @@ public:
     bool SendToMatch(MatchRequest request, Delivery delivery = Delivery::Reliable);
 
     /// Sends what is queued now instead of in the next `Service`.
-    void Flush() { link_.Flush(); }
+    void Flush() { link_.Flush(true); }
 
     /// From now on a thread keeps the connection alive whenever `Service` is not being called, for up to two minutes
     /// at a time. It needs a dialer and a clock that serve several threads.
@@ -109,6 +109,7 @@ public:
     void SetSentCountAllowance(int count) { dial_.SentCountAllowance = count; }
 
     Time RoundTripTime() const { return link_.RoundTrip(); }
+    Tick InputsAcknowledged() const { return link_.InputsAcknowledged(); }
 
     /// How long ago the relay was last heard.
     Time SilentFor() const { return link_.SilentFor(); }

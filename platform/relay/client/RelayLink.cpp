@@ -9,6 +9,9 @@ namespace {
 constexpr Time kFallbackDelay = std::chrono::milliseconds(2500);
 
 constexpr Time kStallThreshold = std::chrono::milliseconds(100);
+
+/// A ping waits this long for a flush to carry it in the same datagram as the inputs.
+constexpr Time kPingPatience = std::chrono::milliseconds(50);
 constexpr Time kMaxStall = std::chrono::minutes(2);
 
 }  // namespace
@@ -32,9 +35,11 @@ void RelayLink::Send(const ClientMessage& message, Delivery delivery) {
     if (transport_ && isOpen_) transport_->Send(kDialledConnection, Encode(message), delivery);
 }
 
-void RelayLink::Flush() {
+void RelayLink::Flush(bool carriesPing) {
     const std::scoped_lock lock(mutex_);
-    if (transport_) transport_->Flush();
+    if (!transport_) return;
+    if (carriesPing) SendPingIfDue(clock_(), Time::zero());
+    transport_->Flush();
 }
 
 void RelayLink::Pump() {
@@ -72,6 +77,11 @@ std::optional<Time> RelayLink::ArrivalOffset() const {
     return latency_.ArrivalOffset();
 }
 
+Tick RelayLink::InputsAcknowledged() const {
+    const std::scoped_lock lock(mutex_);
+    return inputsAcknowledged_;
+}
+
 Time RelayLink::SilentFor() const {
     const std::scoped_lock lock(mutex_);
     return clock_() - heardAt_;
@@ -87,6 +97,7 @@ void RelayLink::Dial() {
     isOpen_ = isWelcome_ = false;
     heardAt_ = clock_();
     latency_ = {};
+    inputsAcknowledged_ = 0;
 }
 
 void RelayLink::Exchange() {
@@ -99,12 +110,15 @@ void RelayLink::Exchange() {
     if (transport_ && now - heardAt_ >= (mayFallBack_ ? kFallbackDelay : kSilenceTimeout)) {
         Fail(DisconnectCause::ClientTimeout);
     }
+    if (transport_ && SendPingIfDue(now, kPingPatience)) transport_->Flush();
+}
+
+bool RelayLink::SendPingIfDue(Time now, Time lateness) {
     // Not before the welcome: an unreliable ping could overtake the greeting.
-    if (transport_ && isWelcome_ && now - pingedAt_ >= pingInterval_) {
-        pingedAt_ = now;
-        transport_->Send(kDialledConnection, Encode(ClientMessage(message::Ping{now})), Delivery::Unreliable);
-        transport_->Flush();
-    }
+    if (!isWelcome_ || now - pingedAt_ < pingInterval_ + lateness) return false;
+    pingedAt_ = now;
+    transport_->Send(kDialledConnection, Encode(ClientMessage(message::Ping{now})), Delivery::Unreliable);
+    return true;
 }
 
 void RelayLink::Handle(const TransportEvent& event, Time now) {
@@ -118,6 +132,7 @@ void RelayLink::Handle(const TransportEvent& event, Time now) {
             break;
         case TransportEvent::Kind::Received: Receive(event.Message, now); break;
         case TransportEvent::Kind::Closed: Fail(DisconnectCause::ConnectionLost); break;
+        case TransportEvent::Kind::Oversized: Fail(DisconnectCause::BadServerMessage); break;
     }
 }
 
@@ -126,6 +141,7 @@ void RelayLink::Receive(ByteView bytes, Time now) {
         ServerMessage message = DecodeServerMessage(bytes);
         if (const auto* pong = std::get_if<message::Pong>(&message)) {
             latency_.Add(*pong, now);
+            inputsAcknowledged_ = pong->InputsUpTo;
             return;
         }
         if (std::holds_alternative<message::Welcome>(message)) {

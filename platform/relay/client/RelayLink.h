@@ -26,7 +26,8 @@ public:
     void Close();
 
     void Send(const ClientMessage& message, Delivery delivery = Delivery::Reliable);
-    void Flush();
+    /// A flush that carries inputs may carry a ping that is due as well, in the same datagram.
+    void Flush(bool carriesPing = false);
 
     /// Receives, acknowledges and pings. What arrives waits for `Next`.
     void Pump();
@@ -39,12 +40,16 @@ public:
     void SetPingInterval(Time interval);
     Time RoundTrip() const;
     std::optional<Time> ArrivalOffset() const;
+    /// The latest tick up to which the relay last said that it had every input of this client's seat.
+    Tick InputsAcknowledged() const;
     Time SilentFor() const;
     TransportProtocol Protocol() const;
 
 private:
     void Dial();
     void Exchange();
+    /// Returns whether it sent one. A ping that is due goes with the next flush, or on its own once this late.
+    bool SendPingIfDue(Time now, Time lateness);
     void Handle(const TransportEvent& event, Time now);
     void Receive(ByteView bytes, Time now);
     void Fail(DisconnectCause cause);
@@ -63,6 +68,7 @@ private:
     Time pingedAt_{};
     Time pingInterval_{};
     LatencyMeter latency_;
+    Tick inputsAcknowledged_ = 0;
 };
 
 }  // namespace zovu::relay

@@ -7,7 +7,7 @@
 namespace zovu::relay {
 
 /// Raised with every change to the messages.
-inline constexpr uint32_t kProtocolVersion = 2;
+inline constexpr uint32_t kProtocolVersion = 3;
 
 /// The same number serves UDP and, on TCP, WebSocket.
 inline constexpr uint16_t kDefaultPort = 5055;

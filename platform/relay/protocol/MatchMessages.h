@@ -38,7 +38,8 @@ struct Ready {};
 
 struct LeaveMatch {};
 
-/// The sender's inputs for consecutive ticks. Unreliable, so each message repeats the latest few.
+/// The sender's inputs for consecutive ticks, as `PackInputs` writes them. Unreliable, so each message repeats those
+/// that the relay may not have yet.
 struct Inputs {
     Tick FirstTick = 0;
     Bytes Packed;

@@ -71,7 +71,7 @@ struct LimitCheck {
     bool operator()(const SetRoomProperties& set) const { return IsWithinLimits(set.Changes); }
     bool operator()(const SetRoomAccess& set) const { return IsPlayerCount(set.MaxPlayers.value_or(1)); }
     bool operator()(const Inputs& inputs) const {
-        return inputs.Packed.size() <= kMaxInputsPerMessage * kMaxInputBytes;
+        return inputs.Packed.size() <= 1 + kMaxInputsPerMessage * kMaxInputBytes;
     }
     bool operator()(const Submit& submit) const { return submit.Content.Data.size() <= kMaxPayloadBytes; }
     bool operator()(const FrameUpload& upload) const { return upload.Frame.size() <= kMaxFrameBytes; }

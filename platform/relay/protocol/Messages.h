@@ -73,8 +73,9 @@ struct Welcome {
 };
 
 struct Pong {
-    Time SentAt{};     ///< On the client's clock.
-    Time ArrivedAt{};  ///< On the relay's clock.
+    Time SentAt{};        ///< On the client's clock.
+    Time ArrivedAt{};     ///< On the relay's clock.
+    Tick InputsUpTo = 0;  ///< The relay has had or no longer needs every input of the client's seat up to here.
 };
 
 struct RoomEntered {

@@ -7,8 +7,8 @@ namespace {
 
 using namespace message;
 
-/// Ticks go out in pairs, which halves the cost of the headers, and each three times, so that a resend is rare.
-constexpr Tick kBroadcastInterval = 2;
+/// Ticks go out in threes, which divides the cost of the headers, and each three times, so that a resend is rare.
+constexpr Tick kBroadcastInterval = 3;
 constexpr Tick kBroadcastWindow = 3 * kBroadcastInterval;
 constexpr size_t kMaxUnreliableBytes = 1000;
 constexpr size_t kReliableBatchBytes = 16 * 1024;
@@ -72,6 +72,11 @@ void Match::Update(Time now, TickCounts& counts) {
     }
 }
 
+Tick Match::InputsReceivedUpTo(Actor actor) const {
+    const auto found = participants_.find(actor);
+    return found != participants_.end() && found->second.Slot ? seats_[*found->second.Slot].ReceivedUpTo() : 0;
+}
+
 void Match::Enter(Actor actor, const Peer& peer, const EnterMatch& request) {
     Remove(actor);
     if (!terms_) terms_ = request.Terms;
@@ -114,12 +119,10 @@ void Match::Serve(Participant& sender, LeaveMatch) {
 void Match::Serve(Participant& sender, const Inputs& inputs) {
     // Being unreliable, inputs may outlast their sender's seat.
     if (!sender.Slot) return;
-    const size_t size = terms_->InputSize;
-    if (inputs.Packed.size() % size != 0 || !IsTick(inputs.FirstTick)) throw ProtocolError("malformed inputs");
+    if (!IsTick(inputs.FirstTick)) throw ProtocolError("malformed inputs");
     Tick tick = inputs.FirstTick;
-    for (ByteView rest = inputs.Packed; !rest.empty(); rest = rest.subspan(size)) {
-        seats_[*sender.Slot].AddInput(tick++, rest.first(size), NextTick());
-    }
+    UnpackInputs(inputs.Packed, terms_->InputSize,
+                 [&](const InputBytes& input) { seats_[*sender.Slot].AddInput(tick++, input, NextTick()); });
 }
 
 void Match::Serve(Participant& sender, Submit submit) {

@@ -30,6 +30,9 @@ public:
 
     void Update(Time now, TickCounts& counts);
 
+    /// See `Seat::ReceivedUpTo`; 0 for an actor without a seat.
+    Tick InputsReceivedUpTo(Actor actor) const;
+
 private:
     enum class Stage : uint8_t { NeedsFrame, Loading, Playing };
 

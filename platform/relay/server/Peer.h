@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/relay/protocol/Messages.h"
 #include "platform/relay/transport/Transport.h"
 
@@ -16,14 +18,27 @@ public:
 
     /// For a message that goes to many, and is encoded once.
     void SendEncoded(ByteView message, Delivery delivery = Delivery::Reliable) const {
+        SendHeld();
         transport_.Send(connection_, message, delivery);
     }
 
-    void Close() const { transport_.Close(connection_); }
+    /// Keeps an unreliable message back until the next one for this client, so that the two share a datagram and
+    /// its headers, or until `SendHeld`. It replaces one that is held already.
+    void Hold(const ServerMessage& message) const { held_ = Encode(message); }
+
+    void SendHeld() const {
+        if (!held_.empty()) transport_.Send(connection_, std::exchange(held_, {}), Delivery::Unreliable);
+    }
+
+    void Close() const {
+        SendHeld();
+        transport_.Close(connection_);
+    }
 
 private:
     Transport& transport_;
     ConnectionId connection_;
+    mutable Bytes held_;
 };
 
 }  // namespace zovu::relay

@@ -15,6 +15,10 @@ constexpr Time kSilenceCheckInterval = std::chrono::milliseconds(100);
 /// In a room a client pings ten times in this time.
 constexpr Time kAbandonedAfter = std::chrono::seconds(1);
 
+/// A pong waits this long for the ticks that a match sends its peers every few ticks, to go in their datagram. Its
+/// sender measures the round trip that much longer, but the way there, which sets the lead, exactly.
+constexpr Time kPongPatience = std::chrono::milliseconds(60);
+
 /// Room requests, and the commands and join data that land in a tick, reach everyone in the room.
 bool IsPassedOn(const ClientMessage& message) {
     const auto* request = std::get_if<MatchRequest>(&message);
@@ -45,13 +49,14 @@ void RelayServer::Update() {
     now_ = clock_() - startedAt_;
     DropSilentClients();
     rooms_.Update(now_, tickCounts_);
+    SendHeldPongs();
     for (const auto& listener : listeners_) listener->Flush();
 }
 
 void RelayServer::Handle(Transport& listener, const TransportEvent& event) {
     const ClientKey key(&listener, event.Connection);
     if (event.What == TransportEvent::Kind::Opened) {
-        clients_.emplace(key, Client{.Connection = {listener, event.Connection}, .HeardAt = now_});
+        clients_.emplace(key, Client{.Connection = {listener, event.Connection}, .Key = key, .HeardAt = now_});
         return;
     }
     const auto found = clients_.find(key);
@@ -60,6 +65,9 @@ void RelayServer::Handle(Transport& listener, const TransportEvent& event) {
     Client& client = found->second;
     if (event.What == TransportEvent::Kind::Closed) {
         Lose(client);
+    } else if (event.What == TransportEvent::Kind::Oversized) {
+        LeaveRoom(client);
+        Drop(client, DisconnectCause::DroppedByServer, "oversized message");
     } else {
         try {
             Receive(client, event.Message);
@@ -119,7 +127,17 @@ void RelayServer::Serve(Client& client, Login login) {
 }
 
 void RelayServer::Serve(Client& client, Ping ping) {
-    client.Connection.Send(Pong{ping.SentAt, now_}, Delivery::Unreliable);
+    const auto [room, actor] = client.Place;
+    client.Connection.Hold(Pong{ping.SentAt, now_, room ? room->InputsReceivedUpTo(actor) : 0});
+    heldPongs_.emplace_back(now_ + kPongPatience, client.Key);
+}
+
+void RelayServer::SendHeldPongs() {
+    for (; !heldPongs_.empty() && heldPongs_.front().first <= now_; heldPongs_.pop_front()) {
+        if (const auto found = clients_.find(heldPongs_.front().second); found != clients_.end()) {
+            found->second.Connection.SendHeld();
+        }
+    }
 }
 
 void RelayServer::Serve(Client& client, Quit) {
@@ -173,7 +191,9 @@ void RelayServer::DropSilentClients() {
     if (now_ < nextSilenceCheck_) return;
     nextSilenceCheck_ = now_ + kSilenceCheckInterval;
     for (auto& [key, client] : clients_) {
-        if (now_ - client.HeardAt >= kSilenceTimeout) {
+        if (!client.LoggedInTo && now_ - client.HeardAt >= settings_.Connections.HandshakeTimeout) {
+            Drop(client, DisconnectCause::ServerTimeout, "no login in time");
+        } else if (now_ - client.HeardAt >= kSilenceTimeout) {
             Drop(client, DisconnectCause::ServerTimeout, "silent for too long");
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "platform/relay/server/RateLimit.h"
 #include "platform/relay/server/RoomDirectory.h"
 
@@ -9,6 +11,8 @@ struct RelaySettings {
     /// What the name-server role lists. A client that names no region gets the first one served here.
     std::vector<Region> Regions = {{.Code = "eu"}};
     size_t MaxRooms = 1024;
+    /// Also the time in which a connection must log in.
+    ListenLimits Connections;
     std::function<void(const std::string&)> Log = [](const std::string&) {};
 };
 
@@ -35,6 +39,7 @@ private:
 
     struct Client {
         Peer Connection;
+        ClientKey Key;
         Time HeardAt{};
         RateLimit Messages{400, 4000};
         RateLimit Traffic{256 * 1024, 8 * kMaxMessageBytes};
@@ -60,6 +65,7 @@ private:
     void Serve(Client& client, const RoomRequest& request);
     void Serve(Client& client, MatchRequest request);
 
+    void SendHeldPongs();
     void DropSilentClients();
     void DropAbandonedConnection(std::string_view rejoinToken);
     void Drop(Client& client, DisconnectCause cause, std::string reason);
@@ -73,6 +79,7 @@ private:
     Time nextSilenceCheck_{};
     std::vector<std::unique_ptr<Transport>> listeners_;
     std::map<ClientKey, Client> clients_;
+    std::deque<std::pair<Time, ClientKey>> heldPongs_;  ///< When each is due, in that order.
     RoomDirectory rooms_;
     TickCounts tickCounts_;
 };

@@ -38,6 +38,8 @@ public:
     void Update(Time now, TickCounts& counts);
     bool HasExpired(Time now) const;
 
+    Tick InputsReceivedUpTo(Actor actor) const { return match_.InputsReceivedUpTo(actor); }
+
 private:
     struct Member {
         const Peer* Connection = nullptr;  ///< Null while the player is inactive.

@@ -16,6 +16,7 @@ constexpr size_t kMaxWaitingBytes = 128 * 1024;
 
 Tick Seat::Take(Tick nextTick) {
     firstTick_ = std::max(nextTick, restedAt_);
+    closedUpTo_ = receivedUpTo_ = *firstTick_ - 1;
     return *firstTick_;
 }
 
@@ -26,11 +27,26 @@ void Seat::Vacate() {
 }
 
 void Seat::AddInput(Tick tick, ByteView input, Tick nextTick) {
-    if (tick > heldInputTick_ && tick <= nextTick + kMaxLeadTicks) {
-        if (const auto [entry, isNew] = inputs_.try_emplace(tick); isNew) {
-            std::ranges::copy(input, entry->second.begin());
-        }
+    static_assert(kInputWindow > kMaxLeadTicks + 1);
+    if (tick <= heldInputTick_ || tick > nextTick + kMaxLeadTicks) return;
+    // The first copy of an input to arrive is the one that counts.
+    const bool isLate = tick <= closedUpTo_;
+    TimedInput& entry = isLate ? late_ : inputs_[tick % kInputWindow];
+    if (isLate ? tick > entry.At : tick != entry.At) {
+        entry.At = tick;
+        std::ranges::copy(input, entry.Input.begin());
+        AdvanceReceived();
     }
+}
+
+void Seat::AdvanceReceived() {
+    receivedUpTo_ = std::max(receivedUpTo_, closedUpTo_);
+    while (inputs_[(receivedUpTo_ + 1) % kInputWindow].At == receivedUpTo_ + 1) ++receivedUpTo_;
+}
+
+void Seat::Hold(const TimedInput& input) {
+    heldInputTick_ = input.At;
+    heldInput_ = input.Input;
 }
 
 void Seat::AddPayload(message::Submit submit, Tick nextTick) {
@@ -48,10 +64,21 @@ ClosedSlot Seat::Close(Tick tick) {
     if (!firstTick_ || tick < *firstTick_) return {};
     restedAt_ = tick + kSlotRestTicks + 1;
 
-    while (!inputs_.empty() && inputs_.begin()->first <= tick) {
-        std::tie(heldInputTick_, heldInput_) = *inputs_.begin();
-        inputs_.erase(inputs_.begin());
+    // The latest input up to this tick, which is nearly always this tick's own.
+    const Tick oldest = std::max({closedUpTo_ + 1, tick - kInputWindow + 1, heldInputTick_ + 1});
+    bool isFound = false;
+    for (Tick at = tick; at >= oldest && !isFound; --at) {
+        const TimedInput& entry = inputs_[at % kInputWindow];
+        if (entry.At == at) {
+            Hold(entry);
+            isFound = true;
+        }
     }
+    if (!isFound && late_.At > heldInputTick_) Hold(late_);
+    late_ = {};
+    closedUpTo_ = tick;
+    AdvanceReceived();
+
     ClosedSlot slot{.IsPresent = true, .Input = heldInput_};
     if (!payloads_.empty() && payloads_.front().EarliestTick <= tick) {
         slot.Attachment = std::move(payloads_.front().Content);

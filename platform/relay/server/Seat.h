@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <map>
 
 #include "platform/relay/protocol/ClosedTick.h"
 
@@ -28,10 +27,28 @@ public:
 
     ClosedSlot Close(Tick tick);
 
+    /// Every input up to this tick has come, or is no longer needed.
+    Tick ReceivedUpTo() const { return receivedUpTo_; }
+
 private:
+    struct TimedInput {
+        Tick At = -1;
+        InputBytes Input{};
+    };
+
+    /// Reaches further than a client may lead, so that no input that can still count is overwritten.
+    static constexpr Tick kInputWindow = 128;
+
+    void Hold(const TimedInput& input);
+    void AdvanceReceived();
+
     std::optional<Tick> firstTick_;
     Tick restedAt_ = 0;
-    std::map<Tick, InputBytes> inputs_;
+    /// By tick modulo the window. Only an entry with a tick above `closedUpTo_` counts.
+    std::array<TimedInput, kInputWindow> inputs_{};
+    TimedInput late_;  ///< The latest input that came after its tick had closed.
+    Tick closedUpTo_ = 0;
+    Tick receivedUpTo_ = 0;
     InputBytes heldInput_{};
     Tick heldInputTick_ = 0;
     std::deque<message::Submit> payloads_;

@@ -36,8 +36,18 @@ inline constexpr ConnectionId kDialledConnection = 1;
 /// A connection that owes the other end more than this is closed, so that a deaf peer cannot fill the memory.
 inline constexpr size_t kMaxBacklogBytes = 8 * kMaxMessageBytes;
 
+/// What one listening transport lets others hold. No honest player comes near a default.
+struct ListenLimits {
+    size_t MaxConnections = 1000;  ///< UDP takes at most 4095 in one process.
+    /// Players behind one school's or carrier's NAT share an address, so this stands far above a household.
+    size_t MaxConnectionsPerAddress = 64;
+    /// A connection whose transport has not finished its handshake by then is closed.
+    Time HandshakeTimeout = std::chrono::seconds(5);
+};
+
 struct TransportEvent {
-    enum class Kind : uint8_t { Opened, Received, Closed };
+    /// `Oversized`: the other end sent a message of more than `kMaxMessageBytes`, which is not carried.
+    enum class Kind : uint8_t { Opened, Received, Closed, Oversized };
 
     Kind What = Kind::Received;
     ConnectionId Connection = 0;

@@ -1,6 +1,7 @@
 #include "platform/relay/transport/UdpTransport.h"
 
 #include <algorithm>
+#include <cstring>
 #include <future>
 #include <thread>
 #include <unordered_map>
@@ -44,6 +45,51 @@ std::future<std::optional<ENetAddress>> ResolveInBackground(const Endpoint& endp
     return result;
 }
 
+/// The first word of a datagram of at least two bytes: the receiver's peer id, with flags and a session in its top
+/// bits.
+enet_uint16 PeerWord(const ENetHost& host) {
+    enet_uint16 word = 0;
+    std::memcpy(&word, host.receivedData, sizeof word);
+    return ENET_NET_TO_HOST_16(word);
+}
+
+/// The largest message announced by the fragments in a datagram. ENet drops such fragments without a word and never
+/// acknowledges them, so their sender would resend them for ever behind everything else.
+enet_uint32 LargestFragmentedMessage(const ENetHost& host) {
+    const enet_uint8* read = host.receivedData;
+    const enet_uint8* end = read + host.receivedDataLength;
+    const enet_uint16 flags = PeerWord(host);
+    if (flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) return 0;
+    read += flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof(enet_uint16);
+
+    enet_uint32 largest = 0;
+    for (ENetProtocol command{}; read + sizeof command.header <= end;) {
+        const enet_uint8 number = *read & ENET_PROTOCOL_COMMAND_MASK;
+        const size_t size = enet_protocol_command_size(number);
+        if (size == 0 || read + size > end) break;
+        std::memcpy(&command, read, size);
+        read += size;
+        switch (number) {
+            case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
+                read += ENET_NET_TO_HOST_16(command.sendReliable.dataLength);
+                break;
+            case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
+                read += ENET_NET_TO_HOST_16(command.sendUnreliable.dataLength);
+                break;
+            case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:
+                read += ENET_NET_TO_HOST_16(command.sendUnsequenced.dataLength);
+                break;
+            case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
+            case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT:
+                largest = std::max(largest, ENET_NET_TO_HOST_32(command.sendFragment.totalLength));
+                read += ENET_NET_TO_HOST_16(command.sendFragment.dataLength);
+                break;
+            default: break;
+        }
+    }
+    return largest;
+}
+
 class EnetTransport final : public UdpTransport {
 public:
     EnetTransport(const ENetAddress* address, size_t maxConnections, int sentCountAllowance)
@@ -54,7 +100,12 @@ public:
             host_->mtu = kMtu;
             host_->maximumPacketSize = kMaxMessageBytes;
             host_->maximumWaitingData = 2 * kMaxMessageBytes;
+            host_->intercept = NoteOversized;
         }
+    }
+
+    void LimitConnectionsPerAddress(size_t count) {
+        if (host_) host_->duplicatePeers = count;
     }
 
     ~EnetTransport() override {
@@ -116,16 +167,35 @@ public:
 
     Traffic TotalTraffic() const override {
         return {.Sent = host_->totalSentData + kUdpAndIpHeaderBytes * host_->totalSentPackets,
-                .Received = host_->totalReceivedData + kUdpAndIpHeaderBytes * host_->totalReceivedPackets};
+                .Received = host_->totalReceivedData + kUdpAndIpHeaderBytes * host_->totalReceivedPackets,
+                .SentDatagrams = host_->totalSentPackets,
+                .ReceivedDatagrams = host_->totalReceivedPackets};
     }
 
 private:
     /// Outlives its packets: ENet frees them before it reports a peer as gone.
     struct Connection {
+        EnetTransport* Owner = nullptr;
         ConnectionId Id = 0;
         ENetPeer* Peer = nullptr;
         size_t Backlog = 0;
+        bool HasSentOversized = false;
     };
+
+    /// Sees every datagram before ENet does, and lets ENet handle it as before.
+    static int ENET_CALLBACK NoteOversized(ENetHost* host, ENetEvent*) {
+        if (host->receivedDataLength < 2 || LargestFragmentedMessage(*host) <= host->maximumPacketSize) return 0;
+        const enet_uint16 id = PeerWord(*host) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+        if (id >= host->peerCount) return 0;
+        const ENetPeer& peer = host->peers[id];
+        auto* connection = static_cast<Connection*>(peer.data);
+        const bool isFromPeer =
+            peer.address.host == host->receivedAddress.host && peer.address.port == host->receivedAddress.port;
+        if (connection && isFromPeer && !std::exchange(connection->HasSentOversized, true)) {
+            connection->Owner->events_.push_back({Kind::Oversized, connection->Id});
+        }
+        return 0;
+    }
 
     void ConnectTo(const std::optional<ENetAddress>& address) {
         ENetPeer* peer = address ? enet_host_connect(host_, &*address, kChannelCount, 0) : nullptr;
@@ -171,7 +241,7 @@ private:
 
     ConnectionId Remember(ENetPeer& peer) {
         const ConnectionId id = nextId_++;
-        peer.data = &(connections_[id] = {.Id = id, .Peer = &peer});
+        peer.data = &(connections_[id] = {.Owner = this, .Id = id, .Peer = &peer});
         return id;
     }
 
@@ -191,9 +261,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<UdpTransport> UdpTransport::Listen(const Endpoint& address, size_t maxConnections) {
+std::unique_ptr<UdpTransport> UdpTransport::Listen(const Endpoint& address, const ListenLimits& limits) {
     if (const auto resolved = Resolve(address)) {
-        auto transport = std::make_unique<EnetTransport>(&*resolved, maxConnections, DialOptions().SentCountAllowance);
+        // ENet numbers its peers in twelve bits, so a process takes no more over UDP.
+        const size_t connections = std::min<size_t>(limits.MaxConnections, ENET_PROTOCOL_MAXIMUM_PEER_ID);
+        auto transport = std::make_unique<EnetTransport>(&*resolved, connections, DialOptions().SentCountAllowance);
+        transport->LimitConnectionsPerAddress(limits.MaxConnectionsPerAddress);
         if (transport->Host()) {
             enet_socket_set_option(transport->Host()->socket, ENET_SOCKOPT_RCVBUF, kListenerBufferBytes);
             return transport;

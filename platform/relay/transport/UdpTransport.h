@@ -11,10 +11,12 @@ public:
     struct Traffic {
         uint64_t Sent = 0;
         uint64_t Received = 0;
+        uint64_t SentDatagrams = 0;
+        uint64_t ReceivedDatagrams = 0;
     };
 
     /// Port 0 takes a free one. Throws `std::runtime_error` when the address cannot be bound.
-    static std::unique_ptr<UdpTransport> Listen(const Endpoint& address, size_t maxConnections);
+    static std::unique_ptr<UdpTransport> Listen(const Endpoint& address, const ListenLimits& limits);
     static std::unique_ptr<UdpTransport> Dial(const DialOptions& options);
 
     virtual uint16_t Port() const = 0;

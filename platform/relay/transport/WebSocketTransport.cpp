@@ -23,21 +23,30 @@ constexpr std::chrono::milliseconds kCloseTimeout(2000);
 /// The sockets. All but `TakeEvents` runs on their thread.
 class SocketHub final : public QObject {
 public:
-    uint16_t Listen(const Endpoint& address, size_t maxConnections) {
+    uint16_t Listen(const Endpoint& address, const ListenLimits& limits) {
         auto* listener = new QTcpServer(this);
         auto* upgrader = new QWebSocketServer({}, QWebSocketServer::NonSecureMode, this);
         listener->setProxy(QNetworkProxy::NoProxy);
         connect(listener, &QTcpServer::newConnection, this, [=, this] {
             while (QTcpSocket* socket = listener->nextPendingConnection()) {
                 // Sockets that have not finished their handshake count too, so that idle ones cannot pile up.
-                if (openSockets_ >= maxConnections) {
+                const QString from = socket->peerAddress().toString();
+                const auto held = socketsFrom_.find(from);
+                const size_t heldFrom = held == socketsFrom_.end() ? 0 : held->second;
+                if (openSockets_ >= limits.MaxConnections || heldFrom >= limits.MaxConnectionsPerAddress) {
                     delete socket;
                     continue;
                 }
                 ++openSockets_;
+                ++socketsFrom_[from];
                 // A child of the socket goes with it. The socket's own signals are the upgrade's to disconnect.
-                connect(new QObject(socket), &QObject::destroyed, this, [this] { --openSockets_; });
+                connect(new QObject(socket), &QObject::destroyed, this, [this, from] {
+                    --openSockets_;
+                    if (--socketsFrom_[from] == 0) socketsFrom_.erase(from);
+                });
                 socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+                CloseUnlessUpgraded(socket,
+                                    std::chrono::duration_cast<std::chrono::milliseconds>(limits.HandshakeTimeout));
                 upgrader->handleConnection(socket);
             }
         });
@@ -79,6 +88,17 @@ public:
     void Shutdown() {
         for (const auto& [id, socket] : std::exchange(sockets_, {})) socket->flush();
         while (!children().empty()) delete children().back();
+    }
+
+    /// The upgrade's own time-out covers only the sockets that it accepts itself.
+    void CloseUnlessUpgraded(QTcpSocket* socket, std::chrono::milliseconds timeout) {
+        // Nothing says which socket an upgrade took, but the other end's address and port tell.
+        QTimer::singleShot(timeout, socket, [=, this, address = socket->peerAddress(), port = socket->peerPort()] {
+            const bool isUpgraded = std::ranges::any_of(sockets_, [&](const auto& entry) {
+                return entry.second->peerPort() == port && entry.second->peerAddress() == address;
+            });
+            if (!isUpgraded) socket->abort();
+        });
     }
 
     std::vector<TransportEvent> TakeEvents() {
@@ -124,7 +144,8 @@ private:
     }
 
     std::map<ConnectionId, QWebSocket*> sockets_;
-    size_t openSockets_ = 0;  ///< Accepted TCP sockets, upgraded or not.
+    size_t openSockets_ = 0;                 ///< Accepted TCP sockets, upgraded or not.
+    std::map<QString, size_t> socketsFrom_;  ///< The same, by the address that they come from.
     ConnectionId nextId_ = kDialledConnection;
     std::mutex mutex_;
     std::vector<TransportEvent> events_;
@@ -143,8 +164,8 @@ public:
         thread_.wait();
     }
 
-    void Bind(const Endpoint& address, size_t maxConnections) {
-        Post([&] { port_ = hub_.Listen(address, maxConnections); }, Qt::BlockingQueuedConnection);
+    void Bind(const Endpoint& address, const ListenLimits& limits) {
+        Post([&] { port_ = hub_.Listen(address, limits); }, Qt::BlockingQueuedConnection);
     }
 
     void StartDialling(const DialOptions& options) {
@@ -178,9 +199,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WebSocketTransport> WebSocketTransport::Listen(const Endpoint& address, size_t maxConnections) {
+std::unique_ptr<WebSocketTransport> WebSocketTransport::Listen(const Endpoint& address, const ListenLimits& limits) {
     auto transport = std::make_unique<ThreadedTransport>();
-    transport->Bind(address, maxConnections);
+    transport->Bind(address, limits);
     if (transport->Port() == 0) throw std::runtime_error("cannot listen for WebSocket on " + address.ToString());
     return transport;
 }

@@ -9,7 +9,7 @@ namespace zovu::relay {
 class WebSocketTransport : public Transport {
 public:
     /// Port 0 takes a free one. Throws `std::runtime_error` when the address cannot be bound.
-    static std::unique_ptr<WebSocketTransport> Listen(const Endpoint& address, size_t maxConnections);
+    static std::unique_ptr<WebSocketTransport> Listen(const Endpoint& address, const ListenLimits& limits);
     static std::unique_ptr<WebSocketTransport> Dial(const DialOptions& options);
 
     virtual uint16_t Port() const = 0;

@@ -3,6 +3,7 @@
 #include "client/app/Game.h"
 #include "client/shell/loading/SceneLoaderManager.h"
 #include "client/shell/save/ApplicationManager.h"
+#include "client/shop/daily/DailyBonusManager.h"
 #include "platform/engine/storage/Preferences.h"
 
 namespace zovu::client {
@@ -12,6 +13,12 @@ using namespace engine;
 void GameTest::Boot() {
     App().Get<Preferences>().SetInt("Menu_FirstSkinClaimed", 1);
     App().Get<Preferences>().SetInt("ReferralRequested", 1);
+    // So that the calendar does not open by itself over what a test looks at.
+    if (tookTodaysGift_ && !App().Get<Preferences>().HasKey(daily::DailyBonusProvider::kLastClaimDateKey)) {
+        App().Get<Preferences>().SetString(
+            daily::DailyBonusProvider::kLastClaimDateKey,
+            DailyBonusManager::LocalNow().toString(daily::DailyBonusProvider::kDateFormat));
+    }
     ApplicationManager::SetIsFirstLogin(false);
     BootFirstTime();
 }

@@ -19,6 +19,9 @@ protected:
 
     /// Steps until the loading screen has gone, and expects this scene behind it.
     void AwaitScene(const QString& name);
+
+    /// Boot gives a player who has no calendar yet today's gift as taken, unless a test turns this off.
+    bool tookTodaysGift_ = true;
 };
 
 }  // namespace zovu::client

@@ -27,6 +27,8 @@
 #include "client/views/SimMath.h"
 #include "client/views/levels/LevelSaver.h"
 #include "platform/engine/async/Wait.h"
+#include "platform/engine/core/Random.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/storage/Preferences.h"
 #include "platform/engine/ui/GameWindow.h"
 #include "platform/relay/client/RealtimeClient.h"
@@ -218,6 +220,16 @@ void GameDriver::AddDeviceCommands() {
     };
     commands_["levelRecord"] = [](Arguments name) {
         return LevelSaver::Load(name.at(0).toString()).RecordTimeInSeconds;
+    };
+    // Fixes the next draws of the game's random source, each a fraction in [0, 1) of its range.
+    commands_["scriptDraws"] = [](Arguments fractions) {
+        for (const QVariant& fraction : fractions) Random::Script({fraction.toDouble()});
+        return true;
+    };
+    // Moves the device's clock on by hours, as a player who changes the date in the settings.
+    commands_["moveClock"] = [](Arguments hours) {
+        Time::SetDeviceClock(Time::DeviceUtc() + std::chrono::hours(hours.at(0).toInt()), Time::DeviceUtcOffset());
+        return true;
     };
     commands_["addCoins"] = [](Arguments amount) {
         CurrencyManager::Instance().AddCoins(amount.at(0).toInt());

@@ -3,8 +3,10 @@
 #include <QTcpSocket>
 #include <atomic>
 
+#include <enet/enet.h>
 #include <gmock/gmock.h>
 
+#include "platform/relay/transport/UdpTransport.h"
 #include "platform/relay/transport/WebSocketTransport.h"
 #include "tests/online/RelayProcess.h"
 #include "tests/online/WalkGame.h"
@@ -40,6 +42,56 @@ private:
             }
         });
     }
+};
+
+/// UDP connections from one loopback address that log in, and send only what they are told to. Unlike the game's
+/// transport they send messages of any size.
+class RawPeers {
+public:
+    RawPeers(const char* from, uint16_t relayPort, size_t count) {
+        enet_initialize();
+        ENetAddress local{};
+        enet_address_set_host_ip(&local, from);
+        host_ = enet_host_create(&local, count, 1, 0, 0);
+        if (!host_) throw std::runtime_error("Cannot bind the peers' socket");
+        host_->maximumPacketSize = 2 * kMaxMessageBytes;
+        ENetAddress relay{.port = relayPort};
+        enet_address_set_host_ip(&relay, "127.0.0.1");
+        for (size_t each = 0; each < count; ++each) enet_host_connect(host_, &relay, 1, 0);
+    }
+
+    ~RawPeers() { enet_host_destroy(host_); }
+
+    void Update() {
+        enet_host_service(host_, nullptr, 0);
+        for (ENetEvent event; enet_host_check_events(host_, &event) > 0;) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                Send(*event.peer, Encode(message::Greeting{}));
+                Send(*event.peer, Encode(message::Login{.AppId = "Zovu", .AppVersion = "1"}));
+            } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                ServerMessage received = DecodeServerMessage({event.packet->data, event.packet->dataLength});
+                LoggedIn += std::holds_alternative<message::Welcome>(received);
+                if (auto* goodbye = std::get_if<message::Goodbye>(&received)) Farewell = std::move(*goodbye);
+                enet_packet_destroy(event.packet);
+            }
+        }
+        enet_host_flush(host_);
+    }
+
+    void SendToAll(ByteView message) {
+        for (ENetPeer& peer : std::span(host_->peers, host_->peerCount)) Send(peer, message);
+    }
+
+    int LoggedIn = 0;
+    std::optional<message::Goodbye> Farewell;
+
+private:
+    static void Send(ENetPeer& peer, ByteView message) {
+        ENetPacket* packet = enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE);
+        if (enet_peer_send(&peer, 0, packet) != 0) enet_packet_destroy(packet);
+    }
+
+    ENetHost* host_ = nullptr;
 };
 
 /// The real relay, real sockets and real time.
@@ -163,7 +215,7 @@ TEST_F(LoopbackTest, WebSocketPassesAnHttpProxy) {
 }
 
 TEST_F(LoopbackTest, SocketsThatNeverShakeHandsHoldPlacesOnlyUntilTheyGo) {
-    const auto listener = WebSocketTransport::Listen({"127.0.0.1", 0}, 2);
+    const auto listener = WebSocketTransport::Listen({"127.0.0.1", 0}, {.MaxConnections = 2});
     const auto opens = [&] {
         const auto line = WebSocketTransport::Dial({.Server = {"127.0.0.1", listener->Port()}});
         std::optional<TransportEvent::Kind> outcome;
@@ -186,9 +238,85 @@ TEST_F(LoopbackTest, SocketsThatNeverShakeHandsHoldPlacesOnlyUntilTheyGo) {
     for (int count = 0; count < 3; ++count) EXPECT_TRUE(Await(opens)) << count;
 }
 
+TEST(LoopbackLimitsTest, ThousandsOfIdleConnectionsFromOneAddressLeaveRoomForAnHonestPlayer) {
+    int argumentCount = 1;
+    char* arguments[1] = {program_invocation_name};
+    const QCoreApplication application(argumentCount, arguments);
+    // Room for 750 connections, which one address alone would fill.
+    const RelayProcess relay({"--rooms", "100"});
+    RawPeers crowd("127.0.0.2", relay.Settings(TransportProtocol::Udp).Port, 2000);
+    ASSERT_TRUE(Await([&] { return crowd.Update(), crowd.LoggedIn > 0; }));
+    int loggedIn = -1;
+    for (Time settledAt = SteadyTime(); SteadyTime() - settledAt < 500ms;) {
+        crowd.Update();
+        if (std::exchange(loggedIn, crowd.LoggedIn) != crowd.LoggedIn) settledAt = SteadyTime();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(loggedIn, ListenLimits().MaxConnectionsPerAddress);
+
+    ScriptedPeer peer(walk::LoadGame(), "Honest");
+    peer.Connect(relay.Settings(TransportProtocol::Udp));
+    const Time start = SteadyTime();
+    ASSERT_TRUE(Await([&] {
+        crowd.Update();
+        peer.Update();
+        return peer.IsPlaying();
+    }));
+    EXPECT_LT(SteadyTime() - start, 2s);
+}
+
+TEST_F(LoopbackTest, AnOversizedMessageOverUdpIsRefusedWithAReason) {
+    RawPeers sender("127.0.0.1", relay.Settings(TransportProtocol::Udp).Port, 1);
+    ASSERT_TRUE(Await([&] { return sender.Update(), sender.LoggedIn == 1; }));
+    sender.SendToAll(Bytes(kMaxMessageBytes + 1));
+    ASSERT_TRUE(Await([&] { return sender.Update(), sender.Farewell.has_value(); }));
+    EXPECT_THAT(*sender.Farewell, FieldsAre(DisconnectCause::DroppedByServer, "oversized message"));
+}
+
+TEST_F(LoopbackTest, WebSocketClosesSocketsThatDoNotShakeHandsSoonAndHoldsFewFromOneAddress) {
+    const auto listener =
+        WebSocketTransport::Listen({"127.0.0.1", 0}, {.MaxConnectionsPerAddress = 2, .HandshakeTimeout = 300ms});
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int count = 0; count < 3; ++count) {
+        QTcpSocket& socket = *idle.emplace_back(std::make_unique<QTcpSocket>());
+        socket.connectToHost(QHostAddress::LocalHost, listener->Port());
+        ASSERT_TRUE(socket.waitForConnected());
+    }
+    const auto closed = [&] {
+        return std::ranges::count_if(
+            idle, [](const auto& socket) { return socket->state() == QAbstractSocket::UnconnectedState; });
+    };
+    ASSERT_TRUE(Await([&] { return closed() > 0; }));
+    EXPECT_EQ(closed(), 1);
+
+    const Time start = SteadyTime();
+    ASSERT_TRUE(Await([&] { return closed() == 3; }));
+    EXPECT_LT(SteadyTime() - start, 2s);
+
+    // A socket that did shake hands stays well beyond the time.
+    const auto line = WebSocketTransport::Dial({.Server = {"127.0.0.1", listener->Port()}});
+    std::vector<TransportEvent> heard;
+    ASSERT_TRUE(Await([&] {
+        std::ranges::move(line->Poll(), std::back_inserter(heard));
+        return !heard.empty();
+    }));
+    ASSERT_EQ(heard.back().What, TransportEvent::Kind::Opened);
+    const Time opened = SteadyTime();
+    ASSERT_TRUE(Await([&] { return SteadyTime() - opened > 1s; }));
+    line->Send(kDialledConnection, Bytes{42}, Delivery::Reliable);
+    heard.clear();
+    ASSERT_TRUE(Await([&] {
+        std::ranges::move(listener->Poll(), std::back_inserter(heard));
+        return std::ranges::any_of(heard,
+                                   [](const auto& event) { return event.What == TransportEvent::Kind::Received; });
+    }));
+    EXPECT_THAT(heard, Not(Contains(Field(&TransportEvent::What, TransportEvent::Kind::Closed))));
+}
+
 TEST_F(LoopbackTest, BadOptionsAndATakenPortAreRefusedInWords) {
     const std::pair<QStringList, const char*> cases[] = {
         {{"--udp-port", "70000"}, "'70000' is not a port"},
+        {{"--rooms", "0"}, "'0' is not a count"},
         {{"--regions", "eu,us=far"}, "'us=far' is neither"},
         {{"--udp-port", QString::number(relay.Settings(TransportProtocol::Udp).Port)}, "cannot listen for UDP"},
     };

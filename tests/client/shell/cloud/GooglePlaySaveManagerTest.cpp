@@ -8,6 +8,7 @@
 #include "client/shop/battlepass/BattlePassProvider.h"
 #include "client/skins/OwnedSkins.h"
 #include "client/steal/save/StealSaveManager.h"
+#include "client/views/emotes/OwnedEmotes.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/storage/Ticks.h"
 #include "tests/client/support/ClientTest.h"
@@ -79,6 +80,28 @@ TEST_F(GooglePlaySaveManagerTest, AnUnparsableEntryKeepsTheLocalValue) {
     EXPECT_FALSE(SettingsSystem::GetNicknamesSettings().IsVisible);
     EXPECT_TRUE(OwnedSkins::IsPurchased("banana"));
     EXPECT_EQ(BattlePassProvider::GetProgress().value_or(BattlePassProgress{}).CurrentXP, 40);
+}
+
+TEST_F(GooglePlaySaveManagerTest, TheCalendarAndTheOwnedEmotesTravelAndADamagedCalendarKeepsTheDevices) {
+    PrefsManager::SetString("LastClaimDate", "2026-12-28T09:00:00");
+    PrefsManager::SetString("ReceivedRewards", R"({"unlockedRewards":[{"coins":100,"status":2}]})");
+    EmojiProvider::Instance().PurchaseEmoji("Cool");
+    // A good date beside unreadable days: neither replaces the device's, so nothing is offered again.
+    Service().Games["GameSave"] = R"({"keys":["LastClaimDate","ReceivedRewards","PurchasedEmojies"],)"
+                                  R"("values":["2026-12-01T09:00:00","{\"unlockedRewards\":7}","{broken"]})";
+    SignIn();
+    Download();
+    EXPECT_EQ(PrefsManager::GetString("LastClaimDate"), "2026-12-28T09:00:00");
+    EXPECT_THAT(PrefsManager::GetString("ReceivedRewards").toStdString(), testing::HasSubstr("100"));
+    EXPECT_TRUE(EmojiProvider::Instance().IsPurchased("Cool"));
+    EXPECT_THAT(log_.Errors(), testing::Contains(testing::HasSubstr("Keeping the local calendar")));
+
+    Advance(2);
+    EmojiProvider::Instance().PurchaseEmoji("Wow");
+    Settle();
+    const auto uploaded = FromJson<GameSaveData>(Service().Games["GameSave"]);
+    EXPECT_EQ(uploaded.GetData("LastClaimDate"), "2026-12-28T09:00:00");
+    EXPECT_THAT(uploaded.GetData("PurchasedEmojies").toStdString(), testing::HasSubstr("Wow"));
 }
 
 TEST_F(GooglePlaySaveManagerTest, ASaveWithinTwoSecondsOfAnUploadGoesUpAtTheirEnd) {

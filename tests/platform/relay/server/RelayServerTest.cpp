@@ -220,20 +220,23 @@ TEST(RelayServerAbuseTest, AHostilePeerIsDroppedWithAReasonAndItsRoomPlaysOn) {
     EXPECT_THAT(victim.Errors, IsEmpty());
 }
 
-TEST_F(RelayServerTest, AConnectionMustGreetInThisVersionAndLogIn) {
-    const std::pair<ClientMessage, DisconnectCause> cases[] = {
-        {message::Login{}, DisconnectCause::DroppedByServer},
-        {message::Greeting{kProtocolVersion + 1}, DisconnectCause::IncompatibleVersion},
-        {message::Greeting{}, DisconnectCause::ServerTimeout},
+TEST_F(RelayServerTest, AConnectionMustGreetInThisVersionAndLogInWithinTheHandshakeTime) {
+    const int handshakeSeconds = std::chrono::ceil<std::chrono::seconds>(ListenLimits().HandshakeTimeout).count();
+    const std::tuple<ClientMessage, DisconnectCause, int> cases[] = {
+        {message::Login{}, DisconnectCause::DroppedByServer, 1},
+        {message::Greeting{kProtocolVersion + 1}, DisconnectCause::IncompatibleVersion, 1},
+        {message::Greeting{}, DisconnectCause::ServerTimeout, handshakeSeconds + 1},
     };
-    for (const auto& [opening, cause] : cases) {
+    for (const auto& [opening, cause, seconds] : cases) {
         const auto line = relay.Network.GetDialer()({.Server = {"127.0.0.1", kDefaultPort}});
         line->Send(kDialledConnection, Encode(opening), Delivery::Reliable);
-        for (int second = 0; second < 11; ++second) {
+        std::vector<TransportEvent> events;
+        for (int second = 0; second < seconds; ++second) {
             line->Send(kDialledConnection, Encode(message::Ping{}), Delivery::Reliable);
             relay.Run(1s);
+            std::ranges::move(line->Poll(), std::back_inserter(events));
         }
-        const auto events = line->Poll();
+        ASSERT_EQ(events.back().What, TransportEvent::Kind::Closed);
         EXPECT_THAT(DecodeServerMessage(events.at(events.size() - 2).Message),
                     VariantWith<message::Goodbye>(FieldsAre(cause, _)));
     }

@@ -1,6 +1,11 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+
 #include "platform/engine/net/HttpsClient.h"
 #include "platform/services/SavedGames.h"
 #include "platform/services/local/LocalSettings.h"
@@ -68,6 +73,69 @@ TEST_F(SandboxTest, ServesTheDateAndClipsButNothingElseOfTheContent) {
     EXPECT_TRUE(send("HEAD", "/").Headers.Get("date").endsWith(" GMT"));
     EXPECT_TRUE(send("GET", "/videos/Promo.json").Body.contains("Layers"));
     EXPECT_EQ(send("GET", "/videos/..%2Fresources/LocalServices.json").Status, 404);
+}
+
+/// Loopback TCP connections that send the given bytes, and then nothing.
+class StalledConnections {
+public:
+    StalledConnections(int port, int count, std::string_view bytes) {
+        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        for (int index = 0; index < count; ++index) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockets_.push_back(socket);
+            if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+                throw std::runtime_error("Cannot connect to the sandbox");
+            }
+            send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        }
+    }
+
+    ~StalledConnections() {
+        for (const int socket : sockets_) close(socket);
+    }
+
+    /// Whether the sandbox has closed every one within the time.
+    bool AreClosedWithin(std::chrono::milliseconds limit) const {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        for (const int socket : sockets_) {
+            pollfd entry{.fd = socket, .events = POLLIN};
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            char byte = 0;
+            if (poll(&entry, 1, std::max<int>(0, left.count())) != 1 || recv(socket, &byte, 1, 0) > 0) return false;
+        }
+        return true;
+    }
+
+private:
+    std::vector<int> sockets_;
+};
+
+TEST_F(SandboxTest, SilentAndStalledConnectionsHoldUpNoRequestAndAreClosedSoon) {
+    const auto timeRequest = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Await(HttpClient::Instance().Send({.Method = "HEAD", .Url = sandbox_.Url() + "/"})).Status, 200);
+        return std::chrono::steady_clock::now() - start;
+    };
+    timeRequest();  // The client's first request sets it up.
+    const int port = QUrl(sandbox_.Url()).port();
+    const StalledConnections silent(port, 250, "");
+    // The start of a TLS handshake record.
+    const StalledConnections stalled(port, 250, "\x16\x03\x01");
+
+    // Each request has a connection of its own. The fastest of three leaves out a busy machine's hiccups, while a
+    // held-up server delays all three by seconds.
+    EXPECT_LT(std::min({timeRequest(), timeRequest(), timeRequest()}), std::chrono::milliseconds(100));
+    EXPECT_TRUE(stalled.AreClosedWithin(std::chrono::seconds(5)));
+    EXPECT_TRUE(silent.AreClosedWithin(std::chrono::seconds(10)));
+}
+
+TEST_F(SandboxTest, KeepsItsDatabaseAndKeyFromOtherUsers) {
+    for (const char* name : {"/sandbox.db", "/key.pem", "/signing.key"}) {
+        struct stat status{};
+        ASSERT_EQ(stat(qUtf8Printable(sandbox_.DataFolder() + name), &status), 0) << name;
+        EXPECT_EQ(status.st_mode & 0777, 0600) << name;
+    }
 }
 
 TEST_F(SandboxTest, AFailureSaysWhetherTheRequestCanHaveReachedAServer) {

@@ -1,0 +1,49 @@
+#include "client/shop/daily/UIDailyButton.h"
+
+#include "client/session/connect/UIConnect.h"
+#include "client/shell/audio/AudioSystem.h"
+#include "client/shell/windows/MenuManager.h"
+#include "client/shell/windows/WindowManager.h"
+#include "client/shop/daily/DailyBonusManager.h"
+#include "client/shop/daily/UIDailyModal.h"
+#include "platform/engine/async/Wait.h"
+#include "platform/engine/scene/World.h"
+
+namespace zovu::client {
+
+using namespace engine;
+
+void UIDailyButton::OnCreate() {
+    if (auto* manager = DailyBonusManager::Instance()) {
+        connect(manager, &DailyBonusManager::OnDailyBonusUpdated, this, &UIDailyButton::Refresh);
+    }
+}
+
+void UIDailyButton::OnStart() {
+    Refresh();
+    auto* manager = DailyBonusManager::Instance();
+    if (manager && manager->IsTodayAvailable() && !UIConnect::IsPlayerFirstLogin()) opener_ = OpenWhenFree();
+}
+
+Routine UIDailyButton::OpenWhenFree() {
+    // After whatever opened first, such as the first run's promo and gift.
+    co_await Wait::Seconds(0.5f);
+    co_await Wait::Until([] {
+        const auto* windows = WindowManager::Instance();
+        return !windows || !windows->HasOpenWindows();
+    });
+    OpenCalendar();
+}
+
+void UIDailyButton::Refresh() {
+    auto* manager = DailyBonusManager::Instance();
+    SetHasReward(manager && manager->IsTodayAvailable());
+}
+
+void UIDailyButton::OpenCalendar() const {
+    if (auto* calendar = FindComponent<UIDailyModal>(Inactive::Include)) calendar->SetShown(true);
+}
+
+}  // namespace zovu::client
+
+#include "moc_UIDailyButton.cpp"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/async/Task.h"
+#include "platform/engine/ui/View.h"
+
+namespace zovu::client {
+
+/// The menu's way to the calendar, badged while today's reward waits. It also opens the calendar by itself once a
+/// menu start when a new date has come, never on the first login, and only when no other window is open.
+class UIDailyButton : public engine::View {
+    Q_OBJECT
+    ZOVU_PROPERTY(bool, HasReward)
+
+public:
+    Q_INVOKABLE void OpenCalendar() const;
+    void Refresh();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    engine::Routine OpenWhenFree();
+
+    engine::Routine opener_;
+};
+
+}  // namespace zovu::client

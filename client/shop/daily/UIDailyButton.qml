@@ -1,0 +1,28 @@
+import QtQuick
+import Zovu.Ui
+
+Item {
+    anchors.fill: parent
+
+    // Below the shop's button.
+    Card {
+        objectName: "dailyButton"
+        x: 362
+        y: Theme.margin + 104
+        width: 92
+        height: 92
+        color: Theme.orange
+        onClicked: view.OpenCalendar()
+
+        Icon { anchors { fill: parent; margins: 14; bottomMargin: 24 } name: "calendar" }
+
+        Label {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 2 }
+            height: 26
+            size: 20
+            text: term("Daily.Button")
+        }
+
+        Badge { objectName: "dailyBadge"; text: "!"; visible: view.HasReward; anchors { right: parent.right; top: parent.top; margins: -6 } }
+    }
+}

@@ -1,0 +1,195 @@
+#include "client/shell/save/PrefsManager.h"
+#include "client/shop/purchase/MultipleItemsProvider.h"
+#include "client/shop/roulette/PendingRoulettes.h"
+#include "client/shop/roulette/RouletteController.h"
+#include "client/shop/roulette/RouletteInfoView.h"
+#include "client/shop/roulette/RouletteScrollView.h"
+#include "client/shop/screen/ShopManager.h"
+#include "client/skins/CharacterSkinSaver.h"
+#include "client/skins/OwnedSkins.h"
+#include "platform/engine/core/Random.h"
+#include "platform/engine/storage/Preferences.h"
+#include "tests/client/shop/screen/ShopTest.h"
+#include "tests/support/services/FakeStore.h"
+
+namespace zovu::client::roulette {
+namespace {
+
+using namespace engine;
+
+class RouletteControllerTest : public ShopTestBase {
+protected:
+    static Preferences Disk() { return Preferences(App().DataPath("preferences.json")); }
+
+    /// Opens the coin chest's panel and buys it there, with the draw fixed at the start of the list.
+    void BuyCoinChest(double drawFraction = 0) {
+        TapBuy("chest_coins");
+        Advance(0.5);
+        Random::Script({drawFraction});
+        Tap("rouletteBuyButton");
+        Step(2);
+    }
+
+    static RouletteScrollView& Wheel() { return *FindComponent<RouletteScrollView>(Inactive::Include); }
+};
+
+TEST_F(RouletteControllerTest, AChestPaidForCoinsSpinsToItsPrizeAndGrantsItOnce) {
+    CurrencyManager::Instance().SaveCoins(1000);
+    OpenShop();
+    TapBuy("chest_coins");
+    Advance(0.5);
+    ASSERT_TRUE(IsShown("rouletteBuyButton"));
+    EXPECT_EQ(TextOf("rouletteBuyButton").trimmed(), "300");
+    EXPECT_TRUE(IsShown("rouletteMark0"));
+    EXPECT_FALSE(IsShown("rouletteMarkUsed0"));
+
+    Random::Script({0});
+    Tap("rouletteBuyButton");
+    Step(2);
+    EXPECT_EQ(Coins(), 700);
+    ASSERT_TRUE(Wheel().IsShown());
+    ASSERT_EQ(Wheel().Cells().Count(), 55);
+    EXPECT_FLOAT_EQ(Wheel().Duration(), 10);
+    // The prize is on the device before the wheel turns, with the charge.
+    const auto pending = PendingRoulettes::Read();
+    ASSERT_EQ(pending.size(), 1u);
+    ASSERT_TRUE(pending[0].Prize);
+    EXPECT_EQ(pending[0].Prize->ItemName, "Hat_Cowboy_001");
+    EXPECT_EQ(Disk().GetInt("Coins"), 700);
+    EXPECT_THAT(Disk().GetString(PendingRoulettes::kKey).toStdString(), testing::HasSubstr("Hat_Cowboy_001"));
+
+    Advance(5);
+    EXPECT_GT(Wheel().Position(), 10);
+    EXPECT_FALSE(OwnedSkins::IsPurchased("Hat_Cowboy_001"));
+    Advance(4.1);
+    EXPECT_FLOAT_EQ(Wheel().Position(), RouletteScrollView::kSelectedIndex);  // resting before the end
+    Advance(1);
+    EXPECT_FALSE(Wheel().IsShown());
+    ASSERT_TRUE(IsShown("rouletteWearButton"));
+    EXPECT_TRUE(OwnedSkins::IsPurchased("Hat_Cowboy_001"));
+    EXPECT_TRUE(PendingRoulettes::Read().empty());
+    EXPECT_TRUE(Disk().GetString(PendingRoulettes::kKey).isEmpty());
+    Tap("rouletteWearButton");
+    Step();
+    EXPECT_THAT(CharacterSkinSaver::LoadJson().toStdString(), testing::HasSubstr("Hat_Cowboy_001"));
+    EXPECT_FALSE(IsShown("rouletteWearButton"));
+    Tap("rouletteTakeButton");
+    Step();
+
+    Reboot();
+    Advance(12);
+    EXPECT_EQ(Coins(), 700);
+    EXPECT_FALSE(IsShown("rouletteTakeButton"));
+    EXPECT_EQ(MultipleItemsProvider::GetMultipleItem("chest_coins")->UsedPurchases, 1);
+}
+
+TEST_F(RouletteControllerTest, AQuitDuringTheSpinGrantsThatPrizeOnceAtTheNextStart) {
+    CurrencyManager::Instance().SaveCoins(1000);
+    OpenShop();
+    BuyCoinChest(0.999);  // the last entry: gems
+    Advance(4);
+    const auto drawn = PendingRoulettes::Read().at(0).Prize;
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(drawn->Kind, RewardType::Gems);
+    const int gems = Gems();
+
+    Reboot();
+    Advance(1);
+    EXPECT_TRUE(IsShown("rouletteTakeButton"));
+    EXPECT_EQ(Gems(), gems + drawn->Value);
+    EXPECT_EQ(Coins(), 700);
+    EXPECT_TRUE(PendingRoulettes::Read().empty());
+    Tap("rouletteTakeButton");
+    Reboot();
+    Advance(12);
+    EXPECT_EQ(Gems(), gems + drawn->Value);
+    EXPECT_FALSE(IsShown("rouletteTakeButton"));
+}
+
+TEST_F(RouletteControllerTest, PurchasesDuringASpinWaitTheirTurnAndEachIsDrawnOnce) {
+    CurrencyManager::Instance().SaveCoins(5000);
+    OpenShop();
+    BuyCoinChest();
+    // Two more paid while the first spins: the shop's own price steps, then the limit.
+    ShopManager::Instance()->BuyProduct("chest_coins");
+    ShopManager::Instance()->BuyProduct("chest_coins");
+    ShopManager::Instance()->BuyProduct("chest_coins");
+    EXPECT_EQ(Coins(), 5000 - 300 - 450 - 600);
+    EXPECT_EQ(PendingRoulettes::Read().size(), 3u);
+    int results = 0;
+    for (int spin = 0; spin < 3; ++spin) {
+        ASSERT_TRUE(
+            AdvanceUntil([this] { return IsShown("rouletteTakeButton") || IsShown("rouletteWearButton"); }, 12));
+        ++results;
+        if (IsShown("rouletteWearButton")) Tap("rouletteNotNowButton");
+        Step();
+        Tap("rouletteTakeButton");
+        Step(2);
+    }
+    EXPECT_EQ(results, 3);
+    EXPECT_TRUE(PendingRoulettes::Read().empty());
+    Advance(12);
+    EXPECT_FALSE(Wheel().IsShown());
+}
+
+TEST_F(RouletteControllerTest, ThePanelListsWhatIsLeftHighestFirstAndTheStoresPrice) {
+    services::FakeStore::Instance().Price = 179;
+    services::FakeStore::Instance().Currency = "RUB";
+    OwnedSkins::PurchaseSkin("Body_Gold_001");
+    OpenShop();
+    TapBuy("chest_gold");
+    Advance(0.5);
+    auto& info = *FindComponent<RouletteInfoView>(Inactive::Include);
+    std::vector<QString> chances;
+    for (int row = 0; row < info.Items().Count(); ++row) chances.push_back(info.Items().At(row).Chance);
+    // The golden body is owned, so 4 of the 100 weights drop out: coins 28 of 96, gems 16, then 8s by list order.
+    const std::vector<QString> expected{"29.17%", "16.67%", "8.33%", "8.33%", "8.33%",
+                                        "8.33%",  "8.33%",  "6.25%", "6.25%"};
+    EXPECT_EQ(chances, expected);
+    EXPECT_EQ(info.Items().At(0).Icon, "coin");
+    EXPECT_FALSE(info.IsLimited());
+    EXPECT_EQ(info.Marks().Count(), 0);
+    EXPECT_EQ(info.Price().Text(), "179 RUB");
+    EXPECT_TRUE(info.PaymentIcon().isEmpty());
+
+    // Bought in the store, it spins as a coins chest does.
+    Random::Script({0});
+    Tap("rouletteBuyButton");
+    ASSERT_TRUE(AdvanceUntil([this] { return IsShown("rouletteWearButton"); }, 12));
+    EXPECT_TRUE(OwnedSkins::IsPurchased("Hat_Halo_001"));
+    EXPECT_FALSE(info.IsShown());
+    EXPECT_EQ(services::FakeStore::Instance().Confirmed.size(), 1);
+}
+
+TEST_F(RouletteControllerTest, APacksWheelWaitsForItsWindowToClose) {
+    CurrencyManager::Instance().SaveGems(500);
+    OpenShop();
+    Buy("lucky_pack");
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(Gems(), 380);
+    ASSERT_TRUE(IsShown("packOkButton"));
+    Advance(2);
+    EXPECT_FALSE(Wheel().IsShown());
+    EXPECT_EQ(PendingRoulettes::Read().size(), 1u);
+    Tap("packOkButton");
+    Advance(0.5);
+    EXPECT_TRUE(Wheel().IsShown());
+    ASSERT_TRUE(AdvanceUntil([this] { return IsShown("rouletteTakeButton") || IsShown("rouletteWearButton"); }, 12));
+    EXPECT_TRUE(PendingRoulettes::Read().empty());
+}
+
+TEST_F(RouletteControllerTest, AnUnreadableRecordIsLoggedAndSpinsNothing) {
+    OpenShop();
+    CurrencyManager::Instance().SaveCoins(1000);
+    PrefsManager::SetString(PendingRoulettes::kKey, "{not json");
+    PrefsManager::SaveLocally();
+    Reboot();
+    Advance(12);
+    EXPECT_FALSE(Wheel().IsShown());
+    EXPECT_FALSE(IsShown("rouletteTakeButton"));
+    EXPECT_THAT(log_.Errors(), testing::Contains(testing::HasSubstr("PendingRoulettes")));
+    EXPECT_EQ(Coins(), 1000);
+}
+
+}  // namespace
+}  // namespace zovu::client::roulette
