@@ -55,10 +55,6 @@ private:
 
 /// Peers that render 60 frames a second. Unless their game steers them, their input changes on every tick.
 class Crowd {
-    int argumentCount_ = 1;
-    char* arguments_[1] = {program_invocation_name};
-    QCoreApplication application_{argumentCount_, arguments_};
-
 public:
     explicit Crowd(PeerGame game, Time roundTrip = {}) : game_(std::move(game)), roundTrip_(roundTrip) {}
 

@@ -1,4 +1,3 @@
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -77,10 +76,6 @@ void Capture(benchmark::State& state) {
 /// A whole frame at the fast quality, with the picture read back, while the camera walks and turns.
 void Frame(benchmark::State& state) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) return state.SkipWithError("It needs a display");
-    int argumentCount = 1;
-    char name[] = "zovu-bench";
-    char* arguments[] = {name};
-    const QGuiApplication gui(argumentCount, arguments);
     const QTemporaryDir data;
     Application application({.DataFolder = data.path()});
     const Camera& camera = BuildCrowdedMap();

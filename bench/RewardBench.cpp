@@ -37,12 +37,8 @@ T Await(Task<T> task) {
     return task.Result();
 }
 
-/// Qt and the game's application over an empty data folder, with a quiet log.
+/// The game's application over an empty data folder, with a quiet log, on the process's one Qt application.
 struct BenchApplication {
-    int argumentCount = 1;
-    char name[11] = "zovu-bench";
-    char* arguments[1] = {name};
-    QCoreApplication qt{argumentCount, arguments};
     QTemporaryDir data;
     LogCapture quiet;
     Application application{{.DataFolder = data.path()}};

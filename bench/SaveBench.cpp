@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -20,10 +19,6 @@ using namespace engine;
 /// A signed-out player with some progress, whose every save also weighs the cloud record.
 template <class Body>
 void WithProgress(benchmark::State& state, Body body) {
-    int argumentCount = 1;
-    char name[] = "zovu-bench";
-    char* arguments[] = {name};
-    const QCoreApplication qt(argumentCount, arguments);
     const QTemporaryDir data;
     const LogCapture quiet;
     Application application({.DataFolder = data.path()});

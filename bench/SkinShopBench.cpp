@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQuickWindow>
 
@@ -46,12 +47,6 @@ public:
         return static_cast<double>(handedOver_) / 1e9;
     }
 
-    /// One for the whole run, since Qt allows a single application.
-    static Menu& Instance() {
-        static auto* menu = new Menu;
-        return *menu;
-    }
-
     static CharacterCustomizationUI& Window() { return *FindComponent<CharacterCustomizationUI>(Inactive::Include); }
 
 private:
@@ -72,7 +67,7 @@ private:
 /// The frame in which the skin window opens: its slot list, the cells of the first slot and the preview.
 void Open(benchmark::State& state) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) return state.SkipWithError("It needs a display");
-    Menu& menu = Menu::Instance();
+    Menu menu;
     for (auto _ : state) {
         Menu::Window().SetShown(true);
         state.SetIterationTime(menu.Frame());
@@ -84,7 +79,7 @@ void Open(benchmark::State& state) {
 /// The frame after a tap on another slot's button, which builds the window's list and cells again.
 void ChangeSlot(benchmark::State& state) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) return state.SkipWithError("It needs a display");
-    Menu& menu = Menu::Instance();
+    Menu menu;
     Menu::Window().SetShown(true);
     for (int frame = 0; frame < 30; ++frame) menu.Frame();
     int slot = 0;
@@ -100,7 +95,7 @@ void ChangeSlot(benchmark::State& state) {
 /// For comparison: a frame of the menu with the window shut, and one with the window open and left alone.
 void Idle(benchmark::State& state, bool isOpen) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) return state.SkipWithError("It needs a display");
-    Menu& menu = Menu::Instance();
+    Menu menu;
     Menu::Window().SetShown(isOpen);
     for (int frame = 0; frame < 30; ++frame) menu.Frame();
     for (auto _ : state) state.SetIterationTime(menu.Frame());

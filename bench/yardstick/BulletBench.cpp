@@ -150,7 +150,7 @@ private:
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
 };
 
-BENCHMARK(Measure<BulletScene>)->Name("Yardstick/Bullet")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Measure<BulletScene>)->Name("Yardstick/Bullet")->Iterations(kMeasuredTicks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zovu::yardstick

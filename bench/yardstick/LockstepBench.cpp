@@ -129,7 +129,10 @@ private:
     std::array<EntityHandle, kCharacters> characters_;
 };
 
-BENCHMARK(Measure<LockstepScene>)->Name("Yardstick/Lockstep")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Measure<LockstepScene>)
+    ->Name("Yardstick/Lockstep")
+    ->Iterations(kMeasuredTicks)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zovu::yardstick

@@ -7,6 +7,8 @@
 namespace zovu::yardstick {
 
 inline constexpr int kWarmupTicks = 120;
+/// Both scenes time the same ticks, so that the ratio compares like with like and an instruction count repeats.
+inline constexpr int kMeasuredTicks = 2000;
 
 inline constexpr int kCharacters = 6;
 inline constexpr int kCharacterCircle = 15;

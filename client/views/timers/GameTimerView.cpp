@@ -2,6 +2,7 @@
 
 #include "client/session/SimEvents.h"
 #include "client/views/ClockText.h"
+#include "simulation/schema/Globals.h"
 #include "simulation/schema/match/GameInitData.h"
 #include "simulation/schema/match/MatchEvents.h"
 
@@ -19,6 +20,11 @@ constexpr int kLastSeconds = 10;
 void GameTimerView::OnCreate() {
     ShowTime(FloorToInt(ZovuSim::InitData().GameDuration));
     Subscribe<EventOnGameTimerTick>(this, [this](const EventOnGameTimerTick& tick) { ShowTime(tick.CurrentValue); });
+    // A player who joins a running match has missed the ticks so far.
+    WaitForSimAndInitialize(this, [this](SimGame& game) {
+        const Fixed64 duration = InitDataOf(game.Verified()).GameDuration;
+        ShowTime(FloorToInt(Floor(duration) - Floor(GlobalsOf(game.Verified()).GameController.GameTimer)));
+    });
 }
 
 void GameTimerView::ShowTime(int seconds) {

@@ -1,5 +1,7 @@
 #include "platform/lockstep/physics/PhysicsQueries.h"
 
+#include <tuple>
+
 #include "platform/lockstep/physics/PhysicsScene.h"
 #include "platform/lockstep/physics/geometry/Proximity.h"
 
@@ -9,10 +11,16 @@ std::optional<QueryHit> Raycast(const SimFrame& frame, const FixedVector3& origi
                                 Fixed64 length, const QueryFilter& filter) {
     Ray ray{origin, direction.Normalized(), length};
     std::optional<QueryHit> nearest;
-    PhysicsScene::Of(frame).VisitAlong(frame, ray, filter, [&](const SceneShape& shape) {
+    size_t nearestOrder = 0;
+    const PhysicsScene& scene = PhysicsScene::Of(frame);
+    scene.VisitAlong(frame, ray, filter, [&](const SceneShape& shape) {
         const std::optional<RayEntry> entry = Intersect(ray, shape.Placed);
         if (!entry) return;
+        // Of shapes hit at the same distance, the last in the scene's order counts, whichever the search meets first.
+        const size_t order = scene.OrderOf(shape);
+        if (nearest && entry->Distance == ray.Length && order < nearestOrder) return;
         ray.Length = entry->Distance;
+        nearestOrder = order;
         nearest = shape.Hit(ray.PointAt(entry->Distance), entry->Normal, entry->Distance);
     });
     return nearest;
@@ -27,11 +35,18 @@ QueryHits RaycastAll(const SimFrame& frame, const FixedVector3& origin, const Fi
                      const QueryFilter& filter) {
     const Ray ray{origin, direction.Normalized(), length};
     QueryHits hits;
-    PhysicsScene::Of(frame).VisitAlong(frame, ray, filter, [&](const SceneShape& shape) {
+    ScratchVector<size_t> orders;  // of the hits' shapes in the scene, which rank hits at the same distance
+    const PhysicsScene& scene = PhysicsScene::Of(frame);
+    scene.VisitAlong(frame, ray, filter, [&](const SceneShape& shape) {
         const std::optional<RayEntry> entry = Intersect(ray, shape.Placed);
         if (!entry) return;
-        hits.insert(std::ranges::upper_bound(hits, entry->Distance, {}, &QueryHit::Distance),
+        const size_t order = scene.OrderOf(shape);
+        size_t place = hits.size();
+        while (place > 0 && std::tie(hits[place - 1].Distance, orders[place - 1]) > std::tie(entry->Distance, order))
+            --place;
+        hits.insert(hits.begin() + static_cast<ptrdiff_t>(place),
                     shape.Hit(ray.PointAt(entry->Distance), entry->Normal, entry->Distance));
+        orders.insert(orders.begin() + static_cast<ptrdiff_t>(place), order);
     });
     return hits;
 }

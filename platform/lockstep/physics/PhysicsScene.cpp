@@ -34,7 +34,7 @@ PhysicsScene::PhysicsScene(const Simulation& simulation) : settings_(FindSetting
     placements_.resize(kMaxEntities);
     entityShapes_.reserve(kMaxEntities);
     movedShapes_.reserve(kMaxEntities);
-    entityTree_.Reset(kMaxEntities);
+    ResetEntityTrees(kMaxEntities);
 }
 
 void PhysicsScene::BuildStatics(const SceneMap& map) {
@@ -56,6 +56,13 @@ void PhysicsScene::BuildStatics(const SceneMap& map) {
     for (const int index : BoundsTree::SpatialOrder(bounds)) {
         staticTree_.Set(static_cast<int>(staticShapes_.size()), bounds[index]);
         staticShapes_.push_back(shapes[index]);
+    }
+    if (!hasStaticTriggers_) return;
+    solidStaticTree_.Reset(static_cast<int>(staticShapes_.size()));
+    staticTriggerTree_.Reset(static_cast<int>(staticShapes_.size()));
+    for (size_t leaf = 0; leaf < staticShapes_.size(); ++leaf) {
+        const SceneShape& shape = staticShapes_[leaf];
+        (shape.IsTrigger ? staticTriggerTree_ : solidStaticTree_).Set(static_cast<int>(leaf), shape.Extent);
     }
 }
 
@@ -81,7 +88,8 @@ void PhysicsScene::Refresh(const SimFrame& frame) {
         hasEntityTriggers_ |= collider.IsTrigger;
     }
     entityShapes_.resize(count);
-    for (size_t leaf = count; leaf < countBefore; ++leaf) entityTree_.Set(static_cast<int>(leaf), {});
+    for (size_t slot = count; slot < countBefore; ++slot)
+        (inTriggerTree_[slot] ? triggerTree_ : entityTree_).Set(static_cast<int>(slot), {});
     FitEntityTree();
 }
 
@@ -103,15 +111,29 @@ void PhysicsScene::Place(const SimFrame& frame, Placement& placement, const Shap
 }
 
 void PhysicsScene::FitEntityTree() {
-    const auto fit = [this](size_t slot) { entityTree_.Set(static_cast<int>(slot), entityShapes_[slot].Extent); };
+    const auto fit = [this](size_t slot) {
+        const SceneShape& shape = entityShapes_[slot];
+        const int leaf = static_cast<int>(slot);
+        if (inTriggerTree_[slot] != shape.IsTrigger) {
+            (shape.IsTrigger ? entityTree_ : triggerTree_).Set(leaf, {});
+            inTriggerTree_[slot] = shape.IsTrigger;
+        }
+        (shape.IsTrigger ? triggerTree_ : entityTree_).Set(leaf, shape.Extent);
+    };
     const auto count = static_cast<int>(entityShapes_.size());
     if (entityTree_.Capacity() == BoundsTree::CapacityFor(count)) {
         for (const size_t slot : movedShapes_) fit(slot);
     } else {
-        entityTree_.Reset(count);
+        ResetEntityTrees(count);
         for (size_t slot = 0; slot < entityShapes_.size(); ++slot) fit(slot);
     }
     movedShapes_.clear();
+}
+
+void PhysicsScene::ResetEntityTrees(int shapeCount) {
+    entityTree_.Reset(shapeCount);
+    triggerTree_.Reset(shapeCount);
+    inTriggerTree_.assign(static_cast<size_t>(entityTree_.Capacity()), false);
 }
 
 void PhysicsScene::Move(const SimFrame& frame, EntityHandle entity) {

@@ -58,18 +58,51 @@ public:
     /// Like every reference to a shape, it is valid until the next refresh, which any signal or callback may cause.
     std::span<const SceneShape> ShapesOf(EntityHandle entity) const;
 
-    /// Calls visit(shape) for the enabled shapes that pass the filter and whose bounds overlap these.
-    template <class Visitor>
-    void VisitNear(const SimFrame& frame, const Bounds& bounds, const QueryFilter& filter, Visitor&& visit) const {
-        Search(frame, filter, visit,
-               [&bounds](const BoundsTree& tree, auto onLeaf) { tree.VisitOverlaps(bounds, onLeaf); });
+    /// Where a shape stands among all: the static ones first, then the entities', in the order of the trees' leaves.
+    size_t OrderOf(const SceneShape& shape) const {
+        return shape.Static ? static_cast<size_t>(&shape - staticShapes_.data())
+                            : staticShapes_.size() + static_cast<size_t>(&shape - entityShapes_.data());
     }
 
-    /// The same along a ray, which the visitor may shorten.
+    /// How a search orders the entities' shapes: by their slots, or all solid shapes before all triggers, each kind
+    /// by its slots, which is cheaper.
+    enum class EntityOrder { BySlot, SolidsFirst };
+
+    /// Calls visit(shape) for the enabled shapes that pass the filter and whose bounds overlap these: the static ones
+    /// first, in the order of the leaves, and then the entities'.
+    template <class Visitor>
+    void VisitNear(const SimFrame& frame, const Bounds& bounds, const QueryFilter& filter, Visitor&& visit,
+                   EntityOrder order = EntityOrder::BySlot) const {
+        const auto searchTree = [&bounds](const BoundsTree& tree, auto onLeaf, LeafRange skipped) {
+            tree.VisitOverlaps(bounds, onLeaf, skipped);
+        };
+        Search(frame, filter, visit, searchTree, order == EntityOrder::BySlot);
+    }
+
+    /// The same for triggers alone, in no promised order.
+    template <class Visitor>
+    void VisitTriggersNear(const SimFrame& frame, const Bounds& bounds, const QueryFilter& filter,
+                           Visitor&& visit) const {
+        if (HasFlag(filter.Flags, QueryFlags::Statics) && hasStaticTriggers_) {
+            const StaticSwitches switches(frame);
+            staticTriggerTree_.VisitOverlaps(bounds, [&](int leaf) {
+                const SceneShape& shape = staticShapes_[leaf];
+                if (filter.Layers.Contains(shape.Layer) && switches.IsEnabled(*shape.Static)) visit(shape);
+            });
+        }
+        if (!hasEntityTriggers_) return;
+        EntitySearch search(*this, frame, filter, visit);
+        triggerTree_.VisitOverlaps(bounds, search, search.Skipped);
+    }
+
+    /// The same along a ray, in no promised order. The visitor may shorten the ray.
     template <class Visitor>
     void VisitAlong(const SimFrame& frame, const Ray& ray, const QueryFilter& filter, Visitor&& visit) const {
         if (ray.Length < 0 || ray.Direction == FixedVector3{}) return;
-        Search(frame, filter, visit, [&ray](const BoundsTree& tree, auto onLeaf) { tree.VisitAlong(ray, onLeaf); });
+        const auto searchTree = [&ray](const BoundsTree& tree, auto onLeaf, LeafRange skipped) {
+            tree.VisitAlong(ray, onLeaf, skipped);
+        };
+        Search(frame, filter, visit, searchTree, false);
     }
 
 private:
@@ -90,25 +123,71 @@ private:
         bool operator==(const Moment&) const = default;
     };
 
+    /// Visits an entity's shape by its slot, if it passes the filter.
+    template <class Visitor>
+    struct EntitySearch {
+        EntitySearch(const PhysicsScene& scene, const SimFrame& frame, const QueryFilter& filter, Visitor& visit)
+            : Scene(scene), Frame(frame), Filter(filter), Visit(visit) {
+            // The ignored entity's shapes lie side by side, and the trees pass over them.
+            const std::span<const SceneShape> ignored = scene.ShapesOf(filter.Ignored);
+            const int first = ignored.empty() ? 0 : static_cast<int>(&ignored.front() - scene.entityShapes_.data());
+            Skipped = {first, first + static_cast<int>(ignored.size())};
+        }
+
+        void operator()(int slot) const {
+            const SceneShape& shape = Scene.entityShapes_[slot];
+            if (shape.Entity == Filter.Ignored || !Filter.Layers.Contains(shape.Layer)) return;
+            if (shape.IsTrigger && !HasFlag(Filter.Flags, QueryFlags::Triggers)) return;
+            if (IsPresent(Frame, shape.Entity, Filter.Flags)) Visit(shape);
+        }
+
+        const PhysicsScene& Scene;
+        const SimFrame& Frame;
+        const QueryFilter& Filter;
+        Visitor& Visit;
+        LeafRange Skipped;
+    };
+
+    /// A search in the order of the leaves visits the entities' shapes in the order of their slots, as if they were
+    /// in one tree; any other visits the solid ones first.
     template <class Visitor, class TreeSearch>
-    void Search(const SimFrame& frame, const QueryFilter& filter, Visitor& visit, TreeSearch searchTree) const {
-        const auto passes = [&filter](const SceneShape& shape) {
-            return filter.Layers.Contains(shape.Layer) &&
-                   (!shape.IsTrigger || HasFlag(filter.Flags, QueryFlags::Triggers));
+    void Search(const SimFrame& frame, const QueryFilter& filter, Visitor& visit, TreeSearch searchTree,
+                bool inLeafOrder) const {
+        const bool seesTriggers = HasFlag(filter.Flags, QueryFlags::Triggers);
+        const auto passes = [&](const SceneShape& shape) {
+            return filter.Layers.Contains(shape.Layer) && (!shape.IsTrigger || seesTriggers);
         };
         if (HasFlag(filter.Flags, QueryFlags::Statics)) {
             const StaticSwitches switches(frame);
-            searchTree(staticTree_, [&](int leaf) {
-                const SceneShape& shape = staticShapes_[leaf];
+            const auto visitStatic = [&](const SceneShape& shape) {
                 if (passes(shape) && switches.IsEnabled(*shape.Static)) visit(shape);
-            });
+            };
+            if (seesTriggers || !hasStaticTriggers_) {
+                searchTree(staticTree_, [&](int leaf) { visitStatic(staticShapes_[leaf]); }, LeafRange{});
+            } else {
+                searchTree(solidStaticTree_, [&](int leaf) { visitStatic(staticShapes_[leaf]); }, LeafRange{});
+            }
         }
-        if (HasFlag(filter.Flags, QueryFlags::Kinematics) || HasFlag(filter.Flags, QueryFlags::Dynamics)) {
-            searchTree(entityTree_, [&](int leaf) {
-                const SceneShape& shape = entityShapes_[leaf];
-                if (shape.Entity != filter.Ignored && passes(shape) && IsPresent(frame, shape.Entity, filter.Flags))
-                    visit(shape);
-            });
+        if (!HasFlag(filter.Flags, QueryFlags::Kinematics) && !HasFlag(filter.Flags, QueryFlags::Dynamics)) return;
+
+        const EntitySearch visitEntity(*this, frame, filter, visit);
+        const LeafRange skipped = visitEntity.Skipped;
+        if (!seesTriggers || !hasEntityTriggers_) return searchTree(entityTree_, visitEntity, skipped);
+        if (!inLeafOrder) {
+            searchTree(entityTree_, visitEntity, skipped);
+            return searchTree(triggerTree_, visitEntity, skipped);
+        }
+
+        // Both trees' slots, merged.
+        ScratchVector<int> solids;
+        ScratchVector<int> triggers;
+        searchTree(entityTree_, [&solids](int slot) { solids.push_back(slot); }, skipped);
+        searchTree(triggerTree_, [&triggers](int slot) { triggers.push_back(slot); }, skipped);
+        auto solid = solids.begin();
+        auto trigger = triggers.begin();
+        while (solid != solids.end() || trigger != triggers.end()) {
+            const bool takesSolid = trigger == triggers.end() || (solid != solids.end() && *solid < *trigger);
+            visitEntity(*(takesSolid ? solid++ : trigger++));
         }
     }
 
@@ -118,6 +197,7 @@ private:
     void Refresh(const SimFrame& frame);
     void Place(const SimFrame& frame, Placement& placement, const ShapeCollider& collider);
     void FitEntityTree();
+    void ResetEntityTrees(int shapeCount);
 
     const PhysicsSettings& settings_;
     std::array<PhysicsLayerMask, kPhysicsLayerCount> layersMeeting_;
@@ -126,11 +206,19 @@ private:
     BoundsTree staticTree_;
     bool hasStaticTriggers_ = false;
 
+    // A map's triggers may be vast, like a sea below it, and would widen the boxes of the tree that every search
+    // without triggers goes through. Those go through trees of the other shapes, with the leaves in the same order;
+    // the entities' triggers have a tree of their own.
+    BoundsTree solidStaticTree_;    ///< With the triggers' leaves left empty.
+    BoundsTree staticTriggerTree_;  ///< With the other leaves left empty.
+
     Moment shows_;
     std::vector<Placement> placements_;  ///< By entity index.
     std::vector<SceneShape> entityShapes_;
     std::vector<size_t> movedShapes_;  ///< Those that the tree has not been told about.
-    BoundsTree entityTree_;
+    BoundsTree entityTree_;            ///< The solid shapes' slots; the others are left empty.
+    BoundsTree triggerTree_;           ///< The triggers' slots.
+    std::vector<bool> inTriggerTree_;
     bool hasEntityTriggers_ = false;
 };
 

@@ -33,6 +33,7 @@ const UIGame::FrameSnapshot* UIGame::RecentSnapshot() const {
 }
 
 void UIGame::OnPluginDisconnect(std::string_view reason) {
+    if (UIGame* screen = Instance()) screen->HideLoadingTips();
     Fail(Term("Connect.PluginDisconnect"), Term::Literal(QString::fromUtf8(reason.data(), std::ssize(reason))));
 }
 
@@ -44,13 +45,16 @@ void UIGame::OnCreate() {
 }
 
 void UIGame::OnShowScreen() {
-    HideLoadingTips();
+    // Until the session has caught up, the scene shows the map as it was at the start of the match, not as it stands.
+    WaitForSimAndInitialize(this, [this](SimGame&) { HideLoadingTips(); });
     KeepPlayersListed();
 }
 
 void UIGame::OnUpdate() {
     const auto& runner = SimSession::Instance().Runner();
-    if (runner && runner->HasGameStartTimedOut()) Fail(Term("Connect.StartTimedOut"));
+    if (!runner || !runner->HasGameStartTimedOut()) return;
+    HideLoadingTips();
+    Fail(Term("Connect.StartTimedOut"));
 }
 
 void UIGame::OnConnectionEnded(relay::DisconnectCause cause) {

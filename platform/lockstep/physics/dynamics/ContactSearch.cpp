@@ -57,10 +57,16 @@ public:
             if (!collider || !collider->Enabled || collider->IsTrigger) continue;
             for (const SceneShape& shape : scene_.ShapesOf(body.Entity)) FindFor(body, shape);
         }
-        // No two contacts have the same pair, so the order does not depend on the sorting algorithm.
-        std::ranges::sort(contacts_, {},
-                          [](const Contact& contact) -> const ShapePair& { return contact.Record.Pair; });
-        return std::move(contacts_);
+        // No two contacts have the same pair, so the order does not depend on the sorting algorithm. A contact is
+        // large, so the pairs are sorted, and each contact moves once.
+        ScratchVector<std::pair<ShapePair, size_t>> order;
+        for (size_t index = 0; index < contacts_.size(); ++index)
+            order.emplace_back(contacts_[index].Record.Pair, index);
+        std::ranges::sort(order);
+        Contacts sorted;
+        sorted.reserve(contacts_.size());
+        for (const auto& [pair, index] : order) sorted.push_back(contacts_[index]);
+        return sorted;
     }
 
 private:

@@ -62,9 +62,8 @@ Pairs FindTriggerOverlaps(const SimFrame& frame) {
         if (!collider.Enabled || collider.IsTrigger) return;
         const QueryFilter filter{scene.LayersMeeting(collider.Layer), QueryFlags::All, visitor};
         for (const SceneShape& shape : scene.ShapesOf(visitor)) {
-            scene.VisitNear(frame, shape.Extent, filter, [&](const SceneShape& other) {
-                if (other.IsTrigger && Collide(shape.Placed, other.Placed, 0).Count > 0)
-                    overlaps.push_back(other.PairWith(visitor));
+            scene.VisitTriggersNear(frame, shape.Extent, filter, [&](const SceneShape& other) {
+                if (Collide(shape.Placed, other.Placed, 0).Count > 0) overlaps.push_back(other.PairWith(visitor));
             });
         }
     };

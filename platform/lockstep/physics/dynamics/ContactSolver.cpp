@@ -31,8 +31,12 @@ struct RowSide {
 
     RowSide() = default;
     RowSide(const SolverBody& body, Fixed64 share, const Motion& axis)
-        : Axis(axis),
-          Response{RoundedScale(axis.Linear, share), RoundedScale(body.InverseInertia * axis.Angular, share)} {}
+        : Axis(axis), Response{axis.Linear, body.InverseInertia * axis.Angular} {
+        // A whole share would be rounded to the same value.
+        if (share == 1) return;
+        Response.Linear = RoundedScale(Response.Linear, share);
+        Response.Angular = RoundedScale(Response.Angular, share);
+    }
 
     ProductSum Speed(const Motion& motion) const {
         return ExactDot(Axis.Linear, motion.Linear) + ExactDot(Axis.Angular, motion.Angular);
@@ -60,7 +64,11 @@ struct Row {
 class PreparedContact {
 public:
     PreparedContact(const ContactConstraint& contact, std::vector<Row>& rows, Fixed64 tickRate)
-        : contact_(contact), first_(*contact.First), second_(contact.Second) {
+        : contact_(contact),
+          first_(*contact.First),
+          second_(contact.Second),
+          hasSurfaceVelocity_(contact.SurfaceVelocity.Linear != FixedVector3{} ||
+                              contact.SurfaceVelocity.Angular != FixedVector3{}) {
         if (second_) secondShare_ = first_.Mass / (first_.Mass + second_->Mass);
         const size_t firstRow = rows.size();
         const Manifold& patch = *contact.Patch;
@@ -170,7 +178,7 @@ private:
             inverseMass = inverseMass + row.Second.Speed(row.Second.Response);
         } else {
             row.Second.Axis = secondAxis;
-            row.SurfaceSpeed = row.Second.Speed(contact_.SurfaceVelocity).Rounded();
+            if (hasSurfaceVelocity_) row.SurfaceSpeed = row.Second.Speed(contact_.SurfaceVelocity).Rounded();
         }
         row.EffectiveMass = 1 / inverseMass.Rounded();
         row.Impulse = impulse;
@@ -207,6 +215,7 @@ private:
     const ContactConstraint& contact_;
     SolverBody& first_;
     SolverBody* second_;
+    bool hasSurfaceVelocity_;
     Fixed64 secondShare_;  ///< The part of an impulse's effect that falls to the second body.
     Fixed64 patchRadius_;
     std::span<Row> normals_;

@@ -9,8 +9,15 @@
 
 namespace zovu::lockstep {
 
+/// Leaves of a tree that a search passes over, as if they were empty: First to End, not including End.
+struct LeafRange {
+    int First = 0;
+    int End = 0;
+};
+
 /// Finds the numbered boxes that lie near a place. It is a complete tree with four children to a node, so its form
-/// depends on the present boxes alone, never on the edits that led there, and searches go in the order of the leaves.
+/// depends on the present boxes alone, never on the edits that led there. Searches for overlaps go in the order of the
+/// leaves, and along rays nearest first.
 /// It is fast when boxes with neighbouring numbers lie near each other.
 class BoundsTree {
 public:
@@ -27,20 +34,48 @@ public:
 
     /// Calls visit(leaf) for each box that overlaps the bounds.
     template <class Visitor>
-    void VisitOverlaps(const Bounds& bounds, Visitor&& visit) const {
-        Search([&bounds](const Node& node) { return node.Overlaps(bounds); }, visit);
+    void VisitOverlaps(const Bounds& bounds, Visitor&& visit, LeafRange skipped = {}) const {
+        Search([&](int node) { return nodes_[node].Overlaps(bounds) & ChildrenToTest(node, skipped); }, visit);
     }
 
-    /// Calls visit(leaf) for each box that the ray crosses. The visitor may shorten the ray.
+    /// Calls visit(leaf) for each box that the ray may cross: the nearest boxes first, or for a ray of a metre or less
+    /// in the order of the leaves. The visitor may shorten the ray, and boxes that then begin beyond its end are left
+    /// out. Which boxes are visited, and in what order, follows from the boxes and the ray alone.
     template <class Visitor>
-    void VisitAlong(const Ray& ray, Visitor&& visit) const {
+    void VisitAlong(const Ray& ray, Visitor&& visit, LeafRange skipped = {}) const {
+        const int nodeCount = static_cast<int>(nodes_.size());
+        if (nodeCount == 0) return;
         Sweep sweep(ray);
-        Search([&sweep](const Node& node) { return sweep.Crosses(node); },
-               [&](int leaf) {
-                   const Fixed64 length = ray.Length;
-                   visit(leaf);
-                   if (ray.Length != length) sweep = Sweep(ray);
-               });
+        const auto visitLeaf = [&](int leaf) {
+            const Fixed64 length = ray.Length;
+            visit(leaf);
+            if (ray.Length != length) sweep.Shorten(ray);
+        };
+
+        // The extent of a short ray is nearly the ray itself, and the order matters little.
+        if (ray.Length <= kShortRay) {
+            Search([&](int node) { return nodes_[node].Overlaps(sweep.Extent) & ChildrenToTest(node, skipped); },
+                   visitLeaf);
+            return;
+        }
+
+        // Each node leaves at most three children behind, so the stack grows by three a level.
+        std::array<Pending, kMaxPending> stack;
+        size_t size = 0;
+        const auto open = [&](int node) {
+            const unsigned children = ChildrenToTest(node, skipped);
+            if (children != 0) size = PushNearestLast(sweep.Enter(nodes_[node], children), 4 * node + 1, stack, size);
+        };
+        open(0);
+        while (size > 0) {
+            const Pending next = stack[--size];
+            if (next.Entry > sweep.Reach) continue;
+            if (next.Place < nodeCount) {
+                open(next.Place);
+                continue;
+            }
+            visitLeaf(next.Place - nodeCount);
+        }
     }
 
 private:
@@ -64,16 +99,52 @@ private:
         }
     };
 
+    /// A ray made ready to meet boxes. A box's entry is where the ray enters it, in raw units of distance, rounded
+    /// towards the origin by more than any error, so that no box is passed over where its shapes could be hit. It is
+    /// integer arithmetic, so it orders and rules out boxes alike on every machine.
     struct Sweep {
+        /// For each child, its entry or kMissed.
+        using Entries = std::array<int64_t, 4>;
+        static constexpr int64_t kMissed = INT64_MAX;
+
         Bounds Extent;
         std::array<int64_t, 3> Origin;
-        std::array<int64_t, 3> Direction;
+        /// 2^30 over the direction on each axis, rounded towards zero; zero on an axis along which the ray does not
+        /// move, where the extent alone decides.
+        std::array<int64_t, 3> Scale;
+        int64_t Reach = 0;  ///< The length.
 
         explicit Sweep(const Ray& ray);
+        void Shorten(const Ray& ray);
 
-        /// One bit for each child.
-        unsigned Crosses(const Node& node) const;
+        /// Of the children whose bits are given.
+        Entries Enter(const Node& node, unsigned children) const;
     };
+
+    static constexpr Fixed64 kShortRay = 1;
+
+    struct Pending {
+        int Place;  ///< A node, or past them a leaf.
+        int64_t Entry;
+    };
+    static constexpr size_t kMaxPending = 64;
+
+    /// Pushes the children that the ray enters, the nearest last, so that it comes off the stack first.
+    static size_t PushNearestLast(const Sweep::Entries& entries, int firstPlace,
+                                  std::array<Pending, kMaxPending>& stack, size_t size);
+
+    /// One bit for each child of the node that is not a skipped leaf.
+    unsigned ChildrenToTest(int node, LeafRange skipped) const {
+        const int firstLeaf = 4 * node + 1 - static_cast<int>(nodes_.size());
+        if (firstLeaf < 0 || skipped.First >= skipped.End || firstLeaf + 4 <= skipped.First || firstLeaf >= skipped.End)
+            return 15;
+        unsigned children = 0;
+        for (int child = 0; child < 4; ++child) {
+            const int leaf = firstLeaf + child;
+            if (leaf < skipped.First || leaf >= skipped.End) children |= 1u << child;
+        }
+        return children;
+    }
 
     template <class ChildTest, class Visitor>
     void Search(ChildTest&& testChildren, Visitor&& visit) const {
@@ -81,7 +152,7 @@ private:
         if (nodeCount == 0) return;
 
         // Four bits for each level: the children that are still to be visited.
-        uint64_t pending = testChildren(nodes_[0]);
+        uint64_t pending = testChildren(0);
         for (int node = 0; pending != 0;) {
             if ((pending & 15) == 0) {
                 pending >>= 4;
@@ -94,7 +165,7 @@ private:
                 visit(child - nodeCount);
             } else {
                 node = child;
-                pending = pending << 4 | testChildren(nodes_[node]);
+                pending = pending << 4 | testChildren(node);
             }
         }
     }

@@ -5,10 +5,13 @@
 #include "client/session/connect/room/UIGame.h"
 #include "client/session/hud/StartCountdownView.h"
 #include "client/skins/AvatarSkinApplier.h"
+#include "client/views/ClockText.h"
 #include "client/views/levels/LevelSelection.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/scene/content/SceneManager.h"
+#include "simulation/schema/Globals.h"
 #include "simulation/schema/RuntimePlayer.h"
+#include "simulation/schema/match/GameInitData.h"
 #include "tests/client/support/OnlineTest.h"
 
 namespace zovu::client {
@@ -16,6 +19,7 @@ namespace {
 
 using namespace engine;
 using namespace testing;
+using namespace simulation;
 
 constexpr const char* kMap = "CourseBasics";
 
@@ -84,6 +88,26 @@ TEST_F(OnlineMatchTest, JoinsARunningMatchOfItsOwnMapOnly) {
     Advance(11);
     EXPECT_TRUE(ZovuSim::Game());
     ExpectAgreement();
+}
+
+// What the loading tips uncover is the match as it stands, not the map as it was at its start.
+TEST_F(OnlineMatchTest, TheLoadingTipsGiveWayToTheRunningMatchAsItStands) {
+    AddPeer("FallingFloor");
+    Advance(8.5);
+    Connect("FallingFloor");
+    ASSERT_TRUE(AdvanceUntil([this] { return IsShown("UILoadingTutorial"); }, 5));
+    ASSERT_TRUE(AdvanceUntil([this] { return !IsShown("UILoadingTutorial"); }, 10));
+
+    ASSERT_NE(ZovuSim::Game(), nullptr);
+    // The clock follows the predicted frame, which may be a second ahead of the verified one.
+    const auto clockOf = [](const SimFrame& frame) {
+        return ClockText(TruncateToInt(InitDataOf(frame).GameDuration) -
+                         TruncateToInt(GlobalsOf(frame).GameController.GameTimer));
+    };
+    EXPECT_GT(GlobalsOf(*ZovuSim::Verified()).GameController.GameTimer, 1);
+    for (int frame = 0; frame < 30; ++frame, Step()) {
+        EXPECT_THAT(TextOf("gameTimer"), AnyOf(clockOf(*ZovuSim::Verified()), clockOf(*ZovuSim::Predicted())));
+    }
 }
 
 TEST_F(OnlineMatchTest, AfterADropThePlayerTakesUpItsPlaceAgain) {

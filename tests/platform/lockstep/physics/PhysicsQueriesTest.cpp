@@ -61,6 +61,32 @@ TEST(PhysicsQueriesTest, TheTreeFindsWhatTryingEveryColliderFinds) {
     }
 }
 
+TEST(PhysicsQueriesTest, OfShapesHitAtOneDistanceTheLastInTheSceneCounts) {
+    // Tiles of one height, whose seams and corners a ray straight down hits at once; the last tile is an entity's.
+    const Playground world(R"({"Box": [2, 1, 2], "Position": [-4, -0.5, -4],
+        "Repeat": [{"Count": 5, "Step": [2, 0, 0]}, {"Count": 5, "Step": [0, 0, 2]}]},
+        {"Name": "Lift", "Box": [2, 1, 2], "Position": [6, -0.5, 0], "Components": {}})");
+    int ties = 0;
+    for (int x = -5; x <= 7; ++x) {
+        for (int z = -5; z <= 5; ++z) {
+            SCOPED_TRACE(testing::Message() << x << ", " << z);
+            const Vector from{x, 3, z};
+            const QueryHits hits = RaycastAll(world.Frame, from, Vector::Down(), 5);
+            const auto nearest = Raycast(world.Frame, from, Vector::Down(), 5);
+            ASSERT_EQ(nearest.has_value(), !hits.empty());
+            if (!nearest) continue;
+            const auto tied = std::ranges::count(hits, hits.front().Distance, &QueryHit::Distance);
+            ties += tied > 1;
+            EXPECT_EQ(nearest->Static, hits[tied - 1].Static);
+            EXPECT_EQ(nearest->Entity, hits[tied - 1].Entity);
+        }
+    }
+    EXPECT_GT(ties, 40);
+    const auto onSeam = Raycast(world.Frame, {5, 3, 0}, Vector::Down(), 5);
+    ASSERT_TRUE(onSeam);
+    EXPECT_EQ(onSeam->Entity, world.Entity("Lift"));
+}
+
 TEST(PhysicsQueriesTest, FiltersAndSwitchesDecideWhatIsSeen) {
     Playground world(R"(
         {"Sphere": 0.4, "Position": [1, 0, 0], "Collider": {"UserTag": 1}},
