@@ -103,27 +103,30 @@ void Idle(benchmark::State& state, bool isOpen) {
     menu.Frame();
 }
 
-/// The frame in which a reward window opens: the first time its file loads, and later it is reused. The close between
+/// The frame in which a reward window opens: in a new game its file loads then; later it is reused. The close between
 /// openings runs to its end.
-void OpenRewardWindow(benchmark::State& state) {
+void OpenRewardWindow(benchmark::State& state, bool isFirst) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) return state.SkipWithError("It needs a display");
-    Menu& menu = Menu::Instance();
+    Menu menu;
     auto* help = FindComponent<reward::windows::HelpWindowController>(Inactive::Include);
     if (!help) return state.SkipWithError("The game has no reward windows");
-    for (auto _ : state) {
+    const auto open = [&] {
         help->ShowAsync();
-        state.SetIterationTime(menu.Frame());
+        const double seconds = menu.Frame();
         help->view()->CloseWindow(false);
         for (int frame = 0; frame < 45; ++frame) menu.Frame();
-    }
+        return seconds;
+    };
+    if (!isFirst) open();
+    for (auto _ : state) state.SetIterationTime(open());
 }
 
-BENCHMARK(OpenRewardWindow)
+BENCHMARK_CAPTURE(OpenRewardWindow, First, true)
     ->Name("RewardWindow/FirstOpening")
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenRewardWindow)
+BENCHMARK_CAPTURE(OpenRewardWindow, Later, false)
     ->Name("RewardWindow/LaterOpenings")
     ->Iterations(30)
     ->UseManualTime()

@@ -1,5 +1,7 @@
 #include "bench/WindowedApplication.h"
 
+#include <QCoreApplication>
+
 #include "client/app/Game.h"
 #include "client/shell/save/ApplicationManager.h"
 #include "platform/engine/storage/Preferences.h"
@@ -10,6 +12,7 @@ namespace zovu {
 void StartForAReturningPlayer() {
     services::ProvideLocalServices(services::LoadLocalSettings());
     engine::App().Get<engine::Preferences>().SetInt("Menu_FirstSkinClaimed", 1);
+    engine::App().Get<engine::Preferences>().SetInt("ReferralRequested", 1);
     client::ApplicationManager::SetIsFirstLogin(false);
     client::RegisterFeatures();
     client::StartGame();
