@@ -6,6 +6,7 @@
 
 #include "bench/WindowedApplication.h"
 #include "client/app/Game.h"
+#include "client/reward/windows/NoticeWindows.h"
 #include "client/shell/loading/SceneLoaderManager.h"
 #include "client/shell/save/ApplicationManager.h"
 #include "client/skins/shop/CharacterCustomizationUI.h"
@@ -102,6 +103,34 @@ void Idle(benchmark::State& state, bool isOpen) {
     menu.Frame();
 }
 
+/// The frame in which a reward window opens: in a new game its file loads then; later it is reused. The close between
+/// openings runs to its end.
+void OpenRewardWindow(benchmark::State& state, bool isFirst) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) return state.SkipWithError("It needs a display");
+    Menu menu;
+    auto* help = FindComponent<reward::windows::HelpWindowController>(Inactive::Include);
+    if (!help) return state.SkipWithError("The game has no reward windows");
+    const auto open = [&] {
+        help->ShowAsync();
+        const double seconds = menu.Frame();
+        help->view()->CloseWindow(false);
+        for (int frame = 0; frame < 45; ++frame) menu.Frame();
+        return seconds;
+    };
+    if (!isFirst) open();
+    for (auto _ : state) state.SetIterationTime(open());
+}
+
+BENCHMARK_CAPTURE(OpenRewardWindow, First, true)
+    ->Name("RewardWindow/FirstOpening")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenRewardWindow, Later, false)
+    ->Name("RewardWindow/LaterOpenings")
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Open)->Name("SkinShop/Open")->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Idle, Shut, false)
     ->Name("SkinShop/Idle/Shut")

@@ -12,6 +12,7 @@ namespace zovu {
 void StartForAReturningPlayer() {
     services::ProvideLocalServices(services::LoadLocalSettings());
     engine::App().Get<engine::Preferences>().SetInt("Menu_FirstSkinClaimed", 1);
+    engine::App().Get<engine::Preferences>().SetInt("ReferralRequested", 1);
     client::ApplicationManager::SetIsFirstLogin(false);
     client::RegisterFeatures();
     client::StartGame();

@@ -8,6 +8,7 @@
 #include "client/ads/Ads.h"
 #include "client/ads/RewardedAdStatus.h"
 #include "client/reward/backend/AdsRewardServices.h"
+#include "client/reward/windows/RewardWindows.h"
 #include "client/session/RegisterMatch.h"
 #include "client/session/connect/RegisterConnect.h"
 #include "client/shell/RegisterShellUi.h"
@@ -70,6 +71,7 @@ void RegisterFeatures() {
     RegisterStealWorld();
     RegisterArenas();
     RegisterTutorial();
+    reward::windows::RegisterRewardWindows();
 }
 
 void StartGame() {
@@ -81,6 +83,7 @@ void StartGame() {
     NotificationsManager::Instance();
     Ads::FindOrCreate();
     reward::AdsRewardServices::Instance();
+    reward::windows::CreateRewardWindows();
     QObject::connect(&SceneManager::Instance(), &SceneManager::SceneLoaded, &ServerTimeManager::Instance(),
                      &ServerTimeManager::Synchronize);
 

@@ -8,6 +8,7 @@
 #include "client/views/scenery/MapScenery.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/scene/content/SceneManager.h"
 
 namespace zovu::client {
 
@@ -45,7 +46,7 @@ void MatchScene::ShowMap() {
 }
 
 void MatchScene::OnStart() {
-    App().GetWorld().SetActiveScene(Object().Scene());
+    SceneManager::Instance().SetActiveScene(Object().Scene());
 }
 
 void MatchScene::OnUpdate() {

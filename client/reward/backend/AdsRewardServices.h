@@ -45,6 +45,8 @@ public:
     bool IsAvailable() const { return server_ != nullptr; }
     CrystalBalanceSO& Balance() const { return *balance_; }
     SO_ReferrerChannel& ReferrerChannel() const { return *referrer_; }
+    /// Null while the feature is off.
+    GoogleTokenManager* Google() const { return google_.get(); }
 
 private:
     void Build(const RewardBackendSettings& settings);

@@ -50,6 +50,7 @@ Task<> UIThanksForInstalling::GiveAfterPromo() {
         const auto* promo = FindComponent<PromoController>();
         return !promo || !promo->IsPending();
     });
+    isDue_ = false;
 
     // On a second device the skin has come with the saved game.
     if (!OwnedSkins::IsPurchased(kFreeSkin)) AddFreeSkin(kFreeSkin);

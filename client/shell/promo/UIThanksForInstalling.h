@@ -23,9 +23,14 @@ public:
 
     Q_INVOKABLE void Apply();
 
+    /// Until its wait for the promo has ended, whether or not the gift then opened.
+    bool IsDue() const { return isDue_; }
+
 private:
     void OnStart() override { GiveAfterPromo(); }
     engine::Task<> GiveAfterPromo();
+
+    bool isDue_ = true;
 };
 
 }  // namespace zovu::client

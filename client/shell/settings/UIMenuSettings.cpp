@@ -1,5 +1,6 @@
 #include "client/shell/settings/UIMenuSettings.h"
 
+#include "client/reward/windows/menu/AdsRewardSettingsView.h"
 #include "client/shell/analytics/AnalyticsManager.h"
 #include "client/shell/cloud/GooglePlaySaveManager.h"
 #include "client/shell/settings/StatsController.h"
@@ -23,6 +24,10 @@ void UIMenuSettings::SignIn() {
 
 void UIMenuSettings::OpenSupport() const {
     services::SystemShell::Instance().OpenUrl(settings_.SupportUrl);
+}
+
+QObject* UIMenuSettings::Rewards() const {
+    return Object().Get<reward::windows::AdsRewardSettingsView>();
 }
 
 void UIMenuSettings::OnCreate() {

@@ -13,6 +13,8 @@ class UIMenuSettings : public SettingsPanel {
     ZOVU_PROPERTY(QString, LanguageFlag)
     ZOVU_PROPERTY(bool, IsSignedIn)
     ZOVU_PROPERTY(bool, IsAuthenticating)
+    /// The crystals section beside it, or null.
+    Q_PROPERTY(QObject* Rewards READ Rewards CONSTANT)
 
 public:
     struct Settings {
@@ -26,6 +28,8 @@ public:
     Q_INVOKABLE void ChooseLanguage();
     Q_INVOKABLE void SignIn();
     Q_INVOKABLE void OpenSupport() const;
+
+    QObject* Rewards() const;
 
 private:
     void OnCreate() override;

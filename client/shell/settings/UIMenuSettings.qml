@@ -7,7 +7,7 @@ WindowFrame {
     title: term("Settings.Title")
     icon: "settings"
     bodyWidth: grid.width
-    bodyHeight: grid.height + Theme.margin + buttons.height
+    bodyHeight: grid.height + Theme.gap + rewards.height + Theme.margin + buttons.height
     onCloseClicked: view.Close()
 
     Grid {
@@ -68,6 +68,13 @@ WindowFrame {
                 }
             }
         }
+    }
+
+    RewardsSection {
+        id: rewards
+        anchors { top: grid.bottom; topMargin: Theme.gap }
+        width: grid.width
+        section: view.Rewards
     }
 
     Row {

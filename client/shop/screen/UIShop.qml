@@ -88,7 +88,7 @@ WindowFrame {
                 id: picture
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
                 width: 120
-                height: 104
+                height: 96
 
                 Icon { anchors.centerIn: parent; visible: !entry.Model && !entry.Animation; name: entry.Icon; size: 96 }
                 ModelImage { anchors.fill: parent; visible: !!entry.Model; model: entry.Model; turn: 0 }
@@ -107,9 +107,9 @@ WindowFrame {
                 size: Theme.bodySize
             }
 
+            // Down to the button, so that a three-line description keeps a readable size.
             Label {
-                anchors { left: parent.left; right: parent.right; top: titleLabel.bottom; margins: 10; topMargin: 0 }
-                height: 46
+                anchors { left: parent.left; right: parent.right; top: titleLabel.bottom; bottom: buyButton.top; margins: 10; topMargin: 0; bottomMargin: 4 }
                 text: entry.Description
                 size: Theme.smallSize - 2
                 color: Theme.softText
@@ -117,6 +117,7 @@ WindowFrame {
             }
 
             Button {
+                id: buyButton
                 objectName: "buy-" + entry.ProductId
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
                 height: 64
@@ -130,10 +131,11 @@ WindowFrame {
                 onClicked: view.Buy(entryIndex)
             }
 
+            // Small enough to stay in the corner beside the picture rather than over it.
             Pill {
                 visible: entry.InRoubles && !entry.IsPurchased
-                anchors { right: parent.right; top: parent.top; margins: 8 }
-                height: 34
+                anchors { right: parent.right; top: parent.top; margins: 6 }
+                height: 28
                 text: term("Shop.Sbp")
             }
 

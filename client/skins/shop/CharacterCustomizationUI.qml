@@ -136,6 +136,7 @@ WindowFrame {
                     anchors { fill: parent; margins: 6 }
                     radius: 18
                     color: cell.IsNone ? Theme.groove : cell.Background
+                    selected: cell.Highlighted
                     onClicked: view.ChooseCell(index)
 
                     Icon {
@@ -167,14 +168,6 @@ WindowFrame {
                         width: 34
                         height: 34
                         name: "check"
-                    }
-
-                    Rectangle {
-                        visible: cell.Highlighted
-                        anchors.fill: parent
-                        radius: 18
-                        color: "transparent"
-                        border { color: "#00ff00"; width: 5 }
                     }
                 }
             }

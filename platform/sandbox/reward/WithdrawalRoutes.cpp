@@ -125,8 +125,11 @@ void RewardBackend::AddWithdrawalRoutes(httplib::Server& server) {
                 }
                 if (destination.empty()) destination = value;
             }
-            const std::string currency = StringField(body, "outputCurrency");
-            if (!currency.empty() && QString::fromStdString(currency).toUpper().toStdString() != method->Currency)
+            // Absent or null pays in the method's currency; anything else must name it, in any letter case.
+            const auto currency = body.find("outputCurrency");
+            if (currency != body.end() && !currency->is_null() &&
+                (!currency->is_string() ||
+                 QString::fromStdString(currency->get<std::string>()).toUpper().toStdString() != method->Currency))
                 errors["outputCurrency"] = Json::array({"invalid_format"});
 
             // The balance is read and charged in one transaction, so that withdrawals at once never overdraw it.

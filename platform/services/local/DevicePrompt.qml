@@ -26,15 +26,6 @@ WindowFrame {
             }
         }
 
-        Label {
-            objectName: "errorText"
-            visible: view.IsErrorShown
-            width: parent.width
-            text: view.Error
-            color: Theme.red
-            outlined: false
-        }
-
         TextField {
             objectName: "secretField"
             visible: view.AsksSecret
@@ -44,6 +35,15 @@ WindowFrame {
             placeholder: term("Device.SignIn.Password")
             maximumLength: 128
             onEdited: text => view.TypeSecret(text)
+        }
+
+        // Under the field it is about, as the receipt dialog has it.
+        Label {
+            objectName: "errorText"
+            visible: view.IsErrorShown
+            width: parent.width
+            text: view.Error
+            color: Theme.badText
         }
 
         Repeater {

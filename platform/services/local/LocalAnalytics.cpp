@@ -74,7 +74,10 @@ Task<QString> LocalAnalytics::RequestDeviceIdHash() {
 
 Task<DeferredDeepLink> LocalAnalytics::RequestDeferredDeepLink() {
     co_await Wait::NextFrame();
-    co_return DeferredDeepLink{.Text = deepLink_};
+    // A link remembered by the device stands for the install link that brought this data folder.
+    const DeviceMemory& memory = DeviceMemory::Instance();
+    co_return DeferredDeepLink{.Text = memory.HasKey(kDeferredDeepLinkKey) ? memory.GetString(kDeferredDeepLinkKey)
+                                                                           : deepLink_};
 }
 
 void LocalAnalytics::Send(const char* kind, const QString& name, const QString& json) const {

@@ -8,6 +8,9 @@ namespace zovu::services {
 /// Appends what it is told to analytics.jsonl in the data folder, one JSON object a line.
 class LocalAnalytics final : public Analytics {
 public:
+    /// Where the device may remember an install link of its own, in place of the settings' one.
+    static constexpr const char* kDeferredDeepLinkKey = "DeferredDeepLink";
+
     explicit LocalAnalytics(QString deepLink) : deepLink_(std::move(deepLink)) {}
 
     void Activate(const AnalyticsConfig& config) override;

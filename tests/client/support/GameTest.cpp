@@ -16,6 +16,7 @@ using namespace engine;
 
 void GameTest::Boot() {
     App().Get<Preferences>().SetInt("Menu_FirstSkinClaimed", 1);
+    App().Get<Preferences>().SetInt("ReferralRequested", 1);
     // So that the calendar does not open by itself over what a test looks at.
     if (tookTodaysGift_ && !App().Get<Preferences>().HasKey(daily::DailyBonusProvider::kLastClaimDateKey)) {
         App().Get<Preferences>().SetString(

@@ -7,8 +7,8 @@ namespace zovu::client {
 /// The whole game, started as `zovu` starts it. A test sets up its preferences, content and services, then boots.
 class GameTest : public ClientTest {
 protected:
-    /// Starts the game and steps it through the loading screen into the menu, for a player who has seen the promo
-    /// and the gift.
+    /// Starts the game and steps it through the loading screen into the menu, for a player who has seen the promo,
+    /// the gift and the offer of crystals.
     void Boot();
 
     /// The same as after an installation.

@@ -14,6 +14,7 @@ GameProcess::GameProcess(const relay::RelayProcess& relay, QString playerName, c
     saved.SetString("Sim.Demo.UIConnect.LastUsername", Name);
     saved.SetInt("Game_FirstLogin", 0);
     saved.SetInt("Menu_FirstSkinClaimed", 1);
+    saved.SetInt("ReferralRequested", 1);
     // Today's gift is taken, on the date at which every driven run starts, so that the calendar does not open by
     // itself over what a test taps.
     saved.SetString("LastClaimDate", "2027-01-15T09:00:00");

@@ -246,13 +246,18 @@ TEST(LoopbackLimitsTest, ThousandsOfIdleConnectionsFromOneAddressLeaveRoomForAnH
     const RelayProcess relay({"--rooms", "100"});
     RawPeers crowd("127.0.0.2", relay.Settings(TransportProtocol::Udp).Port, 2000);
     ASSERT_TRUE(Await([&] { return crowd.Update(), crowd.LoggedIn > 0; }));
+    // On a busy machine the logins trickle in: wait for the cap, or for ten seconds, then for half a second of calm,
+    // in which no more may get in.
+    const int cap = ListenLimits().MaxConnectionsPerAddress;
     int loggedIn = -1;
-    for (Time settledAt = SteadyTime(); SteadyTime() - settledAt < 500ms;) {
+    const Time began = SteadyTime();
+    for (Time settledAt = SteadyTime();
+         SteadyTime() - settledAt < 500ms || (loggedIn < cap && SteadyTime() - began < 10s);) {
         crowd.Update();
         if (std::exchange(loggedIn, crowd.LoggedIn) != crowd.LoggedIn) settledAt = SteadyTime();
         std::this_thread::sleep_for(1ms);
     }
-    EXPECT_EQ(loggedIn, ListenLimits().MaxConnectionsPerAddress);
+    EXPECT_EQ(loggedIn, cap);
 
     ScriptedPeer peer(walk::LoadGame(), "Honest");
     peer.Connect(relay.Settings(TransportProtocol::Udp));

@@ -309,6 +309,8 @@ TEST_F(RewardBackendTest, AWithdrawalNamesEachFaultByItsField) {
         {"card", 1000, {{"cardNumber", "4111111111111112"}}, nullptr, {{"cardNumber", {"invalid_format"}}}},
         {"card", 1000, Json::object(), nullptr, {{"cardNumber", {"required_field"}}}},
         {"card", 1000, card, "USD", {{"outputCurrency", {"invalid_format"}}}},
+        {"card", 1000, card, "", {{"outputCurrency", {"invalid_format"}}}},
+        {"card", 1000, card, 643, {{"outputCurrency", {"invalid_format"}}}},
         {"card", 6000, card, nullptr, {{"amount", {"insufficient_balance"}}}},
         {"phone", 1000, {{"phoneNumber", "+7999"}}, nullptr, {{"phoneNumber", {"invalid_format"}}}},
         {"email_gift", 1000, {{"email", "not-an-address"}}, nullptr, {{"email", {"invalid_format"}}}},

@@ -42,6 +42,7 @@ Task<> SceneManager::RunLoad(QString name, LoadSceneMode mode, std::shared_ptr<S
     if (load->IsCancelled) co_return;
 
     World& world = App().GetWorld();
+    const QPointer<SceneObject> activeBefore = world.activeScene_;
     if (mode == LoadSceneMode::Single) world.DeleteScenes();
 
     // While it is built, the scene gets the objects that its components make.
@@ -54,6 +55,21 @@ Task<> SceneManager::RunLoad(QString name, LoadSceneMode mode, std::shared_ptr<S
     load->Progress = 1;
     load->IsDone = true;
     emit SceneLoaded(name);
+    TellIfActiveChanged(activeBefore);
+}
+
+void SceneManager::SetActiveScene(SceneObject& scene) {
+    World& world = App().GetWorld();
+    const QPointer<SceneObject> before = world.activeScene_;
+    world.SetActiveScene(scene);
+    TellIfActiveChanged(before);
+}
+
+void SceneManager::TellIfActiveChanged(const SceneObject* before) {
+    World& world = App().GetWorld();
+    if (world.Scenes().empty()) return;
+    SceneObject& now = world.ActiveScene();
+    if (&now != before) emit ActiveSceneChanged(now.Name());
 }
 
 }  // namespace zovu::engine

@@ -7,6 +7,8 @@
 
 namespace zovu::engine {
 
+class SceneObject;
+
 enum class LoadSceneMode {
     /// Replaces all loaded scenes, and becomes the active one.
     Single,
@@ -44,11 +46,19 @@ public:
     bool IsLoaded(const QString& name) const;
     QString ActiveSceneName() const;
 
+    /// Makes the scene the one that new objects go to, and tells when that is another one.
+    void SetActiveScene(SceneObject& scene);
+
 signals:
     /// Its components have been created and not yet started.
     void SceneLoaded(const QString& name);
+    /// A single load, or `SetActiveScene`, has made another scene the active one.
+    void ActiveSceneChanged(const QString& name);
 
 private:
+    /// `before` is the scene that was set as active, if any: not the newest one that stands in for none.
+    void TellIfActiveChanged(const SceneObject* before);
+
     Task<> RunLoad(QString name, LoadSceneMode mode, std::shared_ptr<SceneLoad> load);
 };
 

@@ -1,0 +1,64 @@
+#include "client/reward/windows/RewardWindows.h"
+
+#include <boost/describe/enum_from_string.hpp>
+
+#include "client/reward/windows/AuthGoogleWindowController.h"
+#include "client/reward/windows/NoticeWindows.h"
+#include "client/reward/windows/ReferrerManager.h"
+#include "client/reward/windows/RegisterWindowController.h"
+#include "client/reward/windows/WindowManager.h"
+#include "client/reward/windows/menu/AdsRewardButtonsView.h"
+#include "client/reward/windows/menu/AdsRewardCrystalsView.h"
+#include "client/reward/windows/menu/AdsRewardSettingsView.h"
+#include "client/shell/audio/AudioSystem.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/scene/content/ComponentRegistry.h"
+#include "platform/engine/scene/content/ObjectTemplate.h"
+
+namespace zovu::client::reward::windows {
+
+using namespace engine;
+
+namespace {
+
+/// The sound of a window event's name; an empty or unknown name plays nothing.
+void PlayWindowSound(const QString& soundEvent) {
+    SoundType type = SoundType::None;
+    if (soundEvent.isEmpty() || !boost::describe::enum_from_string(soundEvent.toStdString().c_str(), type)) return;
+    AudioSystem::Play(type);
+}
+
+}  // namespace
+
+void RegisterRewardWindows() {
+    ComponentRegistry& registry = ComponentRegistry::Instance();
+    // The match's window counter has the plain name.
+    registry.Register<WindowManager>("RewardWindowManager");
+    ZOVU_REGISTER_COMPONENT(AuthGoogleWindowController);
+    ZOVU_REGISTER_COMPONENT(AuthGoogleWindowView);
+    ZOVU_REGISTER_COMPONENT(RegisterWindowController);
+    ZOVU_REGISTER_COMPONENT(RegisterWindowView);
+    ZOVU_REGISTER_COMPONENT(RegisterAdviceWindowController);
+    ZOVU_REGISTER_COMPONENT(RegisterAdviceWindowView);
+    ZOVU_REGISTER_COMPONENT(BlockingErrorWindowController);
+    ZOVU_REGISTER_COMPONENT(BlockingErrorWindowView);
+    ZOVU_REGISTER_COMPONENT(UpdateRequiredWindowController);
+    ZOVU_REGISTER_COMPONENT(UpdateRequiredWindowView);
+    ZOVU_REGISTER_COMPONENT(HelpWindowController);
+    ZOVU_REGISTER_COMPONENT(HelpWindowView);
+    ZOVU_REGISTER_COMPONENT(ReferrerManager);
+    ZOVU_REGISTER_COMPONENT(AdsRewardButtonsView);
+    ZOVU_REGISTER_COMPONENT(AdsRewardCrystalsView);
+    ZOVU_REGISTER_COMPONENT(AdsRewardSettingsView);
+}
+
+void CreateRewardWindows() {
+    if (WindowManager::Instance()) return;
+    SceneObject& home = App().GetWorld().PersistentScene().CreateChild("RewardWindows");
+    ObjectTemplate::OfPrefab("reward/Windows").Build(home);
+    if (WindowManager* stack = WindowManager::Instance()) {
+        QObject::connect(stack, &WindowManager::OnWindowSound, stack, &PlayWindowSound);
+    }
+}
+
+}  // namespace zovu::client::reward::windows

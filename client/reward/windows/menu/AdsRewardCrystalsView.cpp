@@ -1,0 +1,51 @@
+#include "client/reward/windows/menu/AdsRewardCrystalsView.h"
+
+#include <QLocale>
+
+#include "client/reward/backend/AdsRewardServices.h"
+#include "client/reward/backend/CrystalBalanceSO.h"
+#include "client/reward/windows/menu/CrystalFormat.h"
+#include "platform/engine/text/Localization.h"
+
+namespace zovu::client::reward::windows {
+
+using namespace engine;
+
+namespace {
+
+CrystalBalanceSO* Balance() {
+    const AdsRewardServices* services = App().Find<AdsRewardServices>();
+    return services && services->IsAvailable() ? &services->Balance() : nullptr;
+}
+
+}  // namespace
+
+void AdsRewardCrystalsView::OnCreate() {
+    if (const CrystalBalanceSO* balance = Balance()) SetIsCounterShown(balance->CurrentBalance().has_value());
+    connect(&Localization::Instance(), &Localization::LanguageChanged, this, [this] {
+        if (const CrystalBalanceSO* balance = Balance()) Refresh(balance->CurrentBalance());
+    });
+}
+
+void AdsRewardCrystalsView::OnEnable() {
+    CrystalBalanceSO* balance = Balance();
+    if (!balance) return Refresh(std::nullopt);
+    balanceChanged_ = connect(balance, &CrystalBalanceSO::OnBalanceChanged, this, &AdsRewardCrystalsView::Refresh);
+    Refresh(balance->CurrentBalance());
+}
+
+void AdsRewardCrystalsView::OnDisable() {
+    disconnect(balanceChanged_);
+}
+
+void AdsRewardCrystalsView::Refresh(std::optional<float> balance) {
+    SetIsCounterShown(balance.has_value());
+    if (balance)
+        SetCrystalsText(
+            FormatCrystals(*balance, QLocale(Localization::Instance().Current().Code).decimalPoint().at(0)));
+    emit OnCrystalsTextUpdated();
+}
+
+}  // namespace zovu::client::reward::windows
+
+#include "moc_AdsRewardCrystalsView.cpp"

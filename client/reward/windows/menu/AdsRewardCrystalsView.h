@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/engine/ui/View.h"
+
+namespace zovu::client::reward::windows {
+
+/// The crystal counter at the end of the menu's currency row; hidden until the backend has said the balance.
+class AdsRewardCrystalsView : public engine::View {
+    Q_OBJECT
+    ZOVU_PROPERTY(bool, IsCounterShown)
+    ZOVU_PROPERTY(QString, CrystalsText)
+
+public:
+    void Refresh(std::optional<float> balance);
+
+signals:
+    /// After every refresh, shown or not.
+    void OnCrystalsTextUpdated();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    QMetaObject::Connection balanceChanged_;
+};
+
+}  // namespace zovu::client::reward::windows

@@ -1,0 +1,91 @@
+#include "client/reward/windows/menu/AdsRewardSettingsView.h"
+
+#include "client/reward/backend/PromocodeProvider.h"
+#include "client/reward/windows/AuthGoogleWindowController.h"
+#include "client/shell/currency/SpawnCurrencyManager.h"
+#include "platform/engine/scene/World.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/SystemShell.h"
+
+namespace zovu::client::reward::windows {
+
+using namespace engine;
+
+void AdsRewardSettingsView::OnCreate() {
+    RequestSupportId();
+    if (PromocodeProvider* promo = PromocodeProvider::Instance()) {
+        connect(promo, &PromocodeProvider::OnHiddenPromoInput, this, [] {
+            if (auto* signIn = FindComponent<AuthGoogleWindowController>(Inactive::Include)) signIn->ShowAsync();
+        });
+        connect(promo, &PromocodeProvider::OnPromocodeRedeemed, this, [this](float amount, float /*newBalance*/) {
+            if (amount > 0) SpawnCurrencyManager::ClaimCrystals({.StartPoint = burstFrom_});
+        });
+    }
+    UpdateRedeemButton();
+}
+
+void AdsRewardSettingsView::OnEnable() {
+    SetIsCopiedShown(false);
+    SetPromoMessageTerm({});
+    SetPromoCode({});
+    UpdateRedeemButton();
+}
+
+Task<> AdsRewardSettingsView::RequestSupportId() {
+    const QString hash = co_await services::Analytics::Instance().RequestDeviceIdHash();
+    if (hash.isEmpty()) co_return;
+    hasSupportId_ = true;
+    SetSupportId(hash);
+}
+
+void AdsRewardSettingsView::Copy() {
+    if (!hasSupportId_) return;
+    services::SystemShell::Instance().CopyToClipboard(SupportId());
+    SetIsCopiedShown(true);
+}
+
+void AdsRewardSettingsView::EditPromoCode(const QString& code) {
+    SetPromoCode(code);
+    UpdateRedeemButton();
+}
+
+void AdsRewardSettingsView::EndPromoEdit() {
+    if (!PromoCode().isEmpty() && isAutoSubmitEnabled_ && !isProcessingRequest_) RunRedeem();
+}
+
+void AdsRewardSettingsView::Redeem(QPointF from) {
+    burstFrom_ = from;
+    RunRedeem();
+}
+
+void AdsRewardSettingsView::UpdateRedeemButton() {
+    SetIsRedeemInteractable(!PromoCode().isEmpty() && !isProcessingRequest_);
+}
+
+Task<> AdsRewardSettingsView::RunRedeem() {
+    PromocodeProvider* promo = PromocodeProvider::Instance();
+    if (isProcessingRequest_ || !promo || PromoCode().isEmpty()) co_return;
+    isProcessingRequest_ = true;
+    // The end of edit that the button's own tap causes must not send the code a second time.
+    isAutoSubmitEnabled_ = false;
+    UpdateRedeemButton();
+    const PromocodeResult result = co_await promo->TryRedeemPromocode(PromoCode());
+    switch (result.Error) {
+        case PromocodeError::None:
+            SetPromoMessageTerm({});
+            SetPromoCode({});
+            break;
+        case PromocodeError::MaxAttemptsExceeded: SetPromoMessageTerm(promocodeMaxAttemptsText); break;
+        case PromocodeError::PromoCodeInvalid: SetPromoMessageTerm(promocodeInvalidText); break;
+        case PromocodeError::InvalidToken: SetPromoMessageTerm(promocodeInvalidTokenText); break;
+        case PromocodeError::UserNotFound: SetPromoMessageTerm(promocodeUserNotFoundText); break;
+        default: SetPromoMessageTerm(promocodeServerErrorText); break;
+    }
+    isProcessingRequest_ = false;
+    isAutoSubmitEnabled_ = true;
+    UpdateRedeemButton();
+}
+
+}  // namespace zovu::client::reward::windows
+
+#include "moc_AdsRewardSettingsView.cpp"

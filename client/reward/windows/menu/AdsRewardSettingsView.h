@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPointF>
+
+#include "platform/engine/async/Task.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/ui/Properties.h"
+
+namespace zovu::client::reward::windows {
+
+/// The crystals section of the menu's settings, open to every player: the support id, which a tap copies, and the
+/// promo code with its redeem button and message line. The settings window shows it as `view.Rewards`.
+class AdsRewardSettingsView : public engine::Component {
+    Q_OBJECT
+    /// The device id hash, or a dash while there is none.
+    ZOVU_PROPERTY(QString, SupportId, "-")
+    ZOVU_PROPERTY(bool, IsCopiedShown)
+    ZOVU_PROPERTY(QString, PromoCode)
+    ZOVU_PROPERTY(bool, IsRedeemInteractable)
+    /// The message line's term; empty while it is hidden.
+    ZOVU_PROPERTY(QString, PromoMessageTerm)
+
+public:
+    Q_INVOKABLE void Copy();
+    Q_INVOKABLE void EditPromoCode(const QString& code);
+    Q_INVOKABLE void EndPromoEdit();
+    /// `from` is the redeem button's centre in layout units, where a crystal burst starts.
+    Q_INVOKABLE void Redeem(QPointF from = {});
+
+    QString promocodeMaxAttemptsText = "Settings.PromoMaxAttempts";
+    QString promocodeInvalidText = "Settings.PromoInvalid";
+    QString promocodeInvalidTokenText = "Settings.PromoInvalidToken";
+    QString promocodeUserNotFoundText = "Settings.PromoUserNotFound";
+    QString promocodeServerErrorText = "Settings.PromoServerError";
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    engine::Task<> RequestSupportId();
+    engine::Task<> RunRedeem();
+    void UpdateRedeemButton();
+
+    bool hasSupportId_ = false;
+    bool isProcessingRequest_ = false;
+    bool isAutoSubmitEnabled_ = true;
+    QPointF burstFrom_;
+};
+
+}  // namespace zovu::client::reward::windows

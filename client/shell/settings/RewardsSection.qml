@@ -1,0 +1,69 @@
+import QtQuick
+import Zovu.Ui
+
+// The crystals section: the support id, which a tap copies, and the promo code.
+Section {
+    id: root
+
+    required property var section
+
+    title: term("Settings.Rewards")
+    visible: section !== null
+
+    FormRow {
+        icon: "info"
+        text: term("Settings.SupportId")
+
+        TextField {
+            objectName: "supportIdField"
+            width: 420
+            readOnly: true
+            text: root.section ? root.section.SupportId : ""
+            TapHandler { onTapped: root.section.Copy() }
+        }
+
+        Button {
+            objectName: "copyButton"
+            width: 190
+            height: 58
+            color: Theme.blue
+            text: root.section && root.section.IsCopiedShown ? term("Settings.Copied") : term("Settings.Copy")
+            onClicked: root.section.Copy()
+        }
+    }
+
+    FormRow {
+        icon: "gift"
+        text: term("Settings.PromoCode")
+
+        TextField {
+            objectName: "promoField"
+            width: 420
+            text: root.section ? root.section.PromoCode : ""
+            invalid: root.section !== null && root.section.PromoMessageTerm !== ""
+            onEdited: text => root.section.EditPromoCode(text)
+            onFinished: root.section.EndPromoEdit()
+        }
+
+        Button {
+            id: redeemButton
+            objectName: "redeemButton"
+            width: 190
+            height: 58
+            enabled: root.section !== null && root.section.IsRedeemInteractable
+            text: term("Settings.Redeem")
+            onClicked: root.section.Redeem(redeemButton.mapToItem(null, width / 2, height / 2))
+        }
+    }
+
+    Label {
+        objectName: "promoMessage"
+        width: parent.width
+        height: 30
+        visible: root.section !== null && root.section.PromoMessageTerm !== ""
+        align: Qt.AlignRight
+        size: Theme.smallSize
+        color: Theme.badText
+        text: visible ? term(root.section.PromoMessageTerm) : ""
+    }
+}
