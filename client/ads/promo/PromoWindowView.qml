@@ -32,7 +32,7 @@ WindowFrame {
         id: card
         objectName: "card-no_ads"
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-        width: 300
+        width: 330
         color: view.IsPurchased ? Theme.well : Theme.blue
 
         Icon {
