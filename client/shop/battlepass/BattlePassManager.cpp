@@ -1,5 +1,6 @@
 #include "client/shop/battlepass/BattlePassManager.h"
 
+#include "client/shell/save/PrefsManager.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Saturate.h"
 #include "platform/engine/storage/Content.h"
@@ -96,11 +97,13 @@ bool BattlePassManager::ClaimReward(const QString& id) {
         Log::Error("Reward with id {} not exists", id);
         return false;
     }
-    // The grant saves, and only its save gets through to the cloud: the claim must be in it, or it could be repeated.
-    progress_.ClaimedRewardIDs.append(id);
-    BattlePassProvider::StageProgress(progress_);
-    reward->Grant();
-    BattlePassProvider::SetProgress(progress_);
+    // The claim and its grant reach the disk and the cloud in one save, so that a kill never repeats nor loses it.
+    {
+        const PrefsManager::SaveBatch batch;
+        progress_.ClaimedRewardIDs.append(id);
+        BattlePassProvider::SetProgress(progress_);
+        reward->Grant();
+    }
     emit OnBattlePassRewardClaimed(*reward);
     return true;
 }

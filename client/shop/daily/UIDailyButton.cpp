@@ -22,7 +22,10 @@ void UIDailyButton::OnCreate() {
 void UIDailyButton::OnStart() {
     Refresh();
     auto* manager = DailyBonusManager::Instance();
-    if (manager && manager->IsTodayAvailable() && !UIConnect::IsPlayerFirstLogin()) opener_ = OpenWhenFree();
+    if (manager && manager->IsTodayAvailable() && !UIConnect::IsPlayerFirstLogin()) {
+        aboutToOpen_ = true;
+        opener_ = OpenWhenFree();
+    }
 }
 
 Routine UIDailyButton::OpenWhenFree() {
@@ -33,6 +36,7 @@ Routine UIDailyButton::OpenWhenFree() {
         return !windows || !windows->HasOpenWindows();
     });
     OpenCalendar();
+    aboutToOpen_ = false;
 }
 
 void UIDailyButton::Refresh() {

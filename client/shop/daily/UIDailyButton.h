@@ -14,6 +14,8 @@ class UIDailyButton : public engine::View {
 public:
     Q_INVOKABLE void OpenCalendar() const;
     void Refresh();
+    /// Until the calendar has opened by itself, or when it will not; what opens after it waits meanwhile.
+    bool IsAboutToOpen() const { return aboutToOpen_; }
 
 private:
     void OnCreate() override;
@@ -22,6 +24,7 @@ private:
     engine::Routine OpenWhenFree();
 
     engine::Routine opener_;
+    bool aboutToOpen_ = false;
 };
 
 }  // namespace zovu::client

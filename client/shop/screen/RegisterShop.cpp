@@ -1,5 +1,7 @@
 #include "client/shop/screen/RegisterShop.h"
 
+#include "client/shop/battlepass/UIBattlePass.h"
+#include "client/shop/battlepass/UIButtonBattlePass.h"
 #include "client/shop/daily/DailyBonusManager.h"
 #include "client/shop/daily/UIDailyButton.h"
 #include "client/shop/daily/UIDailyGetAllBonusesProvider.h"
@@ -28,6 +30,8 @@ void RegisterShop() {
     ZOVU_REGISTER_COMPONENT(UIDailyButton);
     ZOVU_REGISTER_COMPONENT(UIDailyModal);
     ZOVU_REGISTER_COMPONENT(UIDailyRewardGetAllSuccessWindow);
+    ZOVU_REGISTER_COMPONENT(UIButtonBattlePass);
+    ZOVU_REGISTER_COMPONENT(UIBattlePass);
     engine::ComponentRegistry::Instance().Register<roulette::RouletteController>("RouletteController");
     engine::ComponentRegistry::Instance().Register<roulette::RouletteScrollView>("RouletteScrollView");
     engine::ComponentRegistry::Instance().Register<roulette::RouletteResultView>("RouletteResultView");

@@ -5,6 +5,7 @@
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/battlepass/BattlePassManager.h"
+#include "client/shop/battlepass/UIBattlePass.h"
 #include "client/shop/daily/DailyBonusManager.h"
 #include "client/shop/daily/UIDailyModal.h"
 #include "client/shop/screen/ShopManager.h"
@@ -25,11 +26,6 @@ namespace zovu::client {
 using namespace engine;
 
 namespace {
-
-// The pass's window is still to come; until then its get-in button has nowhere to lead.
-bool CanOpenBattlePass() {
-    return false;
-}
 
 bool InDailyBonus(const QString& skinName) {
     const DailyBonusManager* daily = DailyBonusManager::Instance();
@@ -114,7 +110,10 @@ void CharacterCustomizationUI::TurnPreview(double dx) {
 }
 
 void CharacterCustomizationUI::OpenBattlePass() {
-    if (selectedVariant_ && CanOpenBattlePass()) Log::Info("[CharacterCustomizationUI] Battle pass");
+    if (!selectedVariant_) return;
+    auto* pass = FindComponent<UIBattlePass>(Inactive::Include);
+    if (!pass) return;
+    pass->SetShown(true);
 }
 
 void CharacterCustomizationUI::OpenDailyReward() {
@@ -256,7 +255,7 @@ void CharacterCustomizationUI::PreviewVariant(Part& part, Variant& variant) {
     SetCanBuyWithCrystals(wallet.CanAffordWithGems(variant.Price.Crystals));
 
     const BattlePassManager* pass = App().Find<BattlePassManager>();
-    const bool inPass = CanOpenBattlePass() && pass && pass->IsInBattlePass(variant.Name);
+    const bool inPass = pass && pass->IsInBattlePass(variant.Name);
     const bool inDaily = !inPass && InDailyBonus(variant.Name);
     SetShowsBattlePassButton(inPass);
     SetShowsDailyRewardButton(inDaily);

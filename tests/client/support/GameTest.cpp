@@ -3,7 +3,11 @@
 #include "client/app/Game.h"
 #include "client/shell/loading/SceneLoaderManager.h"
 #include "client/shell/save/ApplicationManager.h"
+#include "client/shop/battlepass/BattlePassDatabase.h"
+#include "client/shop/battlepass/BattlePassProvider.h"
 #include "client/shop/daily/DailyBonusManager.h"
+#include "platform/engine/storage/Content.h"
+#include "platform/engine/storage/Json.h"
 #include "platform/engine/storage/Preferences.h"
 
 namespace zovu::client {
@@ -18,6 +22,15 @@ void GameTest::Boot() {
         App().Get<Preferences>().SetString(
             daily::DailyBonusProvider::kLastClaimDateKey,
             DailyBonusManager::LocalNow().toString(daily::DailyBonusProvider::kDateFormat));
+    }
+    // Nor the pass: what its first tier gives is taken.
+    if (tookFirstPassRewards_ && !App().Get<Preferences>().HasKey("BattlePassProgress")) {
+        const auto season = LoadContent<BattlePassDatabase>(BattlePassDatabase::kPath);
+        BattlePassProgress progress{.BattlePassID = season.BattlePassID};
+        for (const auto* reward : {&season.Tiers.at(0).FreeReward, &season.Tiers.at(0).PremiumReward}) {
+            if (*reward) progress.ClaimedRewardIDs.append((*reward)->ID);
+        }
+        App().Get<Preferences>().SetString("BattlePassProgress", ToJson(progress));
     }
     ApplicationManager::SetIsFirstLogin(false);
     BootFirstTime();

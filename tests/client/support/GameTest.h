@@ -22,6 +22,8 @@ protected:
 
     /// Boot gives a player who has no calendar yet today's gift as taken, unless a test turns this off.
     bool tookTodaysGift_ = true;
+    /// And the first tier of a pass not started yet as claimed, so that the pass does not open by itself either.
+    bool tookFirstPassRewards_ = true;
 };
 
 }  // namespace zovu::client

@@ -18,6 +18,9 @@ GameProcess::GameProcess(const relay::RelayProcess& relay, QString playerName, c
     // Today's gift is taken, on the date at which every driven run starts, so that the calendar does not open by
     // itself over what a test taps.
     saved.SetString("LastClaimDate", "2027-01-15T09:00:00");
+    // Nor the pass: what its first tier gives is taken.
+    saved.SetString("BattlePassProgress", R"({"battlePassID":"season-1","currentXP":0,"hasPremiumPass":false,)"
+                                          R"("claimedRewardIDs":["free-1","premium-1"]})");
 }
 
 GameProcess::~GameProcess() {

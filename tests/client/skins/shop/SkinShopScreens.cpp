@@ -1,5 +1,6 @@
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
+#include "client/shop/battlepass/BattlePassManager.h"
 #include "client/shop/screen/ShopManager.h"
 #include "client/skins/CharacterSkinSaver.h"
 #include "client/skins/MainMenuSkinProvider.h"
@@ -150,18 +151,18 @@ TEST_F(SkinShopScreens, APreviewEndsWithAChangeOfSlotAndTurnsByDrag) {
     EXPECT_FALSE(PropertyOf("category3", "selected").toBool());
 }
 
-TEST_F(SkinShopScreens, ASkinThatOnlyTheShopSellsLeadsThere) {
+TEST_F(SkinShopScreens, ASkinOfThePassLeadsThereBeforeTheShopThatSellsItToo) {
     Open(5000, 500);
     Tap("category3");
     TapSkin("Hat_Wizard_001");
     EXPECT_EQ(Worn("Hat"), "Hat_Wizard_001");
     EXPECT_FALSE(IsShown("buyForCoinsButton"));
     EXPECT_FALSE(IsShown("buyForCrystalsButton"));
-    EXPECT_FALSE(IsShown("getInBattlePassButton"));
+    EXPECT_FALSE(IsShown("getInShopButton"));
     EXPECT_FALSE(IsShown("getInDailyRewardButton"));
-    Tap("getInShopButton");
+    Tap("getInBattlePassButton");
     Advance(0.5);
-    EXPECT_TRUE(IsShown("card-starter_pack"));
+    EXPECT_TRUE(IsShown("passCard-premium-1"));
     Window().BuySelectedPart();
     EXPECT_EQ(CurrencyManager::Instance().LoadCoins(), 5000);
     EXPECT_EQ(CurrencyManager::Instance().LoadGems(), 500);
@@ -223,12 +224,13 @@ TEST_F(SkinShopScreens, OwnedSkinsAndTheNoneCellAreWornAndSavedAtOnce) {
     EXPECT_EQ(Worn("Hat"), "");
     EXPECT_THAT(CharacterSkinSaver::LoadJson().toStdString(), Not(HasSubstr("Hat_Top_001")));
 
-    // A full-body skin that is neither sold nor owned nor offered elsewhere has no cell.
+    // A full-body skin that is neither sold nor owned nor offered elsewhere, such as in the pass, has no cell.
     Tap("category11");
     const int cells = Window().Cells().Count();
     const auto& variants = Window().Parts().at(static_cast<int>(PartType::FullBody)).Variants;
-    EXPECT_EQ(cells,
-              1 + std::ranges::count_if(variants, [](const Variant& variant) { return variant.CanBePurchased; }));
+    EXPECT_EQ(cells, 1 + std::ranges::count_if(variants, [](const Variant& variant) {
+                         return variant.CanBePurchased || BattlePassManager::Instance().IsInBattlePass(variant.Name);
+                     }));
 }
 
 }  // namespace

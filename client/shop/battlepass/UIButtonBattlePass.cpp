@@ -1,0 +1,84 @@
+#include "client/shop/battlepass/UIButtonBattlePass.h"
+
+#include "client/shell/windows/MenuManager.h"
+#include "client/shell/windows/WindowManager.h"
+#include "client/shop/battlepass/BattlePassManager.h"
+#include "client/shop/battlepass/UIBattlePass.h"
+#include "client/shop/daily/UIDailyButton.h"
+#include "platform/engine/async/Wait.h"
+#include "platform/engine/scene/World.h"
+
+namespace zovu::client {
+
+using namespace engine;
+
+namespace {
+
+BattlePassManager* Manager() {
+    return &BattlePassManager::Instance();
+}
+
+}  // namespace
+
+UIButtonBattlePass::UIButtonBattlePass(Settings settings) : settings_(settings) {}
+
+void UIButtonBattlePass::OnCreate() {
+    if (auto* manager = Manager()) {
+        connect(manager, &BattlePassManager::OnBattlePassUpdated, this, &UIButtonBattlePass::Refresh);
+        connect(manager, &BattlePassManager::OnBattlePassRewardClaimed, this, &UIButtonBattlePass::Refresh);
+    }
+    connect(&MenuEvents::Instance(), &MenuEvents::OnMenuVisibilityChanged, this,
+            &UIButtonBattlePass::OnMenuVisibilityChanged);
+}
+
+void UIButtonBattlePass::OnStart() {
+    Refresh();
+    OnMenuEnabled();
+}
+
+void UIButtonBattlePass::Refresh() {
+    const auto* manager = Manager();
+    SetHasUnclaimedRewards(manager && manager->HasUnclaimedRewards());
+    SetShowsSeasonInfo(manager && !manager->HasEnded());
+    if (!manager) return;
+    const bool isMax = manager->CurrentLevel() >= manager->LevelCount();
+    SetSeasonName(manager->BattlePassName());
+    SetIsMaxLevel(isMax);
+    SetLevelText(isMax ? QString("MAX") : QString::number(manager->CurrentLevel()));
+    SetMaxLevelProgress(manager->LevelXP());
+    SetLevelProgress(isMax ? manager->LevelXP() : manager->CurrentLevelXP());
+}
+
+void UIButtonBattlePass::OnMenuVisibilityChanged(bool visible) {
+    if (visible) OnMenuEnabled();
+}
+
+void UIButtonBattlePass::OnMenuEnabled() {
+    const auto* manager = Manager();
+    if (opening_ || !settings_.showIfHasUnclaimedRewards || !manager || manager->HasEnded()) return;
+    if (!manager->HasUnclaimedRewards()) return;
+    opening_ = true;
+    opener_ = OpenWhenFree();
+}
+
+Routine UIButtonBattlePass::OpenWhenFree() {
+    // After whatever opens first: the first run's promo and gift, then the calendar.
+    co_await Wait::Seconds(1.0f);
+    co_await Wait::Until([] {
+        const auto* windows = WindowManager::Instance();
+        const auto* calendar = FindComponent<UIDailyButton>(Inactive::Include);
+        return (!windows || !windows->HasOpenWindows()) && (!calendar || !calendar->IsAboutToOpen());
+    });
+    opening_ = false;
+    // Claimed meanwhile, or ended: nothing waits any more.
+    const auto* manager = Manager();
+    if (manager && !manager->HasEnded() && manager->HasUnclaimedRewards()) OpenBattlePass();
+}
+
+void UIButtonBattlePass::OpenBattlePass() const {
+    if (auto* pass = FindComponent<UIBattlePass>(Inactive::Include)) pass->SetShown(true);
+}
+
+}  // namespace zovu::client
+
+#include "moc_UIButtonBattlePass.cpp"

@@ -1,0 +1,138 @@
+#include <QFile>
+
+#include "client/shell/save/PrefsManager.h"
+#include "client/shop/battlepass/BattlePassManager.h"
+#include "client/shop/battlepass/UIBattlePass.h"
+#include "client/skins/OwnedSkins.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/storage/Content.h"
+#include "platform/engine/storage/Preferences.h"
+#include "tests/client/shop/screen/ShopTest.h"
+
+namespace zovu::client {
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+
+/// The shipped season: tiers at 0, 100, 225, 375 ... XP; free-1 gives 50 coins, free-3 75 coins, premium-1 a hat.
+class BattlePassWindowTest : public ShopTestBase {
+protected:
+    static Preferences Disk() { return Preferences(App().DataPath("preferences.json")); }
+
+    void BootWith(const char* progress) {
+        App().Get<Preferences>().SetString("BattlePassProgress", progress);
+        Boot();
+        Advance(1.5);
+    }
+
+    void ChangeSeason(const QByteArray& from, const QByteArray& to) {
+        QFile season(ContentPath(BattlePassDatabase::kPath));
+        ASSERT_TRUE(season.open(QIODevice::ReadOnly));
+        WriteContent(BattlePassDatabase::kPath, season.readAll().replace(from, to));
+    }
+
+    static UIBattlePass& Window() { return *FindComponent<UIBattlePass>(Inactive::Include); }
+    bool WindowShown() { return IsShown("passCurrentLevelXP"); }
+};
+
+TEST_F(BattlePassWindowTest, FreeRewardsAreClaimedOnceEachWithTheirCoinsFlying) {
+    BootWith(R"({"battlePassID":"season-1","currentXP":250,"hasPremiumPass":false,"claimedRewardIDs":[]})");
+    ASSERT_TRUE(WindowShown()) << "rewards wait, so it opened by itself";
+    EXPECT_TRUE(IsShown("passBadge"));
+    EXPECT_EQ(TextOf("passCurrentLevelXP"), "25 / 150");
+    EXPECT_EQ(TextOf("passNextLevel"), "4");
+    EXPECT_NEAR(Window().Progress(), 3 + 25.0 / 150, 1e-9);
+    // Without premium, no premium card offers its claim, reached or not.
+    EXPECT_FALSE(IsShown("passClaim-premium-1"));
+    EXPECT_TRUE(IsShown("passBuyPremium"));
+    EXPECT_FALSE(IsShown("passClaim-free-4")) << "not reached";
+
+    Tap("passClaim-free-1");
+    Advance(0.3);
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(Window().FlyOutCount(), 1);
+    EXPECT_TRUE(IsShown("passReceived-free-1"));
+    EXPECT_FALSE(IsShown("passClaim-free-1"));
+    // The claim and its coins reached the disk together.
+    EXPECT_EQ(Disk().GetInt("Coins"), 50);
+    EXPECT_THAT(Disk().GetString("BattlePassProgress").toStdString(), HasSubstr(R"("free-1")"));
+
+    // Two taps within a frame take the reward once.
+    const QPointF claim = CenterOf("passClaim-free-3");
+    TapAt(claim);
+    TapAt(claim);
+    Advance(0.3);
+    EXPECT_EQ(Coins(), 125);
+    EXPECT_EQ(Window().FlyOutCount(), 2);
+    EXPECT_FALSE(BattlePassManager::Instance().ClaimReward("free-3"));
+
+    EXPECT_EQ(IsShown("passBadge"), BattlePassManager::Instance().HasUnclaimedFreeRewards());
+    Reboot();
+    Advance(1.5);
+    EXPECT_EQ(Coins(), 125);
+    EXPECT_EQ(BattlePassManager::Instance().GetRewardStatus("free-3"), RewardStatus::Received);
+}
+
+TEST_F(BattlePassWindowTest, PremiumIsBoughtInTheShopAtItsCardAndThenClaimed) {
+    BootWith(
+        R"({"battlePassID":"season-1","currentXP":120,"hasPremiumPass":false,"claimedRewardIDs":["free-1","free-2"]})");
+    EXPECT_FALSE(WindowShown()) << "premium rewards do not count without the pass";
+    EXPECT_FALSE(IsShown("passBadge"));
+    Tap("passButton");
+    Advance(0.5);
+    ASSERT_TRUE(WindowShown());
+    Tap("passBuyPremium");
+    Advance(0.5);
+    EXPECT_FALSE(WindowShown());
+    EXPECT_TRUE(IsShown("buy-premium_pass.season-1")) << "the shop opened at the pass's card";
+    Buy("premium_pass.season-1");
+    TakeDialog();
+    EXPECT_TRUE(BattlePassManager::Instance().HasPremiumPass());
+    Tap("UIShop/closeButton");
+    Advance(0.5);
+    Tap("passButton");
+    Advance(0.5);
+    ASSERT_TRUE(WindowShown());
+    EXPECT_FALSE(IsShown("passBuyPremium"));
+    EXPECT_TRUE(IsShown("passBadge"));
+
+    Tap("passClaim-premium-1");  // the wizard's hat
+    Advance(0.5);
+    EXPECT_TRUE(OwnedSkins::IsPurchased("Hat_Wizard_001"));
+    EXPECT_TRUE(IsShown("SkinApplyView/claimButton"));
+    Tap("SkinApplyView/claimButton");
+    Advance(0.3);
+    Tap("passClaim-premium-2");
+    Advance(0.3);
+    EXPECT_EQ(Gems(), 15);
+    EXPECT_FALSE(IsShown("passBadge"));
+    RestartApplication();
+    EXPECT_TRUE(BattlePassManager::Instance().HasPremiumPass());
+    EXPECT_EQ(BattlePassManager::Instance().GetRewardStatus("premium-1"), RewardStatus::Received);
+}
+
+TEST_F(BattlePassWindowTest, ANewSeasonStartsAfresh) {
+    ChangeSeason("\"season-1\"", "\"season-2\"");
+    BootWith(R"({"battlePassID":"season-1","currentXP":2000,"hasPremiumPass":true,"claimedRewardIDs":["free-1"]})");
+    ASSERT_TRUE(WindowShown()) << "the new season's first reward waits";
+    EXPECT_EQ(TextOf("passCurrentLevelXP"), "0 / 100");
+    EXPECT_TRUE(IsShown("passClaim-free-1"));
+    EXPECT_TRUE(IsShown("passBuyPremium"));
+    EXPECT_EQ(TextOf("seasonLevel"), "1");
+}
+
+TEST_F(BattlePassWindowTest, AnEndedSeasonOpensOnlyFromItsButtonAndSellsNoPremium) {
+    ChangeSeason("\"EndDate\": \"2028-12-31\"", "\"EndDate\": \"2001-01-01\"");
+    BootWith(R"({"battlePassID":"season-1","currentXP":400,"hasPremiumPass":false,"claimedRewardIDs":[]})");
+    EXPECT_FALSE(WindowShown()) << "an ended season does not open by itself";
+    EXPECT_FALSE(IsShown("seasonInfo"));
+    Tap("passButton");
+    Advance(0.5);
+    ASSERT_TRUE(WindowShown());
+    EXPECT_FALSE(IsShown("passBuyPremium")) << "the shop no longer sells it";
+    EXPECT_EQ(TextOf("passEndSeason"), "Ends in 0 d 0 h");
+}
+
+}  // namespace
+}  // namespace zovu::client
