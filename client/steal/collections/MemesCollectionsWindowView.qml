@@ -10,21 +10,11 @@ WindowFrame {
     bodyHeight: 560
     onCloseClicked: view.OnCloseRequested()
 
-    Row {
+    TabRow {
         id: tabs
-        spacing: 10
-
-        Repeater {
-            model: view.Tabs
-
-            Button {
-                objectName: "tab" + index
-                height: 54
-                color: index === view.TabIndex ? Theme.yellow : Theme.well
-                text: cell.Title
-                onClicked: view.OnTabRequested(index)
-            }
-        }
+        model: view.Tabs
+        current: view.TabIndex
+        onPicked: index => view.OnTabRequested(index)
     }
 
     ProgressBar {
