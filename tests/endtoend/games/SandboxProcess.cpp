@@ -1,6 +1,7 @@
 #include "tests/endtoend/games/SandboxProcess.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -44,6 +45,28 @@ void SandboxProcess::SetCrystals(const QString& account, double crystals) const 
     sandbox::Database database(folder_.filePath("sandbox.db").toStdString());
     database.Run("UPDATE reward_users SET crystals = ? WHERE account = ?",
                  {static_cast<std::int64_t>(crystals * 1'000'000), account.toStdString()});
+}
+
+void SandboxProcess::AddAdsToday(const QString& account, int count) const {
+    sandbox::Database database(folder_.filePath("sandbox.db").toStdString());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int ad = 0; ad < count; ++ad) {
+        database.Run(
+            "INSERT INTO ad_reports (user, at, day, ad_type, crystals, is_macros) "
+            "SELECT id, ?, ?, 'Rewarded', 0, 0 FROM reward_users WHERE account = ?",
+            {static_cast<std::int64_t>(now.toSecsSinceEpoch()), now.date().toString(Qt::ISODate).toStdString(),
+             account.toStdString()});
+    }
+}
+
+std::vector<bool> SandboxProcess::MacrosFlags(const QString& account) const {
+    sandbox::Database database(folder_.filePath("sandbox.db").toStdString());
+    std::vector<bool> flags;
+    for (const auto& row : database.Run("SELECT r.is_macros FROM ad_reports r JOIN reward_users u ON u.id = r.user "
+                                        "WHERE u.account = ? ORDER BY r.rowid",
+                                        {account.toStdString()}))
+        flags.push_back(row[0] == "1");
+    return flags;
 }
 
 int SandboxProcess::Post(const QString& path, const QByteArray& body) const {

@@ -28,6 +28,11 @@ public:
     /// Sets a registered player's crystals in the database, as a long history of ads would.
     void SetCrystals(const QString& account, double crystals) const;
 
+    /// Adds today's ad reports that earned nothing, as a day of watching would, up to a day's limit.
+    void AddAdsToday(const QString& account, int count) const;
+    /// For each ad report of the account, oldest first, whether it came from the hidden ad-watching window.
+    std::vector<bool> MacrosFlags(const QString& account) const;
+
     /// Sends what a browser sends, trusting only this sandbox's certificate; gives the HTTP status.
     int Post(const QString& path, const QByteArray& body) const;
 
