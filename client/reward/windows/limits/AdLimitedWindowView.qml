@@ -7,7 +7,7 @@ RewardWindowFrame {
     title: term("AdLimited.Title")
     icon: "clock"
     bodyWidth: 820
-    bodyHeight: view.IsDescriptionWithGamesShown ? 470 : 330
+    bodyHeight: view.IsDescriptionWithGamesShown ? 450 : 330
 
     Well {
         id: descriptionPanel
@@ -34,12 +34,12 @@ RewardWindowFrame {
 
         Well {
             width: parent.width
-            height: 250
+            height: 264
 
             ScrollArea {
                 id: games
                 objectName: "gameItemsContainer"
-                anchors { fill: parent; margins: Theme.margin }
+                anchors { fill: parent; margins: 12 }
                 horizontal: true
 
                 Row {
@@ -55,7 +55,7 @@ RewardWindowFrame {
                             required property int index
                             objectName: "gameItem" + index
                             width: 200
-                            height: 226
+                            height: games.height
 
                             Column {
                                 anchors { fill: parent; margins: 10 }

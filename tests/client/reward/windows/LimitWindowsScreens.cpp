@@ -8,6 +8,7 @@
 #include "client/reward/windows/macros/MacrosWindowController.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/storage/Content.h"
+#include "tests/client/reward/windows/FakeAdProvider.h"
 #include "tests/client/support/GameTest.h"
 
 namespace zovu::client::reward::windows {
@@ -71,19 +72,21 @@ TEST_F(LimitWindowsScreens, LimitWindows) {
 
 TEST_F(LimitWindowsScreens, HiddenWindowPanels) {
     Boot();
-    auto& macros = Find<MacrosWindowController>();
-    macros.ShowAsync();
-    Advance(1);
-    MacrosWindowView& view = *macros.view();
-    // The game's own ad source refreshes the panels every second; each picture is taken at once.
-    view.ShowReady();
-    Screenshot("limits-hidden-ready");
-    view.ShowNotReady();
-    Screenshot("limits-hidden-not-ready");
-    view.ShowBlocked();
-    Screenshot("limits-hidden-blocked");
-    view.ShowTimer(42.5f);
-    Screenshot("limits-hidden-timer");
+    FakeAdProvider ads;
+    AdProviderLocator::SetInstance(&ads);
+    Find<MacrosWindowController>().ShowAsync();
+    const auto shoot = [&](const QString& name) {
+        Advance(1.1);
+        Screenshot("limits-hidden-" + name);
+    };
+    shoot("ready");
+    ads.isReadyInterstitial = ads.isReadyRewarded = false;
+    shoot("not-ready");
+    ads.cooldown = 42.5f;
+    shoot("timer");
+    ads.canEarnMore = false;
+    shoot("blocked");
+    AdProviderLocator::SetIsMacrosEnabled(false);
 }
 
 }  // namespace

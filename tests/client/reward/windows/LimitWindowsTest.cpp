@@ -22,6 +22,7 @@
 #include "platform/engine/core/Random.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/text/Localization.h"
+#include "tests/client/reward/windows/FakeAdProvider.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/services/FakeAnalytics.h"
 #include "tests/support/services/FakeDevice.h"
@@ -35,28 +36,6 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
-
-/// An ad source whose state the test sets.
-class FakeAdProvider final : public IAdProvider {
-public:
-    ~FakeAdProvider() override {
-        if (AdProviderLocator::Instance() == this) AdProviderLocator::SetInstance(nullptr);
-    }
-    bool CanEarnMore() const override { return canEarnMore; }
-    bool IsClickBlocked() const override { return isClickBlocked; }
-    bool IsReadyInterstitial() const override { return isReadyInterstitial; }
-    bool IsReadyRewarded() const override { return isReadyRewarded; }
-    float InterstitialCooldownRemaining() const override { return cooldown; }
-    void ShowInterstitial() override { shown.push_back("interstitial"); }
-    void ShowRewarded(const QString& placement) override { shown.push_back("rewarded " + placement); }
-
-    bool canEarnMore = true;
-    bool isClickBlocked = false;
-    bool isReadyInterstitial = true;
-    bool isReadyRewarded = true;
-    float cooldown = 0;
-    std::vector<QString> shown;
-};
 
 QString Png() {
     QByteArray png;
