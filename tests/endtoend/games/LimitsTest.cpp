@@ -1,5 +1,6 @@
 #include <QDir>
 #include <cmath>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -19,17 +20,28 @@ constexpr double kBlockRatio = 0.4;
 /// game against the real sandbox.
 class LimitsTest : public RewardTest {
 protected:
+    /// The advice after the first sign-in was given on an earlier day.
+    LimitsTest() { device_.SavedData().SetInt("RegisterAdviceWindowShown", 1); }
+
     /// Into the folder that ZOVU_SHOTS names, if any.
     void Shoot(const QString& name) {
         const QString folder = qEnvironmentVariable("ZOVU_SHOTS");
         if (folder.isEmpty()) return;
         QDir().mkpath(folder);
+        // Once the window has popped in.
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
         device_.Ask("screenshot", {folder + "/" + name + ".png"});
     }
 
     void WatchUntilShown(const QString& kind, bool click, const QString& item) {
         for (int ad = 0; ad < 8 && !device_.IsShown(item); ++ad) Watch(kind, click);
         device_.AwaitShown(item);
+    }
+
+    /// Taps the window's button, and waits until the window has gone.
+    void CloseWith(const QString& window, const QString& button) {
+        device_.Tap(window + "/" + button);
+        device_.Await(window + " closing", [&] { return !device_.IsShown(window + "/" + button); });
     }
 
     void OpenHiddenWindow() {
@@ -65,7 +77,7 @@ TEST_F(LimitsTest, ClicksOnTheAdsWarnAndThenBlockWithTheSandboxsPercentagesAlsoO
     EXPECT_THAT(device_.TextOf("AdClickWarningWindowView/descriptionText").toStdString(),
                 testing::AllOf(HasSubstr("20%"), HasSubstr("40%")));
     Shoot("e2e-click-warning");
-    device_.Tap("AdClickWarningWindowView/okButton");
+    CloseWith("AdClickWarningWindowView", "okButton");
 
     device_.Tap("MenuManager/offlineButton");
     device_.Tap("CourseBasics/newGameButton");
@@ -79,7 +91,7 @@ TEST_F(LimitsTest, ClicksOnTheAdsWarnAndThenBlockWithTheSandboxsPercentagesAlsoO
                 testing::AllOf(HasSubstr(percent.toStdString()), HasSubstr("40%")));
     EXPECT_TRUE(device_.Ask("isPlaying").toBool());
     Shoot("e2e-click-block-over-a-match");
-    device_.Tap("AdClickBlockWindowView/okButton");
+    CloseWith("AdClickBlockWindowView", "okButton");
     device_.AwaitMatch();
     device_.Quit();
 }
@@ -96,8 +108,7 @@ TEST_F(LimitsTest, TheHiddenWindowMarksOnlyItsOwnAdsAndComesBackAfterAKill) {
     device_.Tap("closeButton");
     device_.Await("the marked report", [&] { return sandbox_.MacrosFlags("sam").size() == 1; });
 
-    device_.Tap("MacrosWindowView/closeButton");
-    device_.Await("the close", [&] { return !device_.IsShown("MacrosWindowView/showInterstitialButton"); });
+    CloseWith("MacrosWindowView", "closeButton");
     Watch("rewarded", false);
     device_.Await("the plain report", [&] { return sandbox_.MacrosFlags("sam").size() == 2; });
     EXPECT_THAT(sandbox_.MacrosFlags("sam"), ElementsAre(true, false));
@@ -108,8 +119,7 @@ TEST_F(LimitsTest, TheHiddenWindowMarksOnlyItsOwnAdsAndComesBackAfterAKill) {
     EXPECT_EQ(device_.SavedData().GetInt("Macros_IsAutoShowWindow"), 1);
     StartSignedIn();
     device_.AwaitShown("MacrosWindowView/showInterstitialButton");
-    device_.Tap("MacrosWindowView/closeButton");
-    device_.Await("the close", [&] { return !device_.IsShown("MacrosWindowView/showInterstitialButton"); });
+    CloseWith("MacrosWindowView", "closeButton");
     device_.Kill();
     EXPECT_EQ(device_.SavedData().GetInt("Macros_IsAutoShowWindow"), 0);
     StartSignedIn();
