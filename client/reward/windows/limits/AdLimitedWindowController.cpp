@@ -14,7 +14,8 @@ using namespace engine;
 AdLimitedWindowView::~AdLimitedWindowView() = default;
 
 void AdLimitedWindowView::Initialize(const std::vector<GameInfo>& games) {
-    items_.clear();
+    // The old items go only after the row has let go of them.
+    const auto old = std::exchange(items_, {});
     for (const GameInfo& game : games) items_.push_back(std::make_unique<GameItemView>(game, storePageUrl));
     if (items_.empty()) Log::Warning("[AdLimitedWindowView] No games available to display.");
     SetIsDescriptionShown(items_.empty());
