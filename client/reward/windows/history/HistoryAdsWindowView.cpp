@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include "platform/engine/text/Localization.h"
+
 namespace zovu::client::reward::windows {
 
 using namespace engine;
@@ -9,6 +11,12 @@ using namespace engine;
 void HistoryAdsWindowView::Wake() {
     BaseWindowView::Wake();
     Tabs().Assign({{Term("History.UserTab")}, {Term("History.ReferralsTab")}});
+    connect(&Localization::Instance(), &Localization::LanguageChanged, this, [this] {
+        QString failure;
+        for (const HistoryTabType tab : {HistoryTabType::User, HistoryTabType::Referrals}) {
+            if (const auto shown = shown_[Index(tab)]) UpdateHistoryData(tab, *shown, failure);
+        }
+    });
 }
 
 void HistoryAdsWindowView::SwitchTab(HistoryTabType tab) {
@@ -68,6 +76,7 @@ bool HistoryAdsWindowView::UpdateHistoryData(HistoryTabType tab, const AdHistory
         }
         rows.emplace_back().Setup(shown, day.adsCount, day.crystalsCount);
     }
+    shown_[Index(tab)] = history;
     const bool user = tab == HistoryTabType::User;
     (user ? UserDays() : ReferralsDays()).Assign(rows);
     const Term ads = Term("History.TotalAds").With("AMOUNT", history.totalAdsCount);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "client/reward/backend/BackendRecords.h"
 #include "client/reward/windows/BaseWindowView.h"
@@ -86,6 +87,8 @@ private:
     void ShowPanelOfCurrentTab();
 
     std::array<Panel, 2> panels_;
+    /// What each tab shows, written again in a new language.
+    std::array<std::optional<AdHistory>, 2> shown_;
 };
 
 }  // namespace zovu::client::reward::windows

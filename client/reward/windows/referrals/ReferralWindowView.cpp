@@ -16,6 +16,13 @@ const QString kDeletedNickname = "[deleted]";
 
 }  // namespace
 
+void ReferralWindowView::Wake() {
+    BaseWindowView::Wake();
+    connect(&Localization::Instance(), &Localization::LanguageChanged, this, [this] {
+        if (const auto shown = shown_) UpdateReferralData(*shown);
+    });
+}
+
 void ReferralWindowView::ShowLoading() {
     SetState(0);
     SetErrorTerm({});
@@ -36,6 +43,7 @@ QString ReferralWindowView::FormatDoubleValue(double value) {
 }
 
 void ReferralWindowView::UpdateReferralData(const ReferralData& data) {
+    shown_ = data;
     SetTotalReferrals(Term("Referrals.Total").With("AMOUNT", data.totalReferrals));
     SetTotalEarnings(Term("Referrals.Earnings").With("AMOUNT", FormatDoubleValue(data.totalEarnings)));
     SetReferralCode(data.referralCode);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "client/reward/backend/BackendRecords.h"
 #include "client/reward/windows/BaseWindowView.h"
 #include "client/reward/windows/history/ErrorTerms.h"
@@ -61,6 +63,13 @@ public:
 
 signals:
     void OnRetry();
+
+protected:
+    void Wake() override;
+
+private:
+    /// What the window shows, written again in a new language.
+    std::optional<ReferralData> shown_;
 };
 
 }  // namespace zovu::client::reward::windows

@@ -10,7 +10,7 @@ RewardWindowFrame {
     title: term("Referrals.Title")
     icon: "friends"
     bodyWidth: 1040
-    bodyHeight: 580
+    bodyHeight: 520
 
     // A value that the player may copy: its name, the value on a well, and a copy button.
     component CopyRow: Row {

@@ -83,6 +83,9 @@ TEST_F(HistoryAdsWindowTest, TotalsKeepTwoDecimalsFromOneOnAndDaysTrimThemInTheC
     EXPECT_EQ(HistoryAdsWindowView::FormatCrystalsValue(0.05f), "0,05");
     Open();
     EXPECT_EQ(View().UserDays().At(0).Crystals.Text(), "+12,5 ");
+    Localization::Instance().SetLanguage("en");
+    EXPECT_EQ(View().UserDays().At(0).Crystals.Text(), "+12.5 ") << "an open window follows the language";
+    EXPECT_EQ(View().UserCrystalsTotal().Text(), "Earned: 19.60 ");
 }
 
 TEST_F(HistoryAdsWindowTest, ALoadedTabShowsAgainWithoutARequestAndRetryAsksAgain) {

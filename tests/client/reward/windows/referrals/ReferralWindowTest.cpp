@@ -75,6 +75,8 @@ TEST_F(ReferralWindowTest, ShowsTheTotalsTheCodeTheStoreLinkAndThePlayersInvited
     EXPECT_EQ(shell_.ShareTitle, "Share via");
 
     Localization::Instance().SetLanguage("ru");
+    Step();
+    EXPECT_EQ(TextOf("ReferralWindowView/totalEarnings"), "Получено: 12,5 ") << "numbers follow the language";
     Tap("ReferralWindowView/shareButton");
     EXPECT_EQ(shell_.ShareTitle, "Поделиться через");
     EXPECT_EQ(shell_.Shared[1].first, "Присоединяйся ко мне в Zovu");
