@@ -1,3 +1,5 @@
+#include <QQuickItem>
+
 #include "client/reward/backend/AuthManager.h"
 #include "client/reward/windows/NoticeWindows.h"
 #include "client/reward/windows/RegisterWindowController.h"
@@ -86,6 +88,9 @@ TEST_F(ReferralWindowsScreens, ReferralsAndErrors) {
 TEST_F(ReferralWindowsScreens, HelpWithLinks) {
     Find<HelpWindowController>().ShowAsync();
     Screenshot("rewards-help-links");
+    QQuickItem& scroll = Item("HelpWindowView/helpScroll");
+    scroll.setProperty("contentY", scroll.property("contentHeight").toDouble() - scroll.height());
+    Screenshot("rewards-help-links-end");
 }
 
 }  // namespace

@@ -45,6 +45,19 @@ protected:
         return *engine::FindComponent<Controller>(engine::Inactive::Include);
     }
 
+    /// Opens the window of that controller, and lets its answers come.
+    template <class Controller>
+    void OpenWindow() {
+        Find<Controller>().ShowAsync();
+        Advance(1);
+    }
+
+    template <class Controller>
+    void CloseWindow() {
+        Find<Controller>().view()->Close();
+        Advance(1);
+    }
+
     int RequestsTo(const QString& path) const {
         return static_cast<int>(std::ranges::count_if(
             http_.Requests, [&](const engine::HttpRequest& request) { return request.Url.contains(path); }));

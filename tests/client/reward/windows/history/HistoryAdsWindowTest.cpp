@@ -32,15 +32,8 @@ protected:
     HistoryAdsWindowController& Controller() { return Find<HistoryAdsWindowController>(); }
     HistoryAdsWindowView& View() { return *Controller().view(); }
 
-    void Open() {
-        Controller().ShowAsync();
-        Advance(1);
-    }
-
-    void Close() {
-        View().Close();
-        Advance(1);
-    }
+    void Open() { OpenWindow<HistoryAdsWindowController>(); }
+    void Close() { CloseWindow<HistoryAdsWindowController>(); }
 
     static QStringList Rows(const CellList<HistoryItemView>& days) {
         QStringList rows;

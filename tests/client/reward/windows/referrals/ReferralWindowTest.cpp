@@ -36,15 +36,8 @@ protected:
     ReferralWindowController& Controller() { return Find<ReferralWindowController>(); }
     ReferralWindowView& View() { return *Controller().view(); }
 
-    void Open() {
-        Controller().ShowAsync();
-        Advance(1);
-    }
-
-    void Close() {
-        View().Close();
-        Advance(1);
-    }
+    void Open() { OpenWindow<ReferralWindowController>(); }
+    void Close() { CloseWindow<ReferralWindowController>(); }
 };
 
 TEST_F(ReferralWindowTest, ShowsTheTotalsTheCodeTheStoreLinkAndThePlayersInvited) {
