@@ -56,6 +56,12 @@ protected:
         device.Tap("HistoryAdsWindowView/tab" + QString::number(tab));
     }
 
+    /// Under scripts/screenshots, the device's screen as it is now.
+    static void Shot(GameProcess& device, const QString& name) {
+        const QString folder = qEnvironmentVariable("ZOVU_SCREENSHOTS");
+        if (!folder.isEmpty()) device.Ask("screenshot", {folder + "/endtoend-" + name + ".png"});
+    }
+
     /// Until the item reads exactly that, icons aside; a failure says what it read last.
     static void AwaitText(GameProcess& device, const QString& item, const QString& expected) {
         QString last;
@@ -106,6 +112,7 @@ TEST_F(ReferralTest, AnInvitedFriendIsListedAndBothHistoriesShowWhatTheFriendsAd
 
     alex_.Tap("referralButton");
     AwaitText(alex_, "ReferralWindowView/inviterText", "You were invited by sam_plays");
+    Shot(alex_, "referrals-friend");
     Close(alex_, "ReferralWindowView");
     for (int ad = 1; ad <= 2; ++ad) {
         // Interstitials wait out a cooldown between them.
@@ -121,6 +128,7 @@ TEST_F(ReferralTest, AnInvitedFriendIsListedAndBothHistoriesShowWhatTheFriendsAd
     sam_.Tap("referralButton");
     sam_.Await("the friend", [&] { return sam_.TextOf("ReferralWindowView/referralsList").contains("alex"); });
     EXPECT_EQ(sam_.TextOf("ReferralWindowView/totalReferrals"), "Friends invited: 1");
+    Shot(sam_, "referrals-inviter");
     Close(sam_, "ReferralWindowView");
 
     const Json alexDays = backend_.Call("GET", "/api/ads/history/user", {}, backend_.SessionOf("alex"))["days"];
@@ -132,8 +140,10 @@ TEST_F(ReferralTest, AnInvitedFriendIsListedAndBothHistoriesShowWhatTheFriendsAd
 
     OpenHistoryTab(alex_, 0);
     AwaitText(alex_, "HistoryAdsWindowView/userDays", DayAsShown(alexDays[0]));
+    Shot(alex_, "history-friend");
     OpenHistoryTab(sam_, 1);
     AwaitText(sam_, "HistoryAdsWindowView/referralsDays", DayAsShown(samDays[0]));
+    Shot(sam_, "history-inviter-referrals");
     EXPECT_GT(samDays[0].value("crystalsCount", 0.0), 0) << "the sandbox credits the inviter";
 
     sam_.Quit();
