@@ -52,7 +52,7 @@ TEST(MarkupTest, NestsStylesAndKeepsWhatIsNoTag) {
     EXPECT_EQ(StripMarkup("</color>1 < 2 <x> <size=%><color=><>"), "1 < 2 <x> <size=%><color=><>");
 }
 
-TEST(MarkupTest, LinksCoverTheirTextAndNeverComeFromEscapedText) {
+TEST_F(LocalizationTest, LinksCoverTheirTextAndNeverComeFromAPlayersText) {
     const std::vector<TextSpan> spans = ParseMarkup("a<link=chat>b<link=x>c</link>d</link>e<link=>f</link>");
     std::vector<std::pair<QString, QString>> links;
     for (const TextSpan& span : spans) links.emplace_back(span.Text, span.Link);
