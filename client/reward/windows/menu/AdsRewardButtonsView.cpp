@@ -3,6 +3,8 @@
 #include "client/reward/backend/AuthManager.h"
 #include "client/reward/windows/AuthGoogleWindowController.h"
 #include "client/reward/windows/NoticeWindows.h"
+#include "client/reward/windows/history/HistoryAdsWindowController.h"
+#include "client/reward/windows/referrals/ReferralWindowController.h"
 #include "platform/engine/scene/World.h"
 
 namespace zovu::client::reward::windows {
@@ -12,8 +14,12 @@ using namespace engine;
 void AdsRewardButtonsView::OnStart() {
     login_ = FindComponent<AuthGoogleWindowController>(Inactive::Include);
     help_ = FindComponent<HelpWindowController>(Inactive::Include);
-    // Referrals, history, withdrawal and leaderboards join the column with their windows.
+    referral_ = FindComponent<ReferralWindowController>(Inactive::Include);
+    history_ = FindComponent<HistoryAdsWindowController>(Inactive::Include);
+    // Withdrawal and leaderboards join the column with their windows.
     QStringList extra;
+    if (referral_) extra << "referral";
+    if (history_) extra << "history";
     if (help_) extra << "help";
     SetExtraButtons(extra);
 }
@@ -40,6 +46,8 @@ void AdsRewardButtonsView::ShowSignedIn() {
 BaseWindowController* AdsRewardButtonsView::ControllerOf(const QString& button) const {
     if (button == "login") return login_;
     if (button == "help") return help_;
+    if (button == "referral") return referral_;
+    if (button == "history") return history_;
     return nullptr;
 }
 

@@ -30,6 +30,8 @@ private:
 
     QPointer<BaseWindowController> login_;
     QPointer<BaseWindowController> help_;
+    QPointer<BaseWindowController> referral_;
+    QPointer<BaseWindowController> history_;
     QMetaObject::Connection authSuccess_;
 };
 
