@@ -7,6 +7,7 @@
 #include "client/reward/windows/ReferrerManager.h"
 #include "client/reward/windows/RegisterWindowController.h"
 #include "client/reward/windows/WindowManager.h"
+#include "client/reward/windows/leaderboards/RegisterLeaderboards.h"
 #include "client/reward/windows/menu/AdsRewardButtonsView.h"
 #include "client/reward/windows/menu/AdsRewardCrystalsView.h"
 #include "client/reward/windows/menu/AdsRewardSettingsView.h"
@@ -50,6 +51,7 @@ void RegisterRewardWindows() {
     ZOVU_REGISTER_COMPONENT(AdsRewardButtonsView);
     ZOVU_REGISTER_COMPONENT(AdsRewardCrystalsView);
     ZOVU_REGISTER_COMPONENT(AdsRewardSettingsView);
+    RegisterLeaderboardWindows();
 }
 
 void CreateRewardWindows() {

@@ -3,6 +3,7 @@
 #include "client/reward/backend/AuthManager.h"
 #include "client/reward/windows/AuthGoogleWindowController.h"
 #include "client/reward/windows/NoticeWindows.h"
+#include "client/reward/windows/leaderboards/LeaderboardsWindowController.h"
 #include "platform/engine/scene/World.h"
 
 namespace zovu::client::reward::windows {
@@ -12,9 +13,11 @@ using namespace engine;
 void AdsRewardButtonsView::OnStart() {
     login_ = FindComponent<AuthGoogleWindowController>(Inactive::Include);
     help_ = FindComponent<HelpWindowController>(Inactive::Include);
-    // Referrals, history, withdrawal and leaderboards join the column with their windows.
+    leaderboards_ = FindComponent<LeaderboardsWindowController>(Inactive::Include);
+    // Referrals, history and withdrawal join the column with their windows.
     QStringList extra;
     if (help_) extra << "help";
+    if (leaderboards_) extra << "leaderboards";
     SetExtraButtons(extra);
 }
 
@@ -40,6 +43,7 @@ void AdsRewardButtonsView::ShowSignedIn() {
 BaseWindowController* AdsRewardButtonsView::ControllerOf(const QString& button) const {
     if (button == "login") return login_;
     if (button == "help") return help_;
+    if (button == "leaderboards") return leaderboards_;
     return nullptr;
 }
 

@@ -30,6 +30,7 @@ private:
 
     QPointer<BaseWindowController> login_;
     QPointer<BaseWindowController> help_;
+    QPointer<BaseWindowController> leaderboards_;
     QMetaObject::Connection authSuccess_;
 };
 
