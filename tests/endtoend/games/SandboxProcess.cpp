@@ -1,6 +1,8 @@
 #include "tests/endtoend/games/SandboxProcess.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -15,7 +17,9 @@ namespace zovu::client {
 
 void SandboxProcess::Start() {
     process_.setProcessChannelMode(QProcess::SeparateChannels);
-    process_.start(QCoreApplication::applicationDirPath() + "/zovu-sandbox", {"--port", "0", "--data", folder_.path()});
+    QStringList options = {"--port", "0", "--data", folder_.path()};
+    if (testControl_) options << "--test-control";
+    process_.start(QCoreApplication::applicationDirPath() + "/zovu-sandbox", options);
     // It says where it listens in the log, after the certificate and the database are ready.
     const QRegularExpression listening(R"(Listening on (https://127\.0\.0\.1:\d+))");
     QByteArray log;
@@ -44,6 +48,51 @@ void SandboxProcess::SetCrystals(const QString& account, double crystals) const 
     sandbox::Database database(folder_.filePath("sandbox.db").toStdString());
     database.Run("UPDATE reward_users SET crystals = ? WHERE account = ?",
                  {static_cast<std::int64_t>(crystals * 1'000'000), account.toStdString()});
+}
+
+namespace {
+
+/// The test control's answer; throws on a refusal, with the sandbox's reason.
+QJsonObject Control(const SandboxProcess& sandbox, const QString& path, const QJsonObject& body) {
+    QNetworkAccessManager network;
+    QNetworkRequest request(sandbox.Url() + path);
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setCaCertificates(QSslCertificate::fromPath(sandbox.CertificatePath()));
+    request.setSslConfiguration(ssl);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    QNetworkReply* reply = body.isEmpty() ? network.get(request)
+                                          : network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    relay::Await([reply] { return reply->isFinished(); });
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray answer = reply->readAll();
+    reply->deleteLater();
+    if (status != 200)
+        throw std::runtime_error("The sandbox refused " + path.toStdString() + ": " + answer.toStdString());
+    return QJsonDocument::fromJson(answer).object();
+}
+
+QDateTime TimeOf(const QJsonObject& answer) {
+    return QDateTime::fromString(answer["now"].toString(), Qt::ISODateWithMs);
+}
+
+}  // namespace
+
+QDateTime SandboxProcess::MoveClock(qint64 seconds) const {
+    return TimeOf(Control(*this, "/test/clock", {{"advanceSeconds", seconds}}));
+}
+
+QDateTime SandboxProcess::Now() const {
+    return TimeOf(Control(*this, "/test/clock", {}));
+}
+
+QString SandboxProcess::AddPlayer(const QString& nickname, double crystals, const QString& referral) const {
+    QJsonObject body{{"nickname", nickname}, {"crystals", crystals}};
+    if (!referral.isEmpty()) body["referral"] = referral;
+    return Control(*this, "/test/reward/players", body)["referralCode"].toString();
+}
+
+void SandboxProcess::AddEarnings(const QString& account, double crystals) const {
+    Control(*this, "/test/reward/earnings", {{"account", account}, {"crystals", crystals}});
 }
 
 int SandboxProcess::Post(const QString& path, const QByteArray& body) const {

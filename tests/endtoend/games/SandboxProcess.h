@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <string>
@@ -13,6 +14,9 @@ class SandboxProcess {
 public:
     /// Throws if the sandbox does not come up.
     SandboxProcess() { Start(); }
+    /// With the test control open: a clock that `MoveClock` moves on, and players that `AddPlayer` adds.
+    struct WithTestControl {};
+    explicit SandboxProcess(WithTestControl) : testControl_(true) { Start(); }
     ~SandboxProcess() { Stop(); }
 
     /// On another free port each time.
@@ -28,6 +32,15 @@ public:
     /// Sets a registered player's crystals in the database, as a long history of ads would.
     void SetCrystals(const QString& account, double crystals) const;
 
+    /// Moves the sandbox's clock on; gives the new time. Only with the test control.
+    QDateTime MoveClock(qint64 seconds) const;
+    QDateTime Now() const;
+    /// A player of the rankings who earned that much now, invited by the owner of `referral` if given; gives its
+    /// referral code.
+    QString AddPlayer(const QString& nickname, double crystals, const QString& referral = {}) const;
+    /// What a registered player earned now, as from one ad.
+    void AddEarnings(const QString& account, double crystals) const;
+
     /// Sends what a browser sends, trusting only this sandbox's certificate; gives the HTTP status.
     int Post(const QString& path, const QByteArray& body) const;
 
@@ -39,6 +52,7 @@ private:
     QTemporaryDir folder_;
     QProcess process_;
     QString url_;
+    bool testControl_ = false;
 };
 
 }  // namespace zovu::client
