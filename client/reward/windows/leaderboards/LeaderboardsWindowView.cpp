@@ -1,6 +1,7 @@
 #include "client/reward/windows/leaderboards/LeaderboardsWindowView.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace zovu::client::reward::windows {
 
@@ -79,7 +80,12 @@ void LeaderboardsWindowView::PopulateLeaderboard(LeaderboardTabType tab, const s
         row.Setup(entry);
         cells.push_back(row.Cell());
     }
-    RowsOf(tab).Assign(cells);
+    // A tab filled again from the cache keeps its cells, so its delegates bind nothing anew.
+    CellList<LeaderboardItemCell>& rows = RowsOf(tab);
+    const bool isSame =
+        rows.Count() == static_cast<int>(cells.size()) &&
+        std::ranges::all_of(std::views::iota(0, rows.Count()), [&](int row) { return rows.At(row) == cells[row]; });
+    if (!isSame) rows.Assign(cells);
     if (!entries.empty()) {
         captionsShown_[Index(tab)] =
             std::ranges::any_of(entries, [](const LeaderboardEntry& entry) { return entry.reward.value_or(0) > 0; });
