@@ -1,7 +1,4 @@
-#include <QUrl>
-
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/services/local/LocalSignIn.h"
@@ -27,14 +24,10 @@ protected:
 
     Json Backend(const std::string& method, const std::string& path, const Json& body = {},
                  const std::string& session = {}) const {
-        httplib::SSLClient client("127.0.0.1", QUrl(sandbox_.Url()).port());
-        client.set_ca_cert_path(qUtf8Printable(sandbox_.CertificatePath()));
-        httplib::Headers headers = {{"Client-Version", "1.0.0"}, {"Game-Name", "M"}};
-        if (!session.empty()) headers.emplace("Authorization", "Bearer " + session);
-        const auto answer =
-            method == "GET" ? client.Get(path, headers) : client.Post(path, headers, body.dump(), "application/json");
-        if (!answer || answer->status != 200) throw std::runtime_error("The sandbox refused " + path);
-        return answer->body.empty() ? Json() : Json::parse(answer->body, nullptr, false);
+        int status = 0;
+        Json answer = sandbox_.CallBackend(method, path, body, session, &status);
+        if (status != 200) throw std::runtime_error("The sandbox refused " + path + ": " + answer.dump());
+        return answer;
     }
 
     std::string IdTokenOf(const QString& account) const {

@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QUrl>
+
+#include <httplib.h>
 
 #include "platform/sandbox/Database.h"
 #include "tests/online/RelayProcess.h"
@@ -93,6 +96,19 @@ QString SandboxProcess::AddPlayer(const QString& nickname, double crystals, cons
 
 void SandboxProcess::AddEarnings(const QString& account, double crystals) const {
     Control(*this, "/test/reward/earnings", {{"account", account}, {"crystals", crystals}});
+}
+
+nlohmann::json SandboxProcess::CallBackend(const std::string& method, const std::string& path,
+                                           const nlohmann::json& body, const std::string& session, int* status) const {
+    httplib::SSLClient client("127.0.0.1", QUrl(url_).port());
+    client.set_ca_cert_path(qUtf8Printable(CertificatePath()));
+    httplib::Headers headers = {{"Client-Version", "1.0.0"}, {"Game-Name", "M"}};
+    if (!session.empty()) headers.emplace("Authorization", "Bearer " + session);
+    const auto answer =
+        method == "GET" ? client.Get(path, headers) : client.Post(path, headers, body.dump(), "application/json");
+    if (!answer) throw std::runtime_error("The sandbox did not answer " + path);
+    if (status) *status = answer->status;
+    return answer->body.empty() ? nlohmann::json() : nlohmann::json::parse(answer->body, nullptr, false);
 }
 
 int SandboxProcess::Post(const QString& path, const QByteArray& body) const {

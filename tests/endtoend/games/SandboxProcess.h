@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace zovu::client {
 
 /// The real `zovu-sandbox` on a free loopback port, with data of its own that outlasts a stop. Killed at the latest
@@ -40,6 +42,11 @@ public:
     QString AddPlayer(const QString& nickname, double crystals, const QString& referral = {}) const;
     /// What a registered player earned now, as from one ad.
     void AddEarnings(const QString& account, double crystals) const;
+
+    /// A call of the reward backend as another program makes it, with a session if given; gives the answer's JSON
+    /// (null for none) and its status.
+    nlohmann::json CallBackend(const std::string& method, const std::string& path, const nlohmann::json& body = {},
+                               const std::string& session = {}, int* status = nullptr) const;
 
     /// Sends what a browser sends, trusting only this sandbox's certificate; gives the HTTP status.
     int Post(const QString& path, const QByteArray& body) const;
