@@ -217,14 +217,14 @@ TEST_F(LeaderboardsWindowTest, ThePrizeCheckShowsTheNewestOfEachRankingOnceAndTa
 
     std::vector<QString> shown;
     while (LeaderboardRewardWindowController* prize = ShownPrize()) {
-        shown.push_back(prize->CurrentReward()->id);
+        shown.push_back(prize->Object().Name() + ": " + prize->CurrentReward()->id);
         EXPECT_EQ(prize->view()->RewardAmountText(), QString::number(prize->CurrentReward()->crystalsAwarded));
         EXPECT_EQ(prize->view()->Description().Text(),
                   Term("LeaderboardPrize.Description").With("POSITION", prize->CurrentReward()->position).Text());
         Tap("LeaderboardRewardWindowView/collectButton");
         Advance(1);
     }
-    EXPECT_EQ(shown, (std::vector<QString>{"w-new", "b"}));
+    EXPECT_EQ(shown, (std::vector<QString>{"WeeklyPrizeWindow: w-new", "ReferralsBattlePrizeWindow: b"}));
     EXPECT_EQ(RequestsTo("/api/Leaderboard/referrals-battle"), 1);
     EXPECT_TRUE(View().IsContentShown());
     EXPECT_FALSE(opening.IsDone());
@@ -380,6 +380,16 @@ TEST_F(LeaderboardsWindowTest, ARefillShowsExactlyTheRowsOfTheAnswer) {
               (std::vector<QString>{"player1", "player2", "player3", "player4", "player5"}));
     EXPECT_EQ(View().RowsOf(Tab::ReferralsBattle).At(0).ReferralsText.Text(),
               Term("Leaderboards.Referrals").With("REFERRALS_COUNT", "2").Text());
+    Close();
+
+    // A ranking without prizes hides the caption and every row's chip.
+    QJsonObject unpaid = QJsonDocument::fromJson(Board(5)).object();
+    unpaid["availableRewards"] = QJsonArray{QJsonObject{{"position", 1}, {"crystalsAmount", 0}}};
+    http_.Route("referrals-battle", 200, QJsonDocument(unpaid).toJson());
+    Open();
+    EXPECT_FALSE(View().RewardCaptionsShown()[0].toBool());
+    EXPECT_FALSE(IsShown("LeaderboardsWindowView/rewardCaption"));
+    EXPECT_FALSE(View().RowsOf(Tab::ReferralsBattle).At(0).IsRewardShown);
 }
 
 }  // namespace
