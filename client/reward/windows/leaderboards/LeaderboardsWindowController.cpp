@@ -175,7 +175,9 @@ Task<> LeaderboardsWindowController::CheckForUnviewedRewards(int opening) {
         co_return Log::Error("[LeaderboardsWindowController] Failed to parse unviewed rewards: {}",
                              error.toStdString());
     }
-    if (crystalBalanceSO) {
+    if (!answer->crystalBalance) {
+        Log::Warning("[LeaderboardsWindowController] The unviewed rewards carry no crystal balance");
+    } else if (crystalBalanceSO) {
         crystalBalanceSO->SetCurrentBalance(answer->crystalBalance);
     } else {
         Log::Warning(

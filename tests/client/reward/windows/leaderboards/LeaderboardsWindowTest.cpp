@@ -258,8 +258,10 @@ TEST_F(LeaderboardsWindowTest, AWindowClosedBeforeThePrizeAnswerMarksAndShowsNot
 
 TEST_F(LeaderboardsWindowTest, AFailedPrizeCheckChangesNoBalanceAndGoesOnToTheList) {
     services_->Balance().SetCurrentBalance(5);
-    for (const auto& [status, body] : std::vector<std::pair<int, QByteArray>>{
-             {500, R"({"error":"internal_error"})"}, {200, "<html>"}, {200, R"({"rewards":{"a":1}})"}}) {
+    for (const auto& [status, body] : std::vector<std::pair<int, QByteArray>>{{500, R"({"error":"internal_error"})"},
+                                                                              {200, "<html>"},
+                                                                              {200, R"({"rewards":{"a":1}})"},
+                                                                              {200, R"({"rewards":[]})"}}) {
         http_.Route(kUnviewed, status, body);
         Open();
         EXPECT_EQ(ShownPrize(), nullptr) << body.toStdString();
