@@ -49,10 +49,14 @@ protected:
         return Backend("POST", "/api/auth/google-login", {{"GoogleIdToken", IdTokenOf(account)}}).value("token", "");
     }
 
-    void OpenLeaderboards() {
+    void StartSignedIn() {
         device_.Start();
         device_.AwaitShown("MenuManager");
         device_.Await("the silent sign-in", [&] { return device_.Ask("rewardSignedIn").toBool(); });
+    }
+
+    void OpenLeaderboards() {
+        StartSignedIn();
         device_.Tap("leaderboardsButton");
     }
 
@@ -84,12 +88,16 @@ TEST_F(LeaderboardTest, AWeekThatEndedShowsItsPrizeOnceAndOnlyTheNewerOfTwo) {
     constexpr float kPool = 30;
     device_.SavedData().SetFloat("CrystalBalanceWinnable", kPool);
 
-    OpenLeaderboards();
+    StartSignedIn();
+    device_.Await("the balance after the sign-in", [&] { return device_.Ask("crystals").toDouble() == kBalance; });
+    // Earned on another device meanwhile: only the prizes' answer can bring it.
+    sandbox_.AddEarnings("sam", 7);
+    device_.Tap("leaderboardsButton");
     device_.AwaitShown("LeaderboardRewardWindowView/collectButton");
     EXPECT_EQ(device_.TextOf("LeaderboardRewardWindowView/rewardAmount"), "300");
     EXPECT_EQ(device_.TextOf("LeaderboardRewardWindowView/description"), "You took place 1 and won");
-    EXPECT_NEAR(device_.Ask("crystals").toDouble(), kBalance, 0.01);
-    EXPECT_EQ(device_.TextOf("crystalCounter"), QString::number(kBalance - kPool));
+    EXPECT_NEAR(device_.Ask("crystals").toDouble(), kBalance + 7, 0.01);
+    EXPECT_EQ(device_.TextOf("crystalCounter"), QString::number(kBalance + 7 - kPool));
     device_.Tap("LeaderboardRewardWindowView/collectButton");
     AwaitTab();
     EXPECT_FALSE(device_.IsShown("LeaderboardRewardWindowView/collectButton")) << "the older prize is not shown";
@@ -103,7 +111,7 @@ TEST_F(LeaderboardTest, AWeekThatEndedShowsItsPrizeOnceAndOnlyTheNewerOfTwo) {
 
     const Json unviewed = Backend("GET", "/api/Leaderboard/rewards/unviewed", {}, SessionOf("sam"));
     EXPECT_TRUE(unviewed["rewards"].empty()) << unviewed.dump();
-    EXPECT_NEAR(unviewed.value("crystalBalance", 0.0), kBalance, 0.01);
+    EXPECT_NEAR(unviewed.value("crystalBalance", 0.0), kBalance + 7, 0.01);
 }
 
 TEST_F(LeaderboardTest, TheBattleCountsAReferralAndTheOwnRowStandsBelowTheTopTwenty) {
