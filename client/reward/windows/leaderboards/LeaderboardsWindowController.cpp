@@ -142,6 +142,8 @@ void LeaderboardsWindowController::ResetTabs() {
 }
 
 void LeaderboardsWindowController::OnShowing() {
+    // A second tap on the menu's button finds the window open: its opening goes on as it is.
+    if (isOpen_) return;
     ++opening_;
     isOpen_ = true;
     ResetTabs();

@@ -238,6 +238,21 @@ TEST_F(LeaderboardsWindowTest, ThePrizeCheckShowsTheNewestOfEachRankingOnceAndTa
     EXPECT_EQ(RequestsTo(kMarkViewed), 1);
 }
 
+TEST_F(LeaderboardsWindowTest, ASecondOpeningOfAnOpenWindowChecksThePrizesOnce) {
+    http_.Route(kUnviewed, 200, Prizes({Prize("w", "Weekly", 1, 500, "2030-03-03T00:00:00Z")}, 77));
+    http_.Hold(kUnviewed);
+    Controller().ShowAsync();
+    Controller().ShowAsync();
+    http_.Release();
+    Advance(1);
+    EXPECT_EQ(RequestsTo(kUnviewed), 1);
+    ASSERT_NE(ShownPrize(), nullptr);
+    Tap("LeaderboardRewardWindowView/collectButton");
+    Advance(1);
+    EXPECT_EQ(ShownPrize(), nullptr) << "the prize shows once";
+    EXPECT_EQ(RequestsTo("referrals-battle"), 1);
+}
+
 TEST_F(LeaderboardsWindowTest, AWindowClosedBeforeThePrizeAnswerMarksAndShowsNothing) {
     http_.Route(kUnviewed, 200, Prizes({Prize("w", "Weekly", 1, 500, "2030-03-03T00:00:00Z")}, 77));
     http_.Hold(kUnviewed);
