@@ -9,6 +9,7 @@
 #include "client/reward/windows/WindowManager.h"
 #include "client/reward/windows/history/HistoryAdsWindowController.h"
 #include "client/reward/windows/limits/LimitWindows.h"
+#include "client/reward/windows/leaderboards/RegisterLeaderboards.h"
 #include "client/reward/windows/menu/AdsRewardButtonsView.h"
 #include "client/reward/windows/menu/AdsRewardCrystalsView.h"
 #include "client/reward/windows/menu/AdsRewardSettingsView.h"
@@ -58,6 +59,7 @@ void RegisterRewardWindows() {
     ZOVU_REGISTER_COMPONENT(AdsRewardCrystalsView);
     ZOVU_REGISTER_COMPONENT(AdsRewardSettingsView);
     RegisterLimitWindows();
+    RegisterLeaderboardWindows();
 }
 
 BaseWindowController* FindRewardWindow(const QString& name) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QUrl>
 #include <stdexcept>
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "tests/endtoend/games/SandboxProcess.h"
@@ -19,15 +17,7 @@ public:
 
     nlohmann::json Call(const std::string& method, const std::string& path, const nlohmann::json& body = {},
                         const std::string& session = {}, int* status = nullptr) const {
-        httplib::SSLClient client("127.0.0.1", QUrl(sandbox_.Url()).port());
-        client.set_ca_cert_path(qUtf8Printable(sandbox_.CertificatePath()));
-        httplib::Headers headers = {{"Client-Version", "1.0.0"}, {"Game-Name", "M"}};
-        if (!session.empty()) headers.emplace("Authorization", "Bearer " + session);
-        const auto answer =
-            method == "GET" ? client.Get(path, headers) : client.Post(path, headers, body.dump(), "application/json");
-        if (!answer) throw std::runtime_error("The sandbox did not answer " + path);
-        if (status) *status = answer->status;
-        return answer->body.empty() ? nlohmann::json() : nlohmann::json::parse(answer->body, nullptr, false);
+        return sandbox_.CallBackend(method, path, body, session, status);
     }
 
     std::string IdToken(const QString& account) const {

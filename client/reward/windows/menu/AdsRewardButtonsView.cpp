@@ -5,6 +5,7 @@
 #include "client/reward/windows/NoticeWindows.h"
 #include "client/reward/windows/history/HistoryAdsWindowController.h"
 #include "client/reward/windows/referrals/ReferralWindowController.h"
+#include "client/reward/windows/leaderboards/LeaderboardsWindowController.h"
 #include "platform/engine/scene/World.h"
 
 namespace zovu::client::reward::windows {
@@ -16,11 +17,13 @@ void AdsRewardButtonsView::OnStart() {
     help_ = FindComponent<HelpWindowController>(Inactive::Include);
     referral_ = FindComponent<ReferralWindowController>(Inactive::Include);
     history_ = FindComponent<HistoryAdsWindowController>(Inactive::Include);
-    // Withdrawal and leaderboards join the column with their windows.
+    leaderboards_ = FindComponent<LeaderboardsWindowController>(Inactive::Include);
+    // Withdrawal joins the column with its window.
     QStringList extra;
     if (referral_) extra << "referral";
     if (history_) extra << "history";
     if (help_) extra << "help";
+    if (leaderboards_) extra << "leaderboards";
     SetExtraButtons(extra);
 }
 
@@ -48,6 +51,7 @@ BaseWindowController* AdsRewardButtonsView::ControllerOf(const QString& button) 
     if (button == "help") return help_;
     if (button == "referral") return referral_;
     if (button == "history") return history_;
+    if (button == "leaderboards") return leaderboards_;
     return nullptr;
 }
 

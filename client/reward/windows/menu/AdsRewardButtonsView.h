@@ -32,6 +32,7 @@ private:
     QPointer<BaseWindowController> help_;
     QPointer<BaseWindowController> referral_;
     QPointer<BaseWindowController> history_;
+    QPointer<BaseWindowController> leaderboards_;
     QMetaObject::Connection authSuccess_;
 };
 
