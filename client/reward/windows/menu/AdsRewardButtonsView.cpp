@@ -1,8 +1,11 @@
 #include "client/reward/windows/menu/AdsRewardButtonsView.h"
 
+#include "client/reward/backend/AdsRewardServices.h"
 #include "client/reward/backend/AuthManager.h"
+#include "client/reward/backend/CrystalBalanceSO.h"
 #include "client/reward/windows/AuthGoogleWindowController.h"
 #include "client/reward/windows/NoticeWindows.h"
+#include "client/reward/windows/roulette/RouletteWindowController.h"
 #include "platform/engine/scene/World.h"
 
 namespace zovu::client::reward::windows {
@@ -13,8 +16,12 @@ void AdsRewardButtonsView::OnStart() {
     login_ = FindComponent<AuthGoogleWindowController>(Inactive::Include);
     help_ = FindComponent<HelpWindowController>(Inactive::Include);
     // Referrals, history, withdrawal and leaderboards join the column with their windows.
+    roulette_ = FindComponent<RouletteWindowController>(Inactive::Include);
     QStringList extra;
     if (help_) extra << "help";
+    // The roulette pays out the crystals that a hidden balance keeps aside; with the balance shown it has none.
+    const AdsRewardServices* services = App().Find<AdsRewardServices>();
+    if (roulette_ && services && services->Balance().IsBalanceHidden()) extra << "roulette";
     SetExtraButtons(extra);
 }
 
@@ -44,6 +51,8 @@ BaseWindowController* AdsRewardButtonsView::ControllerOf(const QString& button) 
 }
 
 void AdsRewardButtonsView::Click(const QString& button) {
+    // The roulette changes nothing while it is open, which its own opening knows.
+    if (button == "roulette" && roulette_) return roulette_->Show();
     if (BaseWindowController* controller = ControllerOf(button)) controller->ShowAsync();
 }
 
