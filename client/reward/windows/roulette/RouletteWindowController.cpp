@@ -1,5 +1,8 @@
 #include "client/reward/windows/roulette/RouletteWindowController.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "client/ads/AdProviderLocator.h"
 #include "client/ads/AdRevenueTracker.h"
 #include "client/reward/backend/AdsRewardServices.h"
@@ -14,6 +17,19 @@ namespace zovu::client::reward::windows {
 using namespace engine;
 
 namespace {
+
+/// Whole crystals of a pool, the fraction dropped. The pool comes from the server's answers and the device's save, so
+/// a value that no prize could hold, or none at all, is kept within what the prizes can count.
+int WholeCrystals(float pool) {
+    constexpr float kMost = 1'000'000'000;
+    if (!(pool > 0)) return 0;
+    return static_cast<int>(std::min(pool, kMost));
+}
+
+/// A prize grown by a charge, which stops where a prize can count no further.
+int Raised(int prize, int gain) {
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{prize} + gain, std::numeric_limits<int>::max()));
+}
 
 bool IsRewardedAdReady() {
     const IAdProvider* ads = AdProviderLocator::Instance();
@@ -54,7 +70,7 @@ void RouletteWindowController::Prepare() {
     const CrystalBalanceSO* balance = Balance();
     const float pool = balance ? balance->WinnableCrystals() : 0;
     rewards_.assign(static_cast<std::size_t>(std::max(0, settings_.rewardsCount)), Reward{});
-    dropRewardIndex_ = CalculateRewards(rewards_, static_cast<int>(pool), settings_.rewardMultiplicity);
+    dropRewardIndex_ = CalculateRewards(rewards_, WholeCrystals(pool), settings_.rewardMultiplicity);
     winnableCrystals_ = pool;
     isSpinned_ = false;
     view()->StopSpin();
@@ -131,12 +147,12 @@ void RouletteWindowController::HandleAdRewarded(services::AdFormat type) {
     Log::Info("[RouletteWindowController] Ad rewarded, updating rewards and balance.");
     const CrystalBalanceSO* balance = Balance();
     const float now = balance ? balance->WinnableCrystals() : 0;
-    const int gain = static_cast<int>(now) - static_cast<int>(winnableCrystals_);
+    const int gain = WholeCrystals(now) - WholeCrystals(winnableCrystals_);
     for (Reward& reward : rewards_) {
         if (gain <= 0 || reward.Crystals <= 0) {
-            reward.Coins += settings_.chargeCoins;
+            reward.Coins = Raised(reward.Coins, settings_.chargeCoins);
         } else {
-            reward.Crystals += gain;
+            reward.Crystals = Raised(reward.Crystals, gain);
         }
     }
     winnableCrystals_ = now;
@@ -146,7 +162,7 @@ void RouletteWindowController::HandleAdRewarded(services::AdFormat type) {
 void RouletteWindowController::HandleChargeButtonClicked() {
     IAdProvider* ads = AdProviderLocator::Instance();
     Log::Info("[RouletteWindowController] Charge button clicked. AdProvider is null: {}, IsReadyRewarded: {}",
-              ads == nullptr, ads ? (ads->IsReadyRewarded() ? "True" : "False") : "");
+              ads == nullptr ? "True" : "False", ads ? (ads->IsReadyRewarded() ? "True" : "False") : "");
     if (!ads || !ads->IsReadyRewarded()) return;
     ads->ShowRewarded(kPlacement);
     view()->ToggleChargeButton(false);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "client/ads/AdProviderLocator.h"
@@ -282,6 +284,37 @@ TEST_F(BalanceRouletteWindowTest, TheChargeButtonShowsARewardedAdOnceAndOnlyWhen
     AdProviderLocator::SetInstance(nullptr);
     Roulette().HandleChargeButtonClicked();
     EXPECT_EQ(ads_.Shown.size(), 1);
+}
+
+TEST_F(BalanceRouletteWindowTest, APoolThatNoPrizeCouldHoldDrawsBoundedPrizesAndPaysNoMoreThanItHolds) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float Server;
+        float Pool;
+        float ChargedServer;
+        float ChargedPool;
+    };
+    for (const Case& c : {Case{1e30f, 1e30f, inf, inf}, Case{inf, inf, 3e9f, 2.5e9f}, Case{100, nan, nan, nan},
+                          Case{100, -40, 100, 1e20f}}) {
+        SetBalance(c.Server, c.Pool);
+        Open();
+        Charge(c.ChargedServer, c.ChargedPool);
+        Charge(c.ChargedServer, c.ChargedPool);
+        for (const Prize& prize : Roulette().Rewards()) {
+            EXPECT_GE(prize.Coins, 0) << c.Pool;
+            EXPECT_GE(prize.Crystals, 0) << c.Pool;
+            EXPECT_LE(prize.Crystals, 1'000'000'000) << c.Pool;
+        }
+        const int coins = GameCoinsProvider::Coins();
+        const Prize won = Won();
+        Tap("RouletteWindowView/spinButton");
+        Advance(11);
+        EXPECT_EQ(GameCoinsProvider::Coins(), coins + won.Coins);
+        EXPECT_FALSE(PrefsManager::GetFloat(CrystalBalanceSO::kWinnableKey) < 0) << "a pool is never negative";
+        View().Close();
+        Advance(1);
+    }
 }
 
 TEST_F(BalanceRouletteWindowTest, WithoutAKnownBalanceTheCoinsArePaidAndTheCrystalsStayInThePool) {
