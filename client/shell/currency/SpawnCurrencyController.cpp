@@ -10,29 +10,26 @@ using namespace engine;
 
 namespace {
 
-const char* CounterIconPath(CurrencyType type) {
-    switch (type) {
-        case CurrencyType::Coin: return "coinCounter/icon";
-        case CurrencyType::Gem: return "gemCounter/icon";
-        case CurrencyType::Crystal: return "crystalCounter/icon";
-    }
-    return "";
-}
+struct CurrencyLook {
+    /// The path of the icon of its counter.
+    const char* Counter;
+    const char* Icon;
+};
 
-const char* IconOf(CurrencyType type) {
+CurrencyLook LookOf(CurrencyType type) {
     switch (type) {
-        case CurrencyType::Coin: return "coin";
-        case CurrencyType::Gem: return "gem";
-        case CurrencyType::Crystal: return "crystal";
+        case CurrencyType::Gem: return {"gemCounter/icon", "gem"};
+        case CurrencyType::Crystal: return {"crystalCounter/icon", "crystal"};
+        case CurrencyType::Coin: break;
     }
-    return "";
+    return {"coinCounter/icon", "coin"};
 }
 
 }  // namespace
 
 std::optional<QPointF> CounterPoint(CurrencyType type) {
     const GameWindow& window = GameWindow::Instance();
-    QQuickItem* icon = window.FindItem(CounterIconPath(type));
+    QQuickItem* icon = window.FindItem(LookOf(type).Counter);
     return icon ? std::optional(window.AreaOf(icon).center()) : std::nullopt;
 }
 
@@ -54,7 +51,7 @@ SpawnCurrencyController::SpawnCurrencyController(const Settings& settings)
 Routine SpawnCurrencyController::Spawn(SpawnCurrencyModel model) {
     const std::optional<QPointF> end = CounterPoint(model.Type);
     for (int i = 0; end && i < model.Count; ++i) {
-        Fly({IconOf(model.Type), model.StartPoint, *end});
+        Fly({LookOf(model.Type).Icon, model.StartPoint, *end});
         co_await Wait::Seconds(spawnInterval_);
     }
 }

@@ -277,12 +277,24 @@ TEST_F(BalanceRouletteTest, AdsFillThePoolAndTheSpinPaysExactlyTheCellWhereTheSt
     EXPECT_NEAR(Pool(), pool - won.Crystals, 0.01);
     device_.Await("the shown balance", [&] { return std::abs(ShownCrystals() - won.Crystals) < 0.01; });
     device_.Tap("RouletteWindowView/thanksButton");
+    device_.Await("the window to close", [&] { return !device_.IsShown("RouletteWindowView"); });
+
+    // Another ad, and the next opening draws afresh and pays that too.
+    Watch("rewarded", false);
+    AwaitGameCrystals(4 * kCrystalsPerAd);
+    EXPECT_NEAR(ShownCrystals(), won.Crystals, 0.01) << "the shown balance stays";
+    OpenRoulette();
+    device_.Tap("RouletteWindowView/spinButton");
+    device_.AwaitShown("RouletteWindowView/thanksButton");
+    const Cell next = PointedCell();
+    EXPECT_EQ(Coins(), coins + won.Coins + next.Coins);
+    EXPECT_NEAR(Pool(), pool - won.Crystals + kCrystalsPerAd - next.Crystals, 0.01);
     device_.Quit();
 
     StartSignedIn();
     ExpectCountersAgreeWithTheSandbox();
-    EXPECT_NEAR(ShownCrystals(), won.Crystals, 0.01);
-    EXPECT_EQ(Coins(), coins + won.Coins);
+    EXPECT_NEAR(ShownCrystals(), won.Crystals + next.Crystals, 0.01);
+    EXPECT_EQ(Coins(), coins + won.Coins + next.Coins);
     device_.Quit();
 }
 
