@@ -21,7 +21,12 @@ Task<> RouletteWindowView::ShowWindowAsync() {
 }
 
 void RouletteWindowView::Initialize(const std::vector<RoulettePrize>& rewards, int dropRewardIndex, int laps) {
-    if (isSpinning_) return;
+    if (isSpinning_) {
+        // The strip moves on; it shows these prizes once it stops, before they are paid.
+        pending_ = {rewards, dropRewardIndex, laps};
+        return;
+    }
+    pending_.reset();
     // After the spin the strip stays on the prize, also when a charge raises the prizes on it.
     if (!IsRewardsShown()) {
         scroll_.Stop();
@@ -79,6 +84,7 @@ Routine RouletteWindowView::RunSpin() {
     SetIsThanksShown(true);
     Log::Info("[RouletteWindowView] Spinned");
     isSpinning_ = false;
+    if (pending_) Initialize(pending_->Rewards, pending_->DropRewardIndex, pending_->Laps);
     if (Object().IsActive()) emit OnSpinCompleted();
 }
 
@@ -86,6 +92,7 @@ void RouletteWindowView::StopSpin() {
     spin_.Stop();
     scroll_.Stop();
     isSpinning_ = false;
+    pending_.reset();
 }
 
 void RouletteWindowView::ShowPrize(const RoulettePrize& prize) {

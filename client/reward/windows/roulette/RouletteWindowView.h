@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "client/reward/windows/BaseWindowView.h"
@@ -58,8 +59,8 @@ public:
 
     engine::Task<> ShowWindowAsync() override;
 
-    /// Lays out (laps + 2) copies of the slots and aims at the winning slot's cell in copy `laps`. Ignored while
-    /// the strip moves.
+    /// Lays out (laps + 2) copies of the slots and aims at the winning slot's cell in copy `laps`. While the strip
+    /// moves, it waits until the strip stops.
     void Initialize(const std::vector<RoulettePrize>& rewards, int dropRewardIndex, int laps);
     /// Shows or hides the charge button; it is not shown again while the strip moves.
     void ToggleChargeButton(bool show);
@@ -92,8 +93,16 @@ private:
     /// The centre of a named part of the window in layout units, or the screen's centre.
     QPointF PointOf(const QString& name) const;
 
+    struct Layout {
+        std::vector<RoulettePrize> Rewards;
+        int DropRewardIndex = 0;
+        int Laps = 0;
+    };
+
     engine::Routine spin_;
     engine::Tween scroll_;
+    /// What the strip is to show once it stops.
+    std::optional<Layout> pending_;
     int scrollViewItemIndex_ = 0;
     bool isSpinning_ = false;
 };

@@ -247,6 +247,21 @@ TEST_F(BalanceRouletteWindowTest, ARewardedAdRaisesThePrizesAndOtherAdsDoNot) {
     }
 }
 
+TEST_F(BalanceRouletteWindowTest, AChargeDuringTheSpinIsShownWhereTheStripStopsAndPaidAsShown) {
+    SetBalance(100, 20.4f);
+    Open();
+    const int coins = GameCoinsProvider::Coins();
+    Tap("RouletteWindowView/spinButton");
+    Advance(5);
+    // The answer to the ad watched before the spin comes late.
+    Charge(111.5f, 31.9f);
+    const Prize raised = Won();
+    Advance(6);
+    EXPECT_EQ(PointedCell(), CellText(raised));
+    EXPECT_EQ(GameCoinsProvider::Coins(), coins + raised.Coins);
+    EXPECT_FLOAT_EQ(Balance().WinnableCrystals(), 31.9f - static_cast<float>(raised.Crystals));
+}
+
 TEST_F(BalanceRouletteWindowTest, AChargeAfterThePayoutRaisesThePrizesAndPaysNothingMore) {
     Open();
     Tap("RouletteWindowView/spinButton");
