@@ -60,6 +60,7 @@ TEST_F(BalanceRouletteScreens, TheMenusButtonOpensTheRouletteAndItsPrizeFliesToT
 }
 
 TEST_F(BalanceRouletteScreens, EveryPanel) {
+    Screenshot("roulette-menu-button");
     Random::Seed(11);
     Roulette().Show();
     Screenshot("roulette-open");
@@ -71,9 +72,18 @@ TEST_F(BalanceRouletteScreens, EveryPanel) {
     View().Close();
     Advance(1);
 
-    // A pool under the multiple: coins alone, and a charge that raises every prize.
+    // A pool under the multiple wins coins alone.
     PrefsManager::SetFloat(CrystalBalanceSO::kWinnableKey, 3);
     AdsRewardServices::Instance().Balance().SetCurrentBalance(120);
+    Roulette().Show();
+    Advance(1);
+    Roulette().HandleSpinButtonClicked();
+    Advance(View().scrollViewDuration + 1);
+    Screenshot("roulette-won-coins-only");
+    View().Close();
+    Advance(1);
+
+    // A charge raises every prize.
     Roulette().Show();
     Advance(1);
     PrefsManager::SetFloat(CrystalBalanceSO::kWinnableKey, 23);

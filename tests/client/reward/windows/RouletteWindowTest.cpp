@@ -5,6 +5,7 @@
 #include "client/ads/AdProviderLocator.h"
 #include "client/ads/AdRevenueTracker.h"
 #include "client/reward/backend/AdsRewardServices.h"
+#include "client/reward/backend/AuthManager.h"
 #include "client/reward/backend/CrystalBalanceSO.h"
 #include "client/reward/backend/RewardBackendSettings.h"
 #include "client/reward/windows/RewardWindows.h"
@@ -329,6 +330,45 @@ TEST_F(BalanceRouletteWindowTest, APoolThatNoPrizeCouldHoldDrawsBoundedPrizesAnd
         EXPECT_FALSE(PrefsManager::GetFloat(CrystalBalanceSO::kWinnableKey) < 0) << "a pool is never negative";
         View().Close();
         Advance(1);
+    }
+}
+
+TEST_F(BalanceRouletteWindowTest, OnlyARevenueAnswerThatReadsWellChargesTheRoulette) {
+    http_.Route("/api/auth/google-login", 200, R"({"token":"session"})");
+    http_.Route("/api/user/balance", 200, R"({"crystals":100})");
+    AuthManager::Instance()->AuthGoogleAsync("token");
+    Advance(1);
+    SetBalance(100, 47.9f);
+    Open();
+    const std::vector<Prize> drawn = Roulette().Rewards();
+    AdRevenueTracker::AdRevenuePayload payload;
+    payload.Revenue = 0.02f;
+    payload.Currency = "USD";
+    payload.AdType = "Rewarded";
+    const std::pair<int, QByteArray> answers[] = {
+        {500, "<html><body>Internal error</body></html>"},
+        {200, "not json"},
+        {200, ""},
+        {0, {}},
+        {200, R"({"userBalanceCrystals":"many","crystalRevenue":10})"},
+    };
+    for (const auto& [status, body] : answers) {
+        http_.Route("/api/AdRevenue", status, body);
+        AdRevenueTracker::Instance()->SendRevenuePayload(payload);
+        Advance(1);
+        EXPECT_EQ(Roulette().Rewards(), drawn) << body.toStdString();
+        EXPECT_FLOAT_EQ(Balance().WinnableCrystals(), 47.9f) << body.toStdString();
+    }
+
+    http_.Route("/api/AdRevenue", 200, R"({"userBalanceCrystals":110,"crystalRevenue":10,"adType":"Rewarded"})");
+    AdRevenueTracker::Instance()->SendRevenuePayload(payload);
+    Advance(1);
+    EXPECT_FLOAT_EQ(Balance().WinnableCrystals(), 57.9f);
+    for (std::size_t slot = 0; slot < drawn.size(); ++slot) {
+        const Prize& now = Roulette().Rewards()[slot];
+        const Prize charged = drawn[slot].Crystals > 0 ? Prize{drawn[slot].Coins, drawn[slot].Crystals + 10}
+                                                       : Prize{drawn[slot].Coins + 30, 0};
+        EXPECT_EQ(now, charged);
     }
 }
 
