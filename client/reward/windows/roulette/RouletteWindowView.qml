@@ -41,6 +41,7 @@ RewardWindowFrame {
                 height: strip.height
 
                 Slab {
+                    objectName: "cellSlab"
                     anchors { fill: parent; margins: 6 }
                     color: Theme[cell.Color] || Theme.panel
 

@@ -154,6 +154,20 @@ TEST_F(BalanceRouletteWindowTest, TheStripRepeatsTheSlotsInTheirColoursAndStopsO
     EXPECT_FALSE(IsShown("RouletteWindowView/thanksButton"));
 }
 
+TEST_F(BalanceRouletteWindowTest, ACellTakesItsThemeColourOrElseThePanels) {
+    Open();
+    EXPECT_EQ(PropertyOf("rouletteCell1/cellSlab", "color").value<QColor>(), QColor("#ff9a2e"));
+    View().Close();
+    Advance(1);
+    for (const QStringList& colors : {QStringList{}, QStringList{"noSuchColour"}}) {
+        View().rouletteItemColors = colors;
+        Open();
+        EXPECT_EQ(PropertyOf("rouletteCell1/cellSlab", "color").value<QColor>(), QColor("#6a63f2"));
+        View().Close();
+        Advance(1);
+    }
+}
+
 TEST_F(BalanceRouletteWindowTest, ASpinPaysExactlyThePointedCellOnceWhateverIsTappedMeanwhile) {
     Random::Seed(7);
     Open();
