@@ -15,8 +15,8 @@ using namespace engine;
 void AdsRewardButtonsView::OnStart() {
     login_ = FindComponent<AuthGoogleWindowController>(Inactive::Include);
     help_ = FindComponent<HelpWindowController>(Inactive::Include);
-    // Referrals, history, withdrawal and leaderboards join the column with their windows.
     roulette_ = FindComponent<RouletteWindowController>(Inactive::Include);
+    // Referrals, history, withdrawal and leaderboards join the column with their windows.
     QStringList extra;
     if (help_) extra << "help";
     // The roulette pays out the crystals that a hidden balance keeps aside; with the balance shown it has none.
