@@ -14,6 +14,7 @@
 #include "client/reward/windows/menu/AdsRewardCrystalsView.h"
 #include "client/reward/windows/menu/AdsRewardSettingsView.h"
 #include "client/reward/windows/referrals/ReferralWindowController.h"
+#include "client/reward/windows/roulette/RouletteWindowController.h"
 #include "client/shell/audio/AudioSystem.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/scene/content/ComponentRegistry.h"
@@ -66,6 +67,8 @@ BaseWindowController* FindRewardWindow(const QString& name) {
     SceneObject* home = App().GetWorld().PersistentScene().Find(u"RewardWindows");
     SceneObject* window = home && !name.isEmpty() ? home->Find(name) : nullptr;
     return window && window->Parent() == home ? window->Get<BaseWindowController>() : nullptr;
+    ZOVU_REGISTER_COMPONENT(RouletteWindowController);
+    ZOVU_REGISTER_COMPONENT(RouletteWindowView);
 }
 
 void CreateRewardWindows() {

@@ -106,5 +106,138 @@ TEST_F(RewardTest, AKillOfTheSandboxDuringWithdrawalsChargesEachAtMostOnce) {
     EXPECT_GT(answered.load(), 0) << "the sandbox died before it answered any";
 }
 
+/// A signed-in player whose balance is hidden: ads fill the pool, and the balance roulette pays it out.
+class BalanceRouletteTest : public RewardTest {
+protected:
+    BalanceRouletteTest() { device_.SavedData().SetInt("RegisterAdviceWindowShown", 1); }
+
+    struct Cell {
+        int Coins = 0;
+        int Crystals = 0;
+    };
+
+    /// Where the device keeps the pool.
+    static QString CrystalBalanceKey() { return "CrystalBalanceWinnable"; }
+
+    int Coins() { return device_.Ask("savedInt", {"Coins"}).toInt(); }
+    double Pool() { return device_.Ask("winnableCrystals").toDouble(); }
+    double ShownCrystals() { return device_.TextOf("crystalCounter").toDouble(); }
+
+    void OpenRoulette() {
+        device_.Tap("rouletteButton");
+        device_.AwaitShown("RouletteWindowView/spinButton");
+    }
+
+    /// What the cell under the strip's pointer shows.
+    Cell PointedCell() {
+        const QString cell = device_.Ask("itemUnder", {"roulettePointer", "rouletteCell"}).toString();
+        if (cell.isEmpty()) throw std::runtime_error("No cell lies under the pointer");
+        return {device_.TextOf(cell + "/cellCoins").toInt(), device_.TextOf(cell + "/cellCrystals").toInt()};
+    }
+
+    /// Through the overlay to the rewarded ad's end.
+    void WatchTheShownAd() {
+        device_.AwaitShown("clickButton");
+        device_.Await("the ad's end", [&] {
+            const QString text = device_.TextOf("closeButton");
+            return text == "Continue" || text == "Collect";
+        });
+        device_.Tap("closeButton");
+    }
+
+    /// The counter shows the server's balance less the pool that the device keeps.
+    void ExpectCountersAgreeWithTheSandbox() {
+        AwaitGameCrystals(ServerCrystals());
+        device_.Await("the counter", [&] { return device_.IsShown("crystalCounter"); });
+        EXPECT_NEAR(ShownCrystals(), ServerCrystals() - Pool(), 0.01);
+    }
+};
+
+TEST_F(BalanceRouletteTest, AdsFillThePoolAndTheSpinPaysExactlyTheCellWhereTheStripStopped) {
+    StartSignedIn();
+    AwaitGameCrystals(0);
+    Watch("interstitial", false);
+    AwaitGameCrystals(kCrystalsPerAd);
+    Watch("rewarded", false);
+    AwaitGameCrystals(2 * kCrystalsPerAd);
+    EXPECT_NEAR(ShownCrystals(), 0, 0.01) << "the shown balance stays";
+    EXPECT_NEAR(Pool(), 2 * kCrystalsPerAd, 0.01) << "the pool grows";
+
+    OpenRoulette();
+    const Cell before = PointedCell();
+    device_.Tap("RouletteWindowView/chargeButton");
+    WatchTheShownAd();
+    AwaitGameCrystals(3 * kCrystalsPerAd);
+    device_.Await("the prizes to rise", [&] {
+        const Cell now = PointedCell();
+        return now.Crystals > before.Crystals || now.Coins == before.Coins + 30;
+    });
+
+    const int coins = Coins();
+    const double pool = Pool();
+    device_.Tap("RouletteWindowView/spinButton");
+    device_.AwaitShown("RouletteWindowView/thanksButton");
+    const Cell won = PointedCell();
+    EXPECT_EQ(Coins(), coins + won.Coins);
+    EXPECT_NEAR(Pool(), pool - won.Crystals, 0.01);
+    device_.Await("the shown balance", [&] { return std::abs(ShownCrystals() - won.Crystals) < 0.01; });
+    device_.Tap("RouletteWindowView/thanksButton");
+    device_.Await("the window to close", [&] { return !device_.IsShown("RouletteWindowView"); });
+
+    // Another ad, and the next opening draws afresh and pays that too.
+    Watch("rewarded", false);
+    AwaitGameCrystals(4 * kCrystalsPerAd);
+    EXPECT_NEAR(ShownCrystals(), won.Crystals, 0.01) << "the shown balance stays";
+    OpenRoulette();
+    device_.Tap("RouletteWindowView/spinButton");
+    device_.AwaitShown("RouletteWindowView/thanksButton");
+    const Cell next = PointedCell();
+    EXPECT_EQ(Coins(), coins + won.Coins + next.Coins);
+    EXPECT_NEAR(Pool(), pool - won.Crystals + kCrystalsPerAd - next.Crystals, 0.01);
+    device_.Quit();
+
+    StartSignedIn();
+    ExpectCountersAgreeWithTheSandbox();
+    EXPECT_NEAR(ShownCrystals(), won.Crystals + next.Crystals, 0.01);
+    EXPECT_EQ(Coins(), coins + won.Coins + next.Coins);
+    device_.Quit();
+}
+
+TEST_F(BalanceRouletteTest, AKillDuringTheSpinPaysNothingAndAKillAfterThePayoutKeepsItOnce) {
+    StartSignedIn();
+    for (int ad = 1; ad <= 3; ++ad) {
+        Watch("rewarded", false);
+        AwaitGameCrystals(ad * kCrystalsPerAd);
+    }
+    const int coins = Coins();
+    const double pool = Pool();
+
+    OpenRoulette();
+    device_.Tap("RouletteWindowView/spinButton");
+    device_.Tap("RouletteWindowView/closeButton");
+    device_.Await("the window to close", [&] { return !device_.IsShown("RouletteWindowView"); });
+    OpenRoulette();
+    device_.Tap("RouletteWindowView/spinButton");
+    device_.Kill();
+    EXPECT_EQ(device_.SavedData().GetInt("Coins"), coins) << "nothing is paid before the strip stops";
+    EXPECT_NEAR(device_.SavedData().GetFloat(CrystalBalanceKey()), pool, 0.01);
+
+    StartSignedIn();
+    ExpectCountersAgreeWithTheSandbox();
+    OpenRoulette();
+    device_.Tap("RouletteWindowView/spinButton");
+    device_.AwaitShown("RouletteWindowView/thanksButton");
+    const Cell won = PointedCell();
+    device_.Kill();
+    EXPECT_EQ(device_.SavedData().GetInt("Coins"), coins + won.Coins);
+    EXPECT_NEAR(device_.SavedData().GetFloat(CrystalBalanceKey()), pool - won.Crystals, 0.01);
+
+    StartSignedIn();
+    ExpectCountersAgreeWithTheSandbox();
+    EXPECT_NEAR(ShownCrystals(), won.Crystals, 0.01);
+    EXPECT_EQ(Coins(), coins + won.Coins);
+    device_.Quit();
+}
+
 }  // namespace
 }  // namespace zovu::client
