@@ -10,6 +10,7 @@
 #include "client/reward/windows/menu/AdsRewardButtonsView.h"
 #include "client/reward/windows/menu/AdsRewardCrystalsView.h"
 #include "client/reward/windows/menu/AdsRewardSettingsView.h"
+#include "client/reward/windows/withdrawal/WithdrawalWindowController.h"
 #include "client/shell/audio/AudioSystem.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/scene/content/ComponentRegistry.h"
@@ -50,6 +51,8 @@ void RegisterRewardWindows() {
     ZOVU_REGISTER_COMPONENT(AdsRewardButtonsView);
     ZOVU_REGISTER_COMPONENT(AdsRewardCrystalsView);
     ZOVU_REGISTER_COMPONENT(AdsRewardSettingsView);
+    ZOVU_REGISTER_COMPONENT(WithdrawalWindowController);
+    ZOVU_REGISTER_COMPONENT(WithdrawalWindowView);
 }
 
 void CreateRewardWindows() {

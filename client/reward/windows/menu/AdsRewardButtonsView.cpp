@@ -3,6 +3,7 @@
 #include "client/reward/backend/AuthManager.h"
 #include "client/reward/windows/AuthGoogleWindowController.h"
 #include "client/reward/windows/NoticeWindows.h"
+#include "client/reward/windows/withdrawal/WithdrawalWindowController.h"
 #include "platform/engine/scene/World.h"
 
 namespace zovu::client::reward::windows {
@@ -12,8 +13,10 @@ using namespace engine;
 void AdsRewardButtonsView::OnStart() {
     login_ = FindComponent<AuthGoogleWindowController>(Inactive::Include);
     help_ = FindComponent<HelpWindowController>(Inactive::Include);
-    // Referrals, history, withdrawal and leaderboards join the column with their windows.
+    withdrawal_ = FindComponent<WithdrawalWindowController>(Inactive::Include);
+    // Referrals, history and leaderboards join the column with their windows.
     QStringList extra;
+    if (withdrawal_) extra << "withdrawal";
     if (help_) extra << "help";
     SetExtraButtons(extra);
 }
@@ -44,6 +47,8 @@ BaseWindowController* AdsRewardButtonsView::ControllerOf(const QString& button) 
 }
 
 void AdsRewardButtonsView::Click(const QString& button) {
+    // The withdrawal window loads itself as it opens.
+    if (button == "withdrawal" && withdrawal_) return void(withdrawal_->ShowAsync());
     if (BaseWindowController* controller = ControllerOf(button)) controller->ShowAsync();
 }
 
