@@ -143,6 +143,12 @@ void WithdrawalWindowView::SetupCurrencyDropdown(const WithdrawalMethod& method)
     for (const MethodCurrency& currency : supportedCurrencies_) data.push_back({currency.id, currency.name, {}});
     // The group announces its first button itself, which the controller takes for the first currency.
     currencyButtonGroup_.CreateButtons(data);
+    for (SelectableButton* button : currencyButtonGroup_.Buttons()) {
+        // The theme's well and yellow, under the buttons' white labels.
+        button->normalBackgroundColor = QColor("#4239b8");
+        button->selectedBackgroundColor = QColor("#ffcb21");
+        button->UpdateVisualState();
+    }
     emit OnCurrencySelected(supportedCurrencies_.front());
 }
 
