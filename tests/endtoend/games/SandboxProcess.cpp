@@ -46,6 +46,11 @@ void SandboxProcess::SetCrystals(const QString& account, double crystals) const 
                  {static_cast<std::int64_t>(crystals * 1'000'000), account.toStdString()});
 }
 
+void SandboxProcess::AgeWithdrawals(int seconds) const {
+    sandbox::Database database(folder_.filePath("sandbox.db").toStdString());
+    database.Run("UPDATE withdrawals SET created_at = created_at - ?", {std::int64_t{seconds}});
+}
+
 int SandboxProcess::Post(const QString& path, const QByteArray& body) const {
     QNetworkAccessManager network;
     QNetworkRequest request(url_ + path);

@@ -28,6 +28,9 @@ public:
     /// Sets a registered player's crystals in the database, as a long history of ads would.
     void SetCrystals(const QString& account, double crystals) const;
 
+    /// Moves every withdrawal that much into the past, as if the payout service had had the time.
+    void AgeWithdrawals(int seconds) const;
+
     /// Sends what a browser sends, trusting only this sandbox's certificate; gives the HTTP status.
     int Post(const QString& path, const QByteArray& body) const;
 

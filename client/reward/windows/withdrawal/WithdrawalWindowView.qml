@@ -28,9 +28,10 @@ RewardWindowFrame {
     }
     component Balance: Row {
         property string amount
+        property string amountName
         spacing: 8
         Label { height: 40; text: term("Withdrawal.Balance"); heavy: false }
-        Label { objectName: "balanceText"; height: 40; text: amount }
+        Label { objectName: amountName; height: 40; text: amount }
         Icon { anchors.verticalCenter: parent.verticalCenter; name: "crystal"; size: 34 }
     }
 
@@ -82,7 +83,7 @@ RewardWindowFrame {
             anchors.fill: parent
             visible: view.IsRequestPanelShown && view.IsMethodListShown
 
-            Balance { id: listBalance; amount: view.MethodBalanceText }
+            Balance { id: listBalance; amount: view.MethodBalanceText; amountName: "methodBalanceText" }
 
             Well {
                 anchors { fill: parent; topMargin: listBalance.height + 10 }
@@ -167,6 +168,7 @@ RewardWindowFrame {
             Balance {
                 anchors { right: parent.right; verticalCenter: header.verticalCenter }
                 amount: view.DetailsBalanceText
+                amountName: "detailsBalanceText"
             }
 
             Flickable {
