@@ -226,6 +226,11 @@ protected:
         device_.AwaitShown("historyRow" + QString::number(count - 1));
         EXPECT_FALSE(device_.IsShown("historyRow" + QString::number(count)));
     }
+    /// With ZOVU_SCREENSHOTS set, what the game's window shows, as "e2e-<name>.png" in that folder.
+    void Shot(const QString& name) {
+        const QString folder = qEnvironmentVariable("ZOVU_SCREENSHOTS");
+        if (!folder.isEmpty()) device_.Ask("screenshot", {folder + "/e2e-" + name + ".png"});
+    }
     Json Transactions() const {
         return backend_.Call("GET", "/api/withdrawal/user-transactions", {}, backend_.SessionOf("sam"));
     }
@@ -247,10 +252,13 @@ TEST_F(WithdrawalTest, APromoCodeRaisesTheBalanceAndAllOfItGoesToTheCardOnce) {
     OpenWindow();
     const QString shown = device_.TextOf("methodBalanceText");
     EXPECT_EQ(shown, "1200");
+    Shot("methods");
     FillCard(shown);
     EXPECT_EQ(device_.TextOf("totalText"), "104.76₽");  // 1200 x 0.09 less 3 %, cut
+    Shot("card-filled");
     device_.Tap("submitButton");
     AwaitHistoryRows(1);
+    Shot("history-processing");
     EXPECT_TRUE(device_.TextOf("historyRow0").contains("Processing")) << device_.TextOf("historyRow0").toStdString();
     EXPECT_TRUE(device_.TextOf("historyRow0").contains("104.76RUB"));
     AwaitGameCrystals(kCrystalsPerAd);
@@ -265,6 +273,7 @@ TEST_F(WithdrawalTest, APromoCodeRaisesTheBalanceAndAllOfItGoesToTheCardOnce) {
     OpenWindow();
     device_.Tap("tabs/tab1");
     device_.Await("the completed payout", [&] { return device_.TextOf("historyRow0").contains("Completed"); });
+    Shot("history-completed");
     CloseWindow();
 
     Watch("rewarded", false);
@@ -332,6 +341,7 @@ TEST_F(WithdrawalTest, TapsAKillAndALostAnswerEachLeaveOneWithdrawalThatTheWindo
     device_.Tap("submitButton");
     device_.AwaitShown("commonError");
     device_.Await("the balance", [&] { return device_.TextOf("detailsBalanceText") == "1000"; });
+    Shot("lost-answer");
     EXPECT_EQ(Transactions()["transactions"].size(), 4u);
     device_.Tap("detailsBackButton");
     device_.Tap("tabs/tab1");

@@ -123,8 +123,7 @@ void WithdrawalWindowController::RequestMethods() {
     const QPointer<WithdrawalWindowController> self = this;
     provider->RequestAvailableMethods([self, ticket](const RequestResult& result) {
         if (!self) return;
-        if (!self->IsCurrent(ticket, self->balanceCall_)) return self->OnBalanceAnswer(Call::None, result);
-        self->OnBalanceAnswer(Call::Methods, result);
+        self->OnBalanceAnswer(self->IsCurrent(ticket, self->balanceCall_) ? Call::Methods : Call::None, result);
     });
 }
 
