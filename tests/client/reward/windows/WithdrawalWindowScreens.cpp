@@ -3,6 +3,7 @@
 #include "client/reward/windows/withdrawal/WithdrawalWindowController.h"
 #include "client/shell/save/PrefsManager.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/text/Localization.h"
 #include "tests/client/support/GameTest.h"
 #include "tests/support/services/FakeHttpClient.h"
 
@@ -27,6 +28,9 @@ protected:
         http_.Route("/methods/wallet/details", 200,
                     R"({"available":true,"feePercentage":2,"minCrystalAmount":1000,"maxCrystalAmount":20000,)"
                     R"("pageUrl":"https://wallet.zovu.invalid/payouts"})");
+        // Numbers are written in the language of the moment, so a run for one language starts in it.
+        if (const QString language = qEnvironmentVariable("ZOVU_SCREENSHOT_LANGUAGE"); !language.isEmpty())
+            Localization::Instance().SetLanguage(language);
         PrefsManager::SetInt(AuthManager::kHasLoggedInKey, 1);
         PrefsManager::SetInt(RegisterAdviceWindowController::kShownKey, 1);
         Boot();
