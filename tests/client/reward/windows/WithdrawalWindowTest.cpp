@@ -551,6 +551,12 @@ TEST_F(WithdrawalWindowTest, CardAndPhoneNumbersTypedKeyByKeyKeepTheirDigitsInOr
     Step();
     EXPECT_EQ(Controller().FieldValues().at("phoneNumber"), "79161234567");
     EXPECT_EQ(View().FieldRow("phoneNumber")->ErrorTerm(), "");
+    // What is sent is every digit that is shown.
+    Type(Named("amountField"), "1100");
+    Tap(Named("submitButton"));
+    Advance(0.5);
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(sent_[0]["fields"].toObject()["phoneNumber"].toString(), "79161234567");
 }
 
 TEST(WithdrawalFieldFormat, PhoneAndCardFormatsAndTheirCaret) {
