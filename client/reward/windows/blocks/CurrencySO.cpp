@@ -8,11 +8,6 @@
 
 namespace zovu::client::reward::windows {
 
-QChar CurrentDecimalPoint() {
-    const QString point = QLocale(engine::Localization::Instance().Current().Code).decimalPoint();
-    return point.isEmpty() ? QChar('.') : point.at(0);
-}
-
 QString FormatShort(float value) {
     return value == 0 ? QString("0") : FormatCrystals(value, CurrentDecimalPoint());
 }

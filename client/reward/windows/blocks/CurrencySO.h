@@ -35,8 +35,6 @@ private:
     QString WithSymbol(const QString& number) const;
 };
 
-/// The decimal separator of the language the player chose.
-QChar CurrentDecimalPoint();
 /// A number with at most two decimals and no trailing zeros, as the crystal counter writes it, with the language's
 /// separator; exactly 0 reads "0".
 QString FormatShort(float value);
