@@ -1,11 +1,13 @@
 import QtQuick
 import Zovu.Ui
 
-// A column of round buttons on the left, below the counters and above the free-skin card.
-Column {
+// Round buttons on the left, two to a row, below the counters and above the free-skin card.
+Grid {
     x: Theme.margin + 8
-    y: 112
-    spacing: 8
+    y: 106
+    columns: 2
+    rowSpacing: 0
+    columnSpacing: 4
 
     component RewardButton: Column {
         id: entry
