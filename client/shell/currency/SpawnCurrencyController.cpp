@@ -1,5 +1,6 @@
 #include "client/shell/currency/SpawnCurrencyController.h"
 
+#include "client/shell/currency/SpawnCurrencyManager.h"
 #include "platform/engine/async/Wait.h"
 #include "platform/engine/ui/GameWindow.h"
 
@@ -7,9 +8,23 @@ namespace zovu::client {
 
 using namespace engine;
 
+namespace {
+
+/// The currency's icon, which its counters are named after.
+QString IconOf(CurrencyType type) {
+    switch (type) {
+        case CurrencyType::Coin: return "coin";
+        case CurrencyType::Gem: return "gem";
+        case CurrencyType::Crystal: return "crystal";
+    }
+    return {};
+}
+
+}  // namespace
+
 std::optional<QPointF> CounterPoint(CurrencyType type) {
     const GameWindow& window = GameWindow::Instance();
-    QQuickItem* icon = window.FindItem(type == CurrencyType::Coin ? "coinCounter/icon" : "gemCounter/icon");
+    QQuickItem* icon = window.FindItem(IconOf(type) + "Counter/icon");
     return icon ? std::optional(window.AreaOf(icon).center()) : std::nullopt;
 }
 
@@ -18,12 +33,16 @@ SpawnCurrencyController::SpawnCurrencyController(const Settings& settings)
     SetFlightSeconds(settings.MoveToUiDuration);
     SetTurns(settings.MoveToUiRotatesCount);
     SetEndScale(settings.MoveToUiEndScale);
+    connect(&SpawnCurrencyManager::Instance(), &SpawnCurrencyManager::OnCrystalsClaimed, this,
+            [this](const SpawnCurrencyManager::Model& model) {
+                Spawn({CurrencyType::Crystal, model.StartPoint, model.Count});
+            });
 }
 
 Routine SpawnCurrencyController::Spawn(SpawnCurrencyModel model) {
     const std::optional<QPointF> end = CounterPoint(model.Type);
     for (int i = 0; end && i < model.Count; ++i) {
-        Fly({model.Type == CurrencyType::Coin ? "coin" : "gem", model.StartPoint, *end});
+        Fly({IconOf(model.Type), model.StartPoint, *end});
         co_await Wait::Seconds(spawnInterval_);
     }
 }

@@ -1,7 +1,5 @@
 #include "client/reward/windows/menu/AdsRewardCrystalsView.h"
 
-#include <QLocale>
-
 #include "client/reward/backend/AdsRewardServices.h"
 #include "client/reward/backend/CrystalBalanceSO.h"
 #include "client/reward/windows/menu/CrystalFormat.h"
@@ -40,9 +38,7 @@ void AdsRewardCrystalsView::OnDisable() {
 
 void AdsRewardCrystalsView::Refresh(std::optional<float> balance) {
     SetIsCounterShown(balance.has_value());
-    if (balance)
-        SetCrystalsText(
-            FormatCrystals(*balance, QLocale(Localization::Instance().Current().Code).decimalPoint().at(0)));
+    if (balance) SetCrystalsText(CrystalsCounterText(*balance));
     emit OnCrystalsTextUpdated();
 }
 
