@@ -18,6 +18,11 @@ namespace {
 
 ServerProvider* instance = nullptr;
 
+/// Refusals that are an answer the flow expects.
+bool IsExpectedRefusal(const QString& message) {
+    return message.contains("user_not_registered");
+}
+
 constexpr const char* kNoResponse = "No response from server";
 constexpr const char* kRefreshFailed = "Authentication failed. Silent authentication could not refresh your session.";
 
@@ -171,8 +176,16 @@ Task<RequestResult> ServerProvider::Exchange(Call call, QString token, bool refr
         co_return co_await Exchange(std::move(call), token, refreshAllowed, false);
     } else {
         result = Failure(response.Status, body);
-        Log::Error("[ServerProvider]: Failed ({} - {}): {}\nRaw response: {}", ErrorName(result.Error->Code),
-                   response.Status, result.Error->Message.toStdString(), hidden ? "" : body.toStdString());
+        const std::string message = result.Error->Message.toStdString();
+        const std::string raw = hidden ? "" : body.toStdString();
+        // A sign-in of an account that has no player yet is the way to registration, not a fault.
+        if (IsExpectedRefusal(result.Error->Message)) {
+            Log::Info("[ServerProvider]: Refused ({} - {}): {}\nRaw response: {}", ErrorName(result.Error->Code),
+                      response.Status, message, raw);
+        } else {
+            Log::Error("[ServerProvider]: Failed ({} - {}): {}\nRaw response: {}", ErrorName(result.Error->Code),
+                       response.Status, message, raw);
+        }
     }
     Log::Info("[ServerProvider]: Response code: {}, Result: {}", response.Status, StateName(result.State));
     co_return result;
