@@ -16,6 +16,8 @@ DeathPoint ParseDeathPoint(const QString& name) {
     if (name == "revenue-sent") return DeathPoint::RevenueSent;
     if (name == "revenue-answered") return DeathPoint::RevenueAnswered;
     if (name == "payment-answered") return DeathPoint::PaymentAnswered;
+    if (name == "register-sent") return DeathPoint::RegisterSent;
+    if (name == "register-answered") return DeathPoint::RegisterAnswered;
     return DeathPoint::Never;
 }
 
@@ -49,13 +51,16 @@ Task<HttpResponse> SandboxLink::Send(HttpRequest request) {
     const bool isUpload = isSavedGame && request.Method == "PUT";
     const bool isRevenue = request.Url.endsWith("/api/AdRevenue");
     const bool isNewPayment = request.Method == "POST" && request.Url.endsWith("/yookassa/payment.php");
-    if ((isUpload && death_ == DeathPoint::UploadSent) || (isRevenue && death_ == DeathPoint::RevenueSent))
+    const bool isRegistration = request.Url.endsWith("/api/auth/register");
+    if ((isUpload && death_ == DeathPoint::UploadSent) || (isRevenue && death_ == DeathPoint::RevenueSent) ||
+        (isRegistration && death_ == DeathPoint::RegisterSent))
         std::raise(SIGKILL);
     HttpResponse response = co_await https_.Send(std::move(request));
     if (response.Succeeded() && ((isUpload && death_ == DeathPoint::UploadAnswered) ||
                                  (isSavedGame && !isUpload && death_ == DeathPoint::DownloadAnswered) ||
                                  (isRevenue && death_ == DeathPoint::RevenueAnswered) ||
-                                 (isNewPayment && death_ == DeathPoint::PaymentAnswered))) {
+                                 (isNewPayment && death_ == DeathPoint::PaymentAnswered) ||
+                                 (isRegistration && death_ == DeathPoint::RegisterAnswered))) {
         std::raise(SIGKILL);
     }
     co_return response;

@@ -21,10 +21,14 @@ enum class DeathPoint {
     RevenueAnswered,
     /// The sandbox has made a payment, and its answer has not reached the game.
     PaymentAnswered,
+    /// A registration for the reward feature is about to leave.
+    RegisterSent,
+    /// The sandbox has registered the player, and its answer has not reached the game.
+    RegisterAnswered,
 };
 
 /// "upload-sent", "upload-answered", "download-answered", "apply-midway", "revenue-sent", "revenue-answered",
-/// "payment-answered"; any other name is `Never`.
+/// "payment-answered", "register-sent", "register-answered"; any other name is `Never`.
 DeathPoint ParseDeathPoint(const QString& name);
 
 /// Sends what the content addresses to the hosted services to a sandbox elsewhere, over HTTPS.

@@ -46,6 +46,11 @@ void SandboxProcess::SetCrystals(const QString& account, double crystals) const 
                  {static_cast<std::int64_t>(crystals * 1'000'000), account.toStdString()});
 }
 
+void SandboxProcess::Block(const QString& kind, const QString& id) const {
+    sandbox::Database database(folder_.filePath("sandbox.db").toStdString());
+    database.Run("INSERT OR IGNORE INTO reward_blocks VALUES (?, ?)", {kind.toStdString(), id.toStdString()});
+}
+
 int SandboxProcess::Post(const QString& path, const QByteArray& body) const {
     QNetworkAccessManager network;
     QNetworkRequest request(url_ + path);

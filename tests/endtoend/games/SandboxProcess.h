@@ -28,6 +28,9 @@ public:
     /// Sets a registered player's crystals in the database, as a long history of ads would.
     void SetCrystals(const QString& account, double crystals) const;
 
+    /// Blocks an account or a device id ("account" or "device") as support would, while the sandbox runs.
+    void Block(const QString& kind, const QString& id) const;
+
     /// Sends what a browser sends, trusting only this sandbox's certificate; gives the HTTP status.
     int Post(const QString& path, const QByteArray& body) const;
 
