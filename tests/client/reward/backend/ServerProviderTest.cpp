@@ -107,6 +107,19 @@ TEST_F(ServerProviderTest, ABlockingCodeIsRaisedBeforeTheCallback) {
     EXPECT_THAT(order, ElementsAre("session_denied/T", "T"));
 }
 
+TEST_F(ServerProviderTest, AnAccountWithoutAPlayerIsAnExpectedAnswerAndNoError) {
+    log_.Clear();
+    http_.Route("/api/auth/google-login", 404, R"({"error":"user_not_registered"})");
+    http_.Route("/api/user/balance", 404, R"({"error":"user_not_found"})");
+    EXPECT_FALSE(Await(AuthManager::Instance()->AuthGoogleAsync("id-token")));
+    EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
+    EXPECT_TRUE(log_.Contains("user_not_registered"));
+
+    ServerProvider::Instance()->Get("/api/user/balance", {}, false);
+    Advance(1);
+    EXPECT_EQ(log_.Errors().size(), 1u) << "other refusals stay errors";
+}
+
 TEST_F(ServerProviderTest, AnUnreachableProductionSendsThisAndEveryLaterCallToTheBackup) {
     http_.Route("https://production.test", [](const HttpRequest&) { return HttpResponse{.NeverSent = true}; });
     http_.Route("https://backup.test", 200, "{}");
