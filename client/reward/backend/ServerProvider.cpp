@@ -18,9 +18,12 @@ namespace {
 
 ServerProvider* instance = nullptr;
 
-/// Refusals that are an answer the flow expects.
-bool IsExpectedRefusal(const QString& message) {
-    return message.contains("user_not_registered");
+/// Refusals that the flow expects, and no fault: an account that has no player yet, which leads to registration,
+/// and a 400 about what the player typed, which the window shows under its field.
+bool IsExpectedRefusal(const QString& endpoint, int status, const QString& message) {
+    static const QStringList kTypedInputRoutes = {"/api/auth/validate-nickname", "/api/auth/validate-referral",
+                                                  "/api/auth/register", "/api/promocode/redeem"};
+    return message.contains("user_not_registered") || (status == 400 && kTypedInputRoutes.contains(endpoint));
 }
 
 constexpr const char* kNoResponse = "No response from server";
@@ -178,8 +181,7 @@ Task<RequestResult> ServerProvider::Exchange(Call call, QString token, bool refr
         result = Failure(response.Status, body);
         const std::string message = result.Error->Message.toStdString();
         const std::string raw = hidden ? "" : body.toStdString();
-        // A sign-in of an account that has no player yet is the way to registration, not a fault.
-        if (IsExpectedRefusal(result.Error->Message)) {
+        if (IsExpectedRefusal(call.Endpoint, response.Status, result.Error->Message)) {
             Log::Info("[ServerProvider]: Refused ({} - {}): {}\nRaw response: {}", ErrorName(result.Error->Code),
                       response.Status, message, raw);
         } else {

@@ -92,6 +92,19 @@ TEST_F(RewardSignInTest, ANewInstallWithAFriendsCodeRegistersAndASecondDataFolde
     device_.Tap("AuthGoogleWindowView/googleAuthButton");
     device_.AwaitShown("RegisterWindowView/registerButton");
     EXPECT_EQ(device_.TextOf("RegisterWindowView/emailText"), "alex@example.com");
+    EXPECT_EQ(device_.TextOf("RegisterWindowView/nicknameField"), "alex");
+
+    // Each field is checked by the sandbox as it is left, and its refusal shows under it until it is mended.
+    const auto awaitLine = [&](const QString& line, const QString& text) {
+        device_.Await(line + " to say " + text, [&] { return device_.TextOf("RegisterWindowView/" + line) == text; });
+    };
+    device_.Type("RegisterWindowView/nicknameField", "Mira_Plays");
+    device_.Type("RegisterWindowView/referralField", "NOSUCHCODE");
+    awaitLine("nicknameError", "This nickname is taken. Try another.");
+    device_.Type("RegisterWindowView/nicknameField", "alex");
+    awaitLine("referralError", "There is no such friend's code.");
+    device_.Type("RegisterWindowView/referralField", QString::fromStdString(friendsCode_));
+    awaitLine("nicknameError", "");
     device_.Tap("RegisterWindowView/registerButton");
     AwaitTheFeature(device_);
     EXPECT_EQ(device_.TextOf("crystalCounter"), "0");
