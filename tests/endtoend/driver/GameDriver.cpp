@@ -217,6 +217,11 @@ void GameDriver::AddStealCommands() {
 void GameDriver::AddDeviceCommands() {
     commands_["savedText"] = [](Arguments key) { return App().Get<Preferences>().GetString(key.at(0).toString()); };
     commands_["savedInt"] = [](Arguments key) { return App().Get<Preferences>().GetInt(key.at(0).toString()); };
+    commands_["clientVersion"] = [](Arguments version) {
+        auto* link = dynamic_cast<SandboxLink*>(&HttpClient::Instance());
+        if (link) link->SendClientVersion(version.at(0).toString());
+        return link != nullptr;
+    };
     commands_["dieAt"] = [](Arguments point) {
         auto* link = dynamic_cast<SandboxLink*>(&HttpClient::Instance());
         if (link) link->DieAt(ParseDeathPoint(point.at(0).toString()));

@@ -47,6 +47,11 @@ Task<HttpResponse> SandboxLink::Send(HttpRequest request) {
         if (request.Url.startsWith(alias)) request.Url.replace(0, alias.size(), contentUrl_);
     }
     request.Url.replace(contentUrl_, url_);
+    if (!clientVersion_.isEmpty()) {
+        for (auto& [name, value] : request.Headers.Lines) {
+            if (name.compare("Client-Version", Qt::CaseInsensitive) == 0) value = clientVersion_.toUtf8();
+        }
+    }
     const bool isSavedGame = request.Url.contains("/saved-games/");
     const bool isUpload = isSavedGame && request.Method == "PUT";
     const bool isRevenue = request.Url.endsWith("/api/AdRevenue");

@@ -42,12 +42,15 @@ public:
     engine::Task<engine::HttpResponse> Send(engine::HttpRequest request) override;
 
     void DieAt(DeathPoint death);
+    /// Sends that version as the game's to the reward backend from now on, as an older build would; empty for its own.
+    void SendClientVersion(QString version) { clientVersion_ = std::move(version); }
 
 private:
     QString contentUrl_;
     std::vector<QString> aliases_;
     QString url_;
     DeathPoint death_ = DeathPoint::Never;
+    QString clientVersion_;
     QMetaObject::Connection applyWatch_;
     engine::HttpsClient https_;
 };

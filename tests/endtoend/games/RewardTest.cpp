@@ -177,6 +177,27 @@ TEST_F(RewardTest, ABlockedPlayerSeesEachBlockOncePerRunOverAMatchAndOverTheMenu
     device_.Kill();
 }
 
+TEST_F(RewardTest, AnOutdatedGameIsAskedToUpdateAtEveryRefusalAndItsButtonOffersTheStorePage) {
+    device_.SavedData().SetInt("RegisterAdviceWindowShown", 1);
+    StartSignedIn();
+    device_.Ask("clientVersion", {"0.9.0"});
+    Watch("interstitial", false);
+    device_.Tap("UpdateRequiredWindowView/updateButton");
+    device_.AwaitShown("DevicePrompt/closeButton");
+    EXPECT_TRUE(
+        device_.TextOf("DevicePrompt").contains("https://play.google.com/store/apps/details?id=games.zovu.party"))
+        << device_.TextOf("DevicePrompt").toStdString();
+    device_.Tap("DevicePrompt/closeButton");
+    device_.Await("the close", [&] { return !device_.IsShown("UpdateRequiredWindowView"); });
+
+    // The window has no memory: the next refusal asks again, and "later" lets the player go on.
+    Watch("rewarded", false);
+    device_.Tap("UpdateRequiredWindowView/laterButton");
+    device_.Await("the close", [&] { return !device_.IsShown("UpdateRequiredWindowView"); });
+    EXPECT_FALSE(device_.IsShown("BlockingErrorWindowView"));
+    device_.Kill();
+}
+
 TEST_F(RewardTest, AKillAroundAReportCreditsAtMostOnce) {
     double expected = 0;
     for (const char* diesAt : {"revenue-sent", "revenue-answered"}) {
