@@ -10,21 +10,26 @@ using namespace engine;
 
 namespace {
 
-/// The currency's icon, which its counters are named after.
-QString IconOf(CurrencyType type) {
+struct CurrencyLook {
+    /// The path of the icon of its counter.
+    const char* Counter;
+    const char* Icon;
+};
+
+CurrencyLook LookOf(CurrencyType type) {
     switch (type) {
-        case CurrencyType::Coin: return "coin";
-        case CurrencyType::Gem: return "gem";
-        case CurrencyType::Crystal: return "crystal";
+        case CurrencyType::Gem: return {"gemCounter/icon", "gem"};
+        case CurrencyType::Crystal: return {"crystalCounter/icon", "crystal"};
+        case CurrencyType::Coin: break;
     }
-    return {};
+    return {"coinCounter/icon", "coin"};
 }
 
 }  // namespace
 
 std::optional<QPointF> CounterPoint(CurrencyType type) {
     const GameWindow& window = GameWindow::Instance();
-    QQuickItem* icon = window.FindItem(IconOf(type) + "Counter/icon");
+    QQuickItem* icon = window.FindItem(LookOf(type).Counter);
     return icon ? std::optional(window.AreaOf(icon).center()) : std::nullopt;
 }
 
@@ -33,16 +38,20 @@ SpawnCurrencyController::SpawnCurrencyController(const Settings& settings)
     SetFlightSeconds(settings.MoveToUiDuration);
     SetTurns(settings.MoveToUiRotatesCount);
     SetEndScale(settings.MoveToUiEndScale);
-    connect(&SpawnCurrencyManager::Instance(), &SpawnCurrencyManager::OnCrystalsClaimed, this,
+    SpawnCurrencyManager& requests = SpawnCurrencyManager::Instance();
+    connect(&requests, &SpawnCurrencyManager::OnCoinsClaimed, this, [this](const SpawnCurrencyManager::Model& model) {
+        Spawn({.Type = CurrencyType::Coin, .StartPoint = model.StartPoint, .Count = model.Count});
+    });
+    connect(&requests, &SpawnCurrencyManager::OnCrystalsClaimed, this,
             [this](const SpawnCurrencyManager::Model& model) {
-                Spawn({CurrencyType::Crystal, model.StartPoint, model.Count});
+                Spawn({.Type = CurrencyType::Crystal, .StartPoint = model.StartPoint, .Count = model.Count});
             });
 }
 
 Routine SpawnCurrencyController::Spawn(SpawnCurrencyModel model) {
     const std::optional<QPointF> end = CounterPoint(model.Type);
     for (int i = 0; end && i < model.Count; ++i) {
-        Fly({IconOf(model.Type), model.StartPoint, *end});
+        Fly({LookOf(model.Type).Icon, model.StartPoint, *end});
         co_await Wait::Seconds(spawnInterval_);
     }
 }

@@ -29,8 +29,7 @@ struct FlyingIconCell {
     ZOVU_CELL_FIELD(QPointF, End)
 };
 
-/// Sends coins, gems or crystals flying from a reward to their counter; the reward crystals that
-/// `SpawnCurrencyManager` announces fly too.
+/// Sends coins, gems or crystals flying from a reward to their counter, also when `SpawnCurrencyManager` asks.
 class SpawnCurrencyController : public engine::View {
     Q_OBJECT
     ZOVU_PROPERTY(float, FlightSeconds)

@@ -95,6 +95,18 @@ bool Swipe(const QVariant& name, int distance) {
     return true;
 }
 
+QString NameUnder(QQuickItem& item, const QString& prefix, double x) {
+    if (!item.isVisible()) return {};
+    if (item.objectName().startsWith(prefix)) {
+        const QRectF area = item.mapRectToScene(item.boundingRect());
+        if (area.left() <= x && x < area.right()) return item.objectName();
+    }
+    for (QQuickItem* child : item.childItems()) {
+        if (QString name = NameUnder(*child, prefix, x); !name.isEmpty()) return name;
+    }
+    return {};
+}
+
 PlayerView* LocalView() {
     const PlayerViewProvider* hub = PlayerViewProvider::Instance();
     return hub && ZovuSim::Game() ? hub->GetPlayerView() : nullptr;
@@ -165,6 +177,14 @@ void GameDriver::AddScreenCommands() {
         QTest::keyEvent(keyAndIsDown.at(1).toBool() ? QTest::Press : QTest::Release, &Window(),
                         static_cast<Qt::Key>(keyAndIsDown.at(0).toInt()));
         return true;
+    };
+    // The name of the item, among those whose names start so, that lies under the middle of the first item, such as
+    // the cell of a strip under its pointer; empty for none.
+    commands_["itemUnder"] = [](Arguments markAndPrefix) {
+        QQuickItem* mark = Find(markAndPrefix.at(0));
+        if (!mark) return QString();
+        const double x = mark->mapToScene(mark->boundingRect().center()).x();
+        return NameUnder(*mark->window()->contentItem(), markAndPrefix.at(1).toString(), x);
     };
     commands_["screenshot"] = [](Arguments path) { return Window().grabWindow().save(path.at(0).toString()); };
 }
@@ -267,6 +287,10 @@ void GameDriver::AddDeviceCommands() {
     commands_["crystals"] = [](Arguments) {
         const auto balance = reward::AdsRewardServices::Instance().Balance().ServerBalance();
         return balance ? QVariant(double{*balance}) : QVariant();
+    };
+    // The crystals kept aside for the balance roulette, as the balance reads them.
+    commands_["winnableCrystals"] = [](Arguments) {
+        return double{reward::AdsRewardServices::Instance().Balance().WinnableCrystals()};
     };
     // Shows an ad as a game window would, once one is ready: "interstitial" or "rewarded".
     commands_["showAd"] = [](Arguments kind) {

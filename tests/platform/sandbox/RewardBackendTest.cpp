@@ -283,6 +283,23 @@ TEST_F(RewardBackendTest, AnEndedWeekPaysItsTopThreeOnceUnderConcurrentRequests)
     EXPECT_EQ(monthly[0]["crystalsAwarded"], 500);
 }
 
+TEST_F(RewardBackendTest, MarkingAllViewedLeavesAPrizeThatNoAnswerHasListedYet) {
+    Start();
+    Report(Register("mira", "mira_p"), 0.2);
+    clock_.Set(QDateTime(QDate(2030, 1, 31), QTime(12, 0), Qt::UTC));
+    const std::string session = Login("mira");
+    const auto listed = Call("GET", "/api/Leaderboard/rewards/unviewed", nullptr, session).Body["rewards"];
+    ASSERT_EQ(listed.size(), 1u) << listed.dump();
+    EXPECT_EQ(listed[0]["leaderboardType"], "Weekly");
+
+    // The month ends between the check and the mark, and the mark's own call settles its prize.
+    clock_.Set(QDateTime(QDate(2030, 2, 1), QTime(0, 0, 1), Qt::UTC));
+    EXPECT_EQ(Call("POST", "/api/Leaderboard/rewards/mark-all-viewed", nullptr, session).Status, 200);
+    const auto left = Call("GET", "/api/Leaderboard/rewards/unviewed", nullptr, session).Body["rewards"];
+    ASSERT_EQ(left.size(), 1u) << left.dump();
+    EXPECT_EQ(left[0]["leaderboardType"], "AllTime");
+}
+
 TEST_F(RewardBackendTest, APromoCodePaysOncePerAccountAndFiveFailuresLockTheDoorForAnHour) {
     Start([](Json& rules) { AddRichCode(rules, 20); });
     const std::string alex = Register("alex", "Alex");

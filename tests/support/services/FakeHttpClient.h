@@ -14,12 +14,20 @@ public:
     void Route(QString urlPart, Handler handler) { routes_.emplace_back(std::move(urlPart), std::move(handler)); }
     void Route(QString urlPart, int status, QByteArray body = {});
 
+    /// Requests whose URL contains the text get no answer until `Release`, which answers them by the routes of then.
+    void Hold(QString urlPart) { held_ = std::move(urlPart); }
+    void Release() { held_.reset(); }
+
     engine::Task<engine::HttpResponse> Send(engine::HttpRequest request) override;
 
     std::vector<engine::HttpRequest> Requests;
 
 private:
     engine::HttpResponse Respond(const engine::HttpRequest& request) const;
+    engine::Task<engine::HttpResponse> Reply(const engine::HttpRequest& request);
+    engine::Task<engine::HttpResponse> AnswerOnRelease(engine::HttpRequest request);
+
+    std::optional<QString> held_;
 
     std::vector<std::pair<QString, Handler>> routes_;
 };

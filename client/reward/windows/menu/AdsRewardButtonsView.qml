@@ -1,7 +1,7 @@
 import QtQuick
 import Zovu.Ui
 
-// Round buttons on the left, below the counters: three to a row, so that two rows hold all five, clear of the
+// Round buttons on the left, below the counters: three to a row, so that two rows hold all six, clear of the
 // free-skin card below and of the shop's column on the right.
 Flow {
     x: Theme.margin + 4
@@ -48,9 +48,9 @@ Flow {
         RewardButton {
             required property string modelData
             name: modelData
-            icon: ({referral: "friends", history: "clock", withdrawal: "cash", help: "help", leaderboards: "trophy"})[modelData]
+            icon: ({referral: "friends", history: "clock", withdrawal: "cash", help: "help", leaderboards: "trophy", roulette: "gift"})[modelData]
             caption: term(({referral: "Rewards.Referrals", history: "Rewards.History", withdrawal: "Rewards.Withdrawal",
-                            help: "Rewards.Help", leaderboards: "Rewards.Leaderboards"})[modelData])
+                            help: "Rewards.Help", leaderboards: "Rewards.Leaderboards", roulette: "BalanceRoulette.Button"})[modelData])
         }
     }
 }
