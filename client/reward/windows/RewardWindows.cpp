@@ -15,6 +15,7 @@
 #include "client/reward/windows/menu/AdsRewardSettingsView.h"
 #include "client/reward/windows/referrals/ReferralWindowController.h"
 #include "client/reward/windows/roulette/RouletteWindowController.h"
+#include "client/reward/windows/withdrawal/WithdrawalWindowController.h"
 #include "client/shell/audio/AudioSystem.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/scene/content/ComponentRegistry.h"
@@ -59,6 +60,10 @@ void RegisterRewardWindows() {
     ZOVU_REGISTER_COMPONENT(AdsRewardButtonsView);
     ZOVU_REGISTER_COMPONENT(AdsRewardCrystalsView);
     ZOVU_REGISTER_COMPONENT(AdsRewardSettingsView);
+    ZOVU_REGISTER_COMPONENT(RouletteWindowController);
+    ZOVU_REGISTER_COMPONENT(RouletteWindowView);
+    ZOVU_REGISTER_COMPONENT(WithdrawalWindowController);
+    ZOVU_REGISTER_COMPONENT(WithdrawalWindowView);
     RegisterLimitWindows();
     RegisterLeaderboardWindows();
 }
@@ -67,8 +72,6 @@ BaseWindowController* FindRewardWindow(const QString& name) {
     SceneObject* home = App().GetWorld().PersistentScene().Find(u"RewardWindows");
     SceneObject* window = home && !name.isEmpty() ? home->Find(name) : nullptr;
     return window && window->Parent() == home ? window->Get<BaseWindowController>() : nullptr;
-    ZOVU_REGISTER_COMPONENT(RouletteWindowController);
-    ZOVU_REGISTER_COMPONENT(RouletteWindowView);
 }
 
 void CreateRewardWindows() {

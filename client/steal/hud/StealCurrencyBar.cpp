@@ -42,7 +42,7 @@ void StealCurrencyBar::ShowCash(std::int64_t balance) {
 
 void StealCurrencyBar::ShowCrystals(std::optional<float> balance) {
     SetIsCrystalsShown(balance.has_value());
-    if (balance) SetCrystals(reward::windows::CrystalsCounterText(*balance));
+    if (balance) SetCrystals(reward::windows::FormatCrystals(*balance, reward::windows::CurrentDecimalPoint()));
 }
 
 void StealCurrencyBar::ShowCurrentCrystals() {

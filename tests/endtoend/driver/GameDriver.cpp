@@ -69,9 +69,9 @@ bool IsUnclipped(const QQuickItem& item, QPointF point) {
 
 /// Returns false while the item is not on screen, is disabled, is scrolled out of its list, or is still moving in
 /// from outside.
-bool Click(const QVariant& name) {
+bool Click(const QVariant& name, bool evenIfOff = false) {
     QQuickItem* item = Find(name);
-    if (!item || !item->property("enabled").toBool()) return false;
+    if (!item || (!evenIfOff && !item->property("enabled").toBool())) return false;
     const QPoint center = item->mapToScene(item->boundingRect().center()).toPoint();
     if (!QRect({}, Window().size()).contains(center) || !IsUnclipped(*item, center)) return false;
     QTest::mouseClick(&Window(), Qt::LeftButton, {}, center);
@@ -166,6 +166,8 @@ void GameDriver::AddScreenCommands() {
     commands_["isShown"] = [](Arguments name) { return Find(name.at(0)) != nullptr; };
     commands_["text"] = [](Arguments name) { return Find(name.at(0)) ? TextIn(*Find(name.at(0))) : QString(); };
     commands_["tap"] = [](Arguments name) { return Click(name.at(0)); };
+    // A tap on a control that looks off, as a finger gives it: what the touch changes first may turn it on.
+    commands_["tapEvenIfOff"] = [](Arguments name) { return Click(name.at(0), true); };
     commands_["swipe"] = [](Arguments nameAndDistance) {
         return Swipe(nameAndDistance.at(0), nameAndDistance.at(1).toInt());
     };

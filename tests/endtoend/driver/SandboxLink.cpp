@@ -18,6 +18,8 @@ DeathPoint ParseDeathPoint(const QString& name) {
     if (name == "payment-answered") return DeathPoint::PaymentAnswered;
     if (name == "register-sent") return DeathPoint::RegisterSent;
     if (name == "register-answered") return DeathPoint::RegisterAnswered;
+    if (name == "withdrawal-answered") return DeathPoint::WithdrawalAnswered;
+    if (name == "withdrawal-answer-lost") return DeathPoint::WithdrawalAnswerLost;
     return DeathPoint::Never;
 }
 
@@ -57,6 +59,7 @@ Task<HttpResponse> SandboxLink::Send(HttpRequest request) {
     const bool isRevenue = request.Url.endsWith("/api/AdRevenue");
     const bool isNewPayment = request.Method == "POST" && request.Url.endsWith("/yookassa/payment.php");
     const bool isRegistration = request.Url.endsWith("/api/auth/register");
+    const bool isWithdrawal = request.Method == "POST" && request.Url.endsWith("/api/withdrawal/request");
     if ((isUpload && death_ == DeathPoint::UploadSent) || (isRevenue && death_ == DeathPoint::RevenueSent) ||
         (isRegistration && death_ == DeathPoint::RegisterSent))
         std::raise(SIGKILL);
@@ -65,8 +68,13 @@ Task<HttpResponse> SandboxLink::Send(HttpRequest request) {
                                  (isSavedGame && !isUpload && death_ == DeathPoint::DownloadAnswered) ||
                                  (isRevenue && death_ == DeathPoint::RevenueAnswered) ||
                                  (isNewPayment && death_ == DeathPoint::PaymentAnswered) ||
-                                 (isRegistration && death_ == DeathPoint::RegisterAnswered))) {
+                                 (isRegistration && death_ == DeathPoint::RegisterAnswered) ||
+                                 (isWithdrawal && death_ == DeathPoint::WithdrawalAnswered))) {
         std::raise(SIGKILL);
+    }
+    if (isWithdrawal && death_ == DeathPoint::WithdrawalAnswerLost) {
+        death_ = DeathPoint::Never;
+        co_return HttpResponse{.Status = 0, .Error = "Connection closed", .NeverSent = false};
     }
     co_return response;
 }

@@ -310,5 +310,162 @@ TEST_F(BalanceRouletteTest, AKillDuringTheSpinPaysNothingAndAKillAfterThePayoutK
     device_.Quit();
 }
 
+/// The withdrawal window, worked as a player works it.
+class WithdrawalTest : public RewardTest {
+protected:
+    // The advice of a first sign-in on the device has been read.
+    WithdrawalTest() { device_.SavedData().SetInt("RegisterAdviceWindowShown", 1); }
+
+    void OpenWindow() {
+        device_.Tap("withdrawalButton");
+        device_.AwaitShown("method_card");
+    }
+    void CloseWindow() {
+        device_.Tap("WithdrawalWindowView/closeButton");
+        device_.Await("the window's close", [&] { return !device_.IsShown("WithdrawalWindowView/tabs"); });
+    }
+    /// The card's details with a card number and an amount, whose edit ends on Return when asked.
+    void FillCard(const QString& amount, bool pressReturn = true) {
+        device_.Tap("method_card");
+        device_.Type("field_cardNumber", "4111111111111111");
+        device_.Type("amountField", amount);
+        if (pressReturn) device_.PressKey(Qt::Key_Return);
+    }
+    void AwaitHistoryRows(int count) {
+        device_.AwaitShown("historyRow" + QString::number(count - 1));
+        EXPECT_FALSE(device_.IsShown("historyRow" + QString::number(count)));
+    }
+    /// With ZOVU_SCREENSHOTS set, what the game's window shows, as "e2e-<name>.png" in that folder.
+    void Shot(const QString& name) {
+        const QString folder = qEnvironmentVariable("ZOVU_SCREENSHOTS");
+        if (!folder.isEmpty()) device_.Ask("screenshot", {folder + "/e2e-" + name + ".png"});
+    }
+    Json Transactions() const {
+        return backend_.Call("GET", "/api/withdrawal/user-transactions", {}, backend_.SessionOf("sam"));
+    }
+};
+
+TEST_F(WithdrawalTest, APromoCodeRaisesTheBalanceAndAllOfItGoesToTheCardOnce) {
+    StartSignedIn();
+    Watch("rewarded", false);
+    AwaitGameCrystals(kCrystalsPerAd);
+
+    // The sandbox's code, through the settings.
+    device_.Tap("settingsButton");
+    device_.Type("promoField", "PAYDAY");
+    device_.Tap("redeemButton");
+    AwaitGameCrystals(kCrystalsPerAd + 1200);
+    device_.Tap("UIMenuSettings/closeButton");
+
+    // While the balance is hidden, what the ads earned waits in the pool, which cannot be withdrawn.
+    OpenWindow();
+    const QString shown = device_.TextOf("methodBalanceText");
+    EXPECT_EQ(shown, "1200");
+    Shot("methods");
+    FillCard(shown);
+    EXPECT_EQ(device_.TextOf("totalText"), "104.76₽");  // 1200 x 0.09 less 3 %, cut
+    Shot("card-filled");
+    device_.Tap("submitButton");
+    AwaitHistoryRows(1);
+    Shot("history-processing");
+    EXPECT_TRUE(device_.TextOf("historyRow0").contains("Processing")) << device_.TextOf("historyRow0").toStdString();
+    EXPECT_TRUE(device_.TextOf("historyRow0").contains("104.76RUB"));
+    AwaitGameCrystals(kCrystalsPerAd);
+    Json history = Transactions();
+    ASSERT_EQ(history["transactions"].size(), 1u);
+    EXPECT_NEAR(history["transactions"][0].value("crystalAmount", 0.0), 1200, 0.01);
+    EXPECT_NEAR(ServerCrystals(), kCrystalsPerAd, 0.01);
+
+    // The payout service has had its time.
+    sandbox_.AgeWithdrawals(3 * 60);
+    CloseWindow();
+    OpenWindow();
+    device_.Tap("tabs/tab1");
+    device_.Await("the completed payout", [&] { return device_.TextOf("historyRow0").contains("Completed"); });
+    Shot("history-completed");
+    CloseWindow();
+
+    Watch("rewarded", false);
+    AwaitGameCrystals(2 * kCrystalsPerAd);
+    device_.Quit();
+
+    StartSignedIn();
+    OpenWindow();
+    AwaitGameCrystals(2 * kCrystalsPerAd);
+    EXPECT_EQ(device_.TextOf("methodBalanceText"), "0");
+    device_.Tap("tabs/tab1");
+    AwaitHistoryRows(1);
+    EXPECT_TRUE(device_.TextOf("historyRow0").contains("Completed"));
+    EXPECT_EQ(device_.TextOf("historyTotal"), "1200");
+    device_.Quit();
+    EXPECT_EQ(Transactions()["transactions"].size(), 1u);
+    EXPECT_NEAR(ServerCrystals(), 2 * kCrystalsPerAd, 0.01);
+}
+
+TEST_F(WithdrawalTest, TapsAKillAndALostAnswerEachLeaveOneWithdrawalThatTheWindowShows) {
+    sandbox_.SetCrystals("sam", 5000);
+    StartSignedIn();
+    OpenWindow();
+
+    // Return, then three taps as fast as a finger goes.
+    FillCard("1000");
+    device_.Tap("submitButton");
+    device_.Ask("tap", {"submitButton"});
+    device_.Ask("tap", {"submitButton"});
+    AwaitHistoryRows(1);
+    EXPECT_EQ(Transactions()["transactions"].size(), 1u);
+
+    // The amount still being edited: the first tap ends the edit and sends it, the second finds submit off.
+    device_.Tap("tabs/tab0");
+    FillCard("1000", false);
+    ASSERT_TRUE(device_.Ask("tapEvenIfOff", {"submitButton"}).toBool());
+    device_.Ask("tapEvenIfOff", {"submitButton"});
+    AwaitHistoryRows(2);
+    EXPECT_EQ(Transactions()["transactions"].size(), 2u);
+    EXPECT_NEAR(ServerCrystals(), 3000, 0.01);
+
+    // The game dies once the sandbox has taken the request.
+    device_.Tap("tabs/tab0");
+    FillCard("1000");
+    device_.Ask("dieAt", {"withdrawal-answered"});
+    try {
+        device_.Tap("submitButton");
+    } catch (const std::runtime_error&) {
+        // The request left, and the game died with its answer on the way.
+    }
+    device_.AwaitDeath();
+    EXPECT_EQ(Transactions()["transactions"].size(), 3u);
+    EXPECT_NEAR(ServerCrystals(), 2000, 0.01);
+
+    StartSignedIn();
+    OpenWindow();
+    device_.Await("the balance", [&] { return device_.TextOf("methodBalanceText") == "2000"; });
+    device_.Tap("tabs/tab1");
+    AwaitHistoryRows(3);
+
+    // The sandbox takes one more, and its answer is lost: the window asks, and shows what happened.
+    device_.Tap("tabs/tab0");
+    FillCard("1000");
+    device_.Ask("dieAt", {"withdrawal-answer-lost"});
+    device_.Tap("submitButton");
+    device_.AwaitShown("commonError");
+    device_.Await("the balance", [&] { return device_.TextOf("detailsBalanceText") == "1000"; });
+    Shot("lost-answer");
+    EXPECT_EQ(Transactions()["transactions"].size(), 4u);
+    device_.Tap("detailsBackButton");
+    device_.Tap("tabs/tab1");
+    AwaitHistoryRows(4);
+    // That run logged the lost answer as the error it was; the next one agrees with the sandbox, cleanly.
+    device_.Kill();
+    StartSignedIn();
+    OpenWindow();
+    device_.Await("the balance", [&] { return device_.TextOf("methodBalanceText") == "1000"; });
+    device_.Tap("tabs/tab1");
+    AwaitHistoryRows(4);
+    device_.Quit();
+    EXPECT_EQ(Transactions()["transactions"].size(), 4u);
+    EXPECT_NEAR(ServerCrystals(), 1000, 0.01);
+}
+
 }  // namespace
 }  // namespace zovu::client

@@ -139,6 +139,11 @@ nlohmann::json SandboxProcess::CallBackend(const std::string& method, const std:
     return answer->body.empty() ? nlohmann::json() : nlohmann::json::parse(answer->body, nullptr, false);
 }
 
+void SandboxProcess::AgeWithdrawals(int seconds) const {
+    sandbox::Database database(folder_.filePath("sandbox.db").toStdString());
+    database.Run("UPDATE withdrawals SET created_at = created_at - ?", {std::int64_t{seconds}});
+}
+
 int SandboxProcess::Post(const QString& path, const QByteArray& body) const {
     QNetworkAccessManager network;
     QNetworkRequest request(url_ + path);

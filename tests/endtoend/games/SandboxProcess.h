@@ -53,6 +53,8 @@ public:
     /// (null for none) and its status.
     nlohmann::json CallBackend(const std::string& method, const std::string& path, const nlohmann::json& body = {},
                                const std::string& session = {}, int* status = nullptr) const;
+    /// Moves every withdrawal that much into the past, as if the payout service had had the time.
+    void AgeWithdrawals(int seconds) const;
 
     /// Sends what a browser sends, trusting only this sandbox's certificate; gives the HTTP status.
     int Post(const QString& path, const QByteArray& body) const;

@@ -14,22 +14,27 @@ void FakeHttpClient::Route(QString urlPart, int status, QByteArray body) {
 
 Task<HttpResponse> FakeHttpClient::Send(HttpRequest request) {
     Requests.push_back(request);
-    if (held_ && request.Url.contains(*held_)) return AnswerOnRelease(std::move(request));
-    return Reply(request);
-}
-
-Task<HttpResponse> FakeHttpClient::Reply(const HttpRequest& request) {
     HttpResponse response = Respond(request);
     if (!response.Succeeded() && response.Error.isEmpty()) {
         response.Error = response.Status == 0 ? "Connection refused" : QString("HTTP %1").arg(response.Status);
     }
+    if (std::ranges::any_of(held_, [&](const QString& part) { return request.Url.contains(part); }))
+        return AnswerOnRelease(std::move(response));
     return Answer(std::move(response));
 }
 
-Task<HttpResponse> FakeHttpClient::AnswerOnRelease(HttpRequest request) {
-    const QString part = *held_;
-    co_await Wait::Until([this, part] { return !held_ || *held_ != part; });
-    co_return co_await Reply(request);
+Task<HttpResponse> FakeHttpClient::AnswerOnRelease(HttpResponse response) {
+    const Completion<> gate;
+    gates_.push_back(gate);
+    co_await gate;
+    co_return response;
+}
+
+void FakeHttpClient::Release() {
+    held_.clear();
+    const std::vector<Completion<>> gates = std::move(gates_);
+    gates_.clear();
+    for (const Completion<>& gate : gates) gate.Set();
 }
 
 HttpResponse FakeHttpClient::Respond(const HttpRequest& request) const {

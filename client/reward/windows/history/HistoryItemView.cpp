@@ -25,8 +25,4 @@ QString FormatCrystalsTotal(float value, QChar decimalPoint) {
     return QString::fromLatin1(buffer, written.ptr - buffer).replace('.', decimalPoint);
 }
 
-QChar CurrentDecimalPoint() {
-    return Localization::Instance().Locale().decimalPoint().at(0);
-}
-
 }  // namespace zovu::client::reward::windows

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/reward/windows/menu/CrystalFormat.h"
 #include "platform/engine/text/Term.h"
 #include "platform/engine/ui/Properties.h"
 
@@ -21,8 +22,5 @@ public:
 
 /// A total of crystals: two decimals from 1 on, and the number's shortest form below 1.
 QString FormatCrystalsTotal(float value, QChar decimalPoint = '.');
-
-/// The decimal point of the current language.
-QChar CurrentDecimalPoint();
 
 }  // namespace zovu::client::reward::windows

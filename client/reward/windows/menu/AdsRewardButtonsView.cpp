@@ -9,6 +9,7 @@
 #include "client/reward/windows/leaderboards/LeaderboardsWindowController.h"
 #include "client/reward/windows/referrals/ReferralWindowController.h"
 #include "client/reward/windows/roulette/RouletteWindowController.h"
+#include "client/reward/windows/withdrawal/WithdrawalWindowController.h"
 #include "platform/engine/scene/World.h"
 
 namespace zovu::client::reward::windows {
@@ -21,14 +22,15 @@ void AdsRewardButtonsView::OnStart() {
     referral_ = FindComponent<ReferralWindowController>(Inactive::Include);
     history_ = FindComponent<HistoryAdsWindowController>(Inactive::Include);
     roulette_ = FindComponent<RouletteWindowController>(Inactive::Include);
+    withdrawal_ = FindComponent<WithdrawalWindowController>(Inactive::Include);
     leaderboards_ = FindComponent<LeaderboardsWindowController>(Inactive::Include);
-    // Withdrawal joins the column with its window.
     QStringList extra;
     if (referral_) extra << "referral";
     if (history_) extra << "history";
     // The roulette pays out the crystals that a hidden balance keeps aside; with the balance shown it has none.
     const AdsRewardServices* services = App().Find<AdsRewardServices>();
     if (roulette_ && services && services->Balance().IsBalanceHidden()) extra << "roulette";
+    if (withdrawal_) extra << "withdrawal";
     if (help_) extra << "help";
     if (leaderboards_) extra << "leaderboards";
     SetExtraButtons(extra);
@@ -65,6 +67,8 @@ BaseWindowController* AdsRewardButtonsView::ControllerOf(const QString& button) 
 void AdsRewardButtonsView::Click(const QString& button) {
     // The roulette changes nothing while it is open, which its own opening knows.
     if (button == "roulette" && roulette_) return roulette_->Show();
+    // The withdrawal window loads itself as it opens.
+    if (button == "withdrawal" && withdrawal_) return void(withdrawal_->ShowAsync());
     if (BaseWindowController* controller = ControllerOf(button)) controller->ShowAsync();
 }
 

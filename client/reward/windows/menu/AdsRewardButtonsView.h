@@ -8,6 +8,7 @@ namespace zovu::client::reward::windows {
 
 class BaseWindowController;
 class RouletteWindowController;
+class WithdrawalWindowController;
 
 /// The reward feature's column in the menu: the login button for a player who signed in before and is not signed in
 /// now, and the feature's buttons for a signed-in player. A button whose window is not in the game is not shown.
@@ -35,6 +36,7 @@ private:
     QPointer<BaseWindowController> history_;
     QPointer<BaseWindowController> leaderboards_;
     QPointer<RouletteWindowController> roulette_;
+    QPointer<WithdrawalWindowController> withdrawal_;
     QMetaObject::Connection authSuccess_;
 };
 

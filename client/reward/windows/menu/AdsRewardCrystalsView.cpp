@@ -1,5 +1,7 @@
 #include "client/reward/windows/menu/AdsRewardCrystalsView.h"
 
+#include <QLocale>
+
 #include "client/reward/backend/AdsRewardServices.h"
 #include "client/reward/backend/CrystalBalanceSO.h"
 #include "client/reward/windows/menu/CrystalFormat.h"
@@ -38,7 +40,7 @@ void AdsRewardCrystalsView::OnDisable() {
 
 void AdsRewardCrystalsView::Refresh(std::optional<float> balance) {
     SetIsCounterShown(balance.has_value());
-    if (balance) SetCrystalsText(CrystalsCounterText(*balance));
+    if (balance) SetCrystalsText(FormatCrystals(*balance, CurrentDecimalPoint()));
     emit OnCrystalsTextUpdated();
 }
 

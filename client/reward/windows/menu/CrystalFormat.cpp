@@ -41,8 +41,9 @@ QString FormatCrystals(float value, QChar decimalPoint) {
     return text;
 }
 
-QString CrystalsCounterText(float value) {
-    return FormatCrystals(value, QLocale(engine::Localization::Instance().Current().Code).decimalPoint().at(0));
+QChar CurrentDecimalPoint() {
+    const QString point = QLocale(engine::Localization::Instance().Current().Code).decimalPoint();
+    return point.isEmpty() ? QChar('.') : point.at(0);
 }
 
 }  // namespace zovu::client::reward::windows

@@ -8,7 +8,7 @@ namespace zovu::client::reward::windows {
 /// without trailing zeros.
 QString FormatCrystals(float value, QChar decimalPoint = '.');
 
-/// The balance as a counter shows it, with the current language's decimal point.
-QString CrystalsCounterText(float value);
+/// The decimal separator of the language the player chose.
+QChar CurrentDecimalPoint();
 
 }  // namespace zovu::client::reward::windows
