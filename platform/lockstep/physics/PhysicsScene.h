@@ -99,8 +99,9 @@ public:
     template <class Visitor>
     void VisitAlong(const SimFrame& frame, const Ray& ray, const QueryFilter& filter, Visitor&& visit) const {
         if (ray.Length < 0 || ray.Direction == FixedVector3{}) return;
-        const auto searchTree = [&ray](const BoundsTree& tree, auto onLeaf, LeafRange skipped) {
-            tree.VisitAlong(ray, onLeaf, skipped);
+        BoundsTree::Sweep sweep(ray);
+        const auto searchTree = [&ray, &sweep](const BoundsTree& tree, auto onLeaf, LeafRange skipped) {
+            tree.VisitAlong(ray, sweep, onLeaf, skipped);
         };
         Search(frame, filter, visit, searchTree, false);
     }
