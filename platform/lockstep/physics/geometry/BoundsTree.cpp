@@ -70,6 +70,9 @@ Bounds BoundsTree::Node::Union() const {
 }
 
 BoundsTree::Sweep::Sweep(const Ray& ray) {
+    Shorten(ray);
+    // A short ray meets boxes by its extent alone, and never grows long.
+    if (ray.Length <= kShortRay) return;
     for (size_t axis = 0; axis < 3; ++axis) {
         origin_[axis] = Bounds::Narrow(ray.Origin[axis]);
         const int64_t direction = ray.Direction[axis].Raw;
@@ -77,7 +80,6 @@ BoundsTree::Sweep::Sweep(const Ray& ray) {
         backward_[axis] = direction < 0;
         exitBias_[axis] = direction == 0 ? kFar : 0;
     }
-    Shorten(ray);
 }
 
 void BoundsTree::Sweep::Shorten(const Ray& ray) {
@@ -92,8 +94,8 @@ void BoundsTree::Sweep::Shorten(const Ray& ray) {
     reach_ = ray.Length.Raw;
 }
 
-size_t BoundsTree::Sweep::PushEntered(const Node& node, unsigned children, int firstPlace,
-                                      std::array<Pending, kMaxPending>& stack, size_t size) const {
+size_t BoundsTree::Sweep::PushEntered(const Node& node, unsigned children, int firstPlace, bool areLeaves,
+                                      int64_t nodeEntry, std::array<Pending, kMaxPending>& stack, size_t size) const {
     // An offset from the origin times the scale, shifted back by 14 bits, is a distance within 2^-14 of itself and a
     // unit; offsets are below 2^32 and scales at most 2^30, so the products stay below 2^62. The scale has the sign of
     // the direction, so the side that the ray meets first gives the lesser distance, and the entry on an axis along
@@ -102,9 +104,16 @@ size_t BoundsTree::Sweep::PushEntered(const Node& node, unsigned children, int f
     unsigned rest = node.Overlaps(extent_) & children;
     if (rest == 0) return size;
 
+    // A lone child has nothing to be ordered against, and the node's entry is a bound on its own; whether the ray
+    // enters it is left to its children.
+    if (!areLeaves && (rest & (rest - 1)) == 0) {
+        stack[size] = {firstPlace + std::countr_zero(rest), nodeEntry};
+        return size + 1;
+    }
+
     // Child by child from memory, which spares moving the lanes out of vector registers for each.
-    std::array<const Lane*, 3> nearSide;
-    std::array<const Lane*, 3> farSide;
+    const Lane* nearSide[3];
+    const Lane* farSide[3];
     for (size_t axis = 0; axis < 3; ++axis) {
         nearSide[axis] = LanesOf(backward_[axis] ? node.High[axis] : node.Low[axis]);
         farSide[axis] = LanesOf(backward_[axis] ? node.Low[axis] : node.High[axis]);

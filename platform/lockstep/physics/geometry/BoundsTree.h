@@ -82,8 +82,8 @@ public:
 
         /// Pushes the children whose bits are given and that the ray enters, the nearest last, so that it comes off
         /// the stack first.
-        size_t PushEntered(const Node& node, unsigned children, int firstPlace, std::array<Pending, kMaxPending>& stack,
-                           size_t size) const;
+        size_t PushEntered(const Node& node, unsigned children, int firstPlace, bool areLeaves, int64_t nodeEntry,
+                           std::array<Pending, kMaxPending>& stack, size_t size) const;
 
         SplatBounds extent_{Bounds{}};
         std::array<int64_t, 3> origin_;
@@ -139,16 +139,19 @@ public:
         // Each node leaves at most three children behind, so the stack grows by three a level.
         std::array<Pending, kMaxPending> stack;
         size_t size = 0;
-        const auto open = [&](int node) {
+        const auto open = [&](int node, int64_t entry) {
             const unsigned children = ChildrenToTest(node, skipped);
-            if (children != 0) size = sweep.PushEntered(nodes_[node], children, 4 * node + 1, stack, size);
+            const int firstPlace = 4 * node + 1;
+            if (children != 0)
+                size =
+                    sweep.PushEntered(nodes_[node], children, firstPlace, firstPlace >= nodeCount, entry, stack, size);
         };
-        open(0);
+        open(0, 0);
         while (size > 0) {
             const Pending next = stack[--size];
             if (next.Entry > sweep.reach_) continue;
             if (next.Place < nodeCount) {
-                open(next.Place);
+                open(next.Place, next.Entry);
                 continue;
             }
             visitLeaf(next.Place - nodeCount);
