@@ -73,12 +73,16 @@ private:
     void FindFor(ActiveBody& body, const SceneShape& shape) {
         encounters_.clear();
         const auto meet = [&](const SceneShape& other) { Meet(body, shape, other); };
+        const FixedVector3 reach = shape.Placed.WorldReach();
+        const auto near = [&](Fixed64 margin) {
+            return Bounds::Around(shape.Placed.Center, reach + FixedVector3::One() * margin);
+        };
         QueryFilter filter{scene_.LayersMeeting(shape.Layer), QueryFlags::Statics, body.Entity};
-        scene_.VisitNear(frame_, shape.Placed.WorldBounds(kTouchDistance + body.Sweep), filter, meet);
+        scene_.VisitNear(frame_, near(kTouchDistance + body.Sweep), filter, meet);
 
         // Of two bodies the faster one finds the pair, so it looks twice as far.
         filter.Flags = QueryFlags::Kinematics | QueryFlags::Dynamics;
-        scene_.VisitNear(frame_, shape.Placed.WorldBounds(kTouchDistance + 2 * body.Sweep), filter, meet);
+        scene_.VisitNear(frame_, near(kTouchDistance + 2 * body.Sweep), filter, meet);
 
         for (const Encounter& encounter : encounters_) {
             const auto hidesIt = [&encounter](const Encounter& face) { return IsAtSeam(encounter, face); };

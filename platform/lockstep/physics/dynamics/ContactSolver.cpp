@@ -63,7 +63,8 @@ struct Row {
 /// twisting.
 class PreparedContact {
 public:
-    PreparedContact(const ContactConstraint& contact, std::vector<Row>& rows, Fixed64 tickRate)
+    /// The speed at which each point arrives is kept only where something may bounce.
+    PreparedContact(const ContactConstraint& contact, std::vector<Row>& rows, Fixed64 tickRate, bool mayBounce)
         : contact_(contact),
           first_(*contact.First),
           second_(contact.Second),
@@ -77,7 +78,7 @@ public:
             const ManifoldPoint& point = patch.Storage[i];
             Row& row = AddRow(rows, point, patch.Normal, contact.Impulses->Normal[i]);
             row.TargetSpeed = -Max(point.Separation, 0) * tickRate;
-            row.ArrivalSpeed = Speed(row);
+            if (mayBounce) row.ArrivalSpeed = Speed(row);
             middle = {middle.Position + point.Position, middle.Separation + point.Separation};
         }
         if (contact.Friction > 0)
@@ -164,7 +165,10 @@ private:
     Row& AddRow(std::vector<Row>& rows, const ManifoldPoint& point, const FixedVector3& direction,
                 Fixed64 impulse) const {
         const FixedVector3 onFirst = point.Position + RoundedScale(contact_.Patch->Normal, point.Separation);
-        return AddRow(rows, {direction, RoundedCross(onFirst - first_.Center, direction)},
+        const Motion firstAxis{direction, RoundedCross(onFirst - first_.Center, direction)};
+        // A surface that stands still and that nothing pushes never needs its side of the row.
+        if (!second_ && !hasSurfaceVelocity_) return AddRow(rows, firstAxis, {}, impulse);
+        return AddRow(rows, firstAxis,
                       {-direction,
                        RoundedCross(direction, point.Position - (second_ ? second_->Center : contact_.SurfaceCenter))},
                       impulse);
@@ -242,8 +246,10 @@ void SolveContacts(std::span<SolverBody* const> bodies, std::span<const ContactC
     const Fixed64 tickRate = 1 / deltaTime;
     ScratchVector<Row> rows;
     rows.reserve(contacts.size() * (Manifold::kMaxPoints + 3));  // The contacts keep spans of it.
+    const bool mayBounce =
+        std::ranges::any_of(contacts, [](const ContactConstraint& contact) { return contact.Restitution > 0; });
     ScratchVector<PreparedContact> prepared;
-    for (const ContactConstraint& contact : contacts) prepared.emplace_back(contact, rows, tickRate);
+    for (const ContactConstraint& contact : contacts) prepared.emplace_back(contact, rows, tickRate, mayBounce);
 
     for (PreparedContact& contact : prepared) contact.WarmStart();
     Iterate(prepared, Effort::ForVelocities(bodies.size()),
@@ -265,8 +271,7 @@ void SolveContacts(std::span<SolverBody* const> bodies, std::span<const ContactC
     }
 
     // A body first travels up to the surface, and leaves it in the next tick.
-    if (std::ranges::none_of(contacts, [](const ContactConstraint& contact) { return contact.Restitution > 0; }))
-        return;
+    if (!mayBounce) return;
     bool bounces = false;
     for (PreparedContact& contact : prepared) bounces |= contact.AimAtBounce();
     if (bounces) {
