@@ -120,7 +120,7 @@ private:
 
         const SurfaceMaterial& firstMaterial = MaterialOf(*first);
         const SurfaceMaterial& secondMaterial = MaterialOf(*second);
-        contact.Friction = Sqrt(firstMaterial.Friction * secondMaterial.Friction);
+        contact.Friction = frictions_.Between(firstMaterial.Friction, secondMaterial.Friction);
         contact.Restitution = Max(firstMaterial.Restitution, secondMaterial.Restitution);
 
         const FixedVector3 velocity =
@@ -134,9 +134,28 @@ private:
         return shape.Material ? frame_.Asset(shape.Material) : kDefault;
     }
 
+    /// The friction between two materials, which most contacts of a step share with the one before.
+    class Frictions {
+    public:
+        Fixed64 Between(Fixed64 first, Fixed64 second) {
+            if (first != first_ || second != second_) {
+                first_ = first;
+                second_ = second;
+                between_ = Sqrt(first * second);
+            }
+            return between_;
+        }
+
+    private:
+        Fixed64 first_;
+        Fixed64 second_;
+        Fixed64 between_;  ///< Of two frictionless materials, as the root gives it.
+    };
+
     const SimFrame& frame_;
     const PhysicsScene& scene_;
     ActiveBodies& bodies_;
+    Frictions frictions_;
     ScratchVector<Encounter> encounters_;
     Contacts contacts_;
 };
