@@ -200,4 +200,52 @@ private:
     std::vector<Node> nodes_;
 };
 
+inline size_t BoundsTree::Sweep::PushEntered(const Node& node, unsigned children, int firstPlace, bool areLeaves,
+                                             int64_t nodeEntry, std::array<Pending, kMaxPending>& stack,
+                                             size_t size) const {
+    // An offset from the origin times the scale, shifted back by 14 bits, is a distance within 2^-14 of itself and a
+    // unit; offsets are below 2^32 and scales at most 2^30, so the products stay below 2^62. The scale has the sign of
+    // the direction, so the side that the ray meets first gives the lesser distance, and the entry on an axis along
+    // which the ray does not move is zero, which the entry of any box that it may meet reaches anyway.
+    constexpr int64_t kSlack = 64;  // more than a shape's own rounding, in raw units
+    unsigned rest = node.Overlaps(extent_) & children;
+    if (rest == 0) return size;
+
+    // A lone child has nothing to be ordered against, and the node's entry is a bound on its own; whether the ray
+    // enters it is left to its children.
+    constexpr unsigned kLoneBits = 1u << 1 | 1u << 2 | 1u << 4 | 1u << 8;  // the sets of four bits with one on
+    if (!areLeaves && (kLoneBits >> rest & 1) != 0) {
+        stack[size] = {firstPlace + std::countr_zero(rest), nodeEntry};
+        return size + 1;
+    }
+
+    // Child by child from memory, which spares moving the lanes out of vector registers for each.
+    const Lane* nearSide[3];
+    const Lane* farSide[3];
+    for (size_t axis = 0; axis < 3; ++axis) {
+        nearSide[axis] = LanesOf(backward_[axis] ? node.High[axis] : node.Low[axis]);
+        farSide[axis] = LanesOf(backward_[axis] ? node.Low[axis] : node.High[axis]);
+    }
+    const size_t bottom = size;
+    for (; rest != 0; rest &= rest - 1) {
+        const int child = std::countr_zero(rest);
+        int64_t entry = 0;
+        int64_t exit = kFar;
+        for (size_t axis = 0; axis < 3; ++axis) {
+            entry = std::max(entry, ((nearSide[axis][child] - origin_[axis]) * scale_[axis]) >> 14);
+            exit = std::min(exit, (((farSide[axis][child] - origin_[axis]) * scale_[axis]) >> 14) + exitBias_[axis]);
+        }
+        const int64_t early = entry - (entry >> 10) - kSlack;
+        const int64_t late = exit + (std::abs(exit) >> 10) + kSlack;
+        if (early > late || late < 0 || early > reach_) continue;
+
+        // Farther children lie deeper, and of two that begin alike the later one.
+        const int64_t start = std::max<int64_t>(early, 0);
+        size_t place = size++;
+        for (; place > bottom && stack[place - 1].Entry <= start; --place) stack[place] = stack[place - 1];
+        stack[place] = {firstPlace + child, start};
+    }
+    return size;
+}
+
 }  // namespace zovu::lockstep
