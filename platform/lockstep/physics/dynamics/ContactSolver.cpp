@@ -24,6 +24,17 @@ constexpr Fixed64 kMinBounceSpeed = 1;
 
 using MotionField = Motion SolverBody::*;
 
+/// A direction along a surface, kept for the next contact, whose surface most often faces the same way.
+FixedVector3 TangentOf(const FixedVector3& normal) {
+    struct Last {
+        FixedVector3 Normal;
+        FixedVector3 Tangent = AnyPerpendicular({});
+    };
+    static thread_local Last last;
+    if (normal != last.Normal) last = {normal, AnyPerpendicular(normal)};
+    return last.Tangent;
+}
+
 /// One body's side of a row: how its motion counts toward the row's speed, and what a unit impulse does to it.
 struct RowSide {
     Motion Axis;
@@ -153,7 +164,7 @@ public:
 private:
     void AddFrictionRows(std::vector<Row>& rows, const ManifoldPoint& middle) {
         const Manifold& patch = *contact_.Patch;
-        const FixedVector3 tangent = AnyPerpendicular(patch.Normal);
+        const FixedVector3 tangent = TangentOf(patch.Normal);
         for (const FixedVector3& direction : {tangent, RoundedCross(patch.Normal, tangent)}) {
             AddRow(rows, middle, direction, RoundedDot(contact_.Impulses->Friction, direction));
         }
