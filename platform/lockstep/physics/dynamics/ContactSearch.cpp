@@ -164,11 +164,19 @@ void RecallImpulses(Contact& contact, const ContactRecord& before) {
     ContactImpulses& impulses = contact.Record.Impulses;
     impulses.Friction = before.Impulses.Friction;
     impulses.Twist = before.Impulses.Twist;
-    const std::span arms(contact.Record.Arms.data(), contact.Patch.Count);
     for (size_t old = 0; old < before.Arms.size(); ++old) {
         if (before.Impulses.Normal[old] <= 0) continue;
-        const auto distanceTo = [&](const FixedVector3& arm) { return DistanceSquared(arm, before.Arms[old]); };
-        impulses.Normal[std::ranges::min_element(arms, {}, distanceTo) - arms.begin()] += before.Impulses.Normal[old];
+        // The first of the nearest points takes it; none is nearer than one in the same place.
+        size_t nearest = 0;
+        Fixed64 least = DistanceSquared(contact.Record.Arms[0], before.Arms[old]);
+        for (size_t i = 1; i < contact.Patch.Count && least > 0; ++i) {
+            const Fixed64 distance = DistanceSquared(contact.Record.Arms[i], before.Arms[old]);
+            if (distance < least) {
+                nearest = i;
+                least = distance;
+            }
+        }
+        impulses.Normal[nearest] += before.Impulses.Normal[old];
     }
 }
 
