@@ -92,8 +92,9 @@ public:
             if (mayBounce) row.ArrivalSpeed = Speed(row);
             middle = {middle.Position + point.Position, middle.Separation + point.Separation};
         }
-        if (contact.Friction > 0)
-            AddFrictionRows(rows, {middle.Position / patch.Count, middle.Separation / patch.Count});
+        // A lone point is its own middle, which a division by one would give back unchanged.
+        if (patch.Count > 1) middle = {middle.Position / patch.Count, middle.Separation / patch.Count};
+        if (contact.Friction > 0) AddFrictionRows(rows, middle);
         normals_ = std::span(rows).subspan(firstRow, patch.Count);
         frictions_ = std::span(rows).subspan(firstRow + patch.Count);
     }
