@@ -71,11 +71,16 @@ Pairs FindTriggerOverlaps(const SimFrame& frame) {
     const auto search = [&](EntityHandle visitor, const ShapeCollider& collider) {
         if (!collider.Enabled || collider.IsTrigger) return;
         const QueryFilter filter{scene.LayersMeeting(collider.Layer), QueryFlags::All, visitor};
-        for (const SceneShape& shape : scene.ShapesOf(visitor)) {
-            scene.VisitTriggersNear(frame, shape.Extent, filter, [&](const SceneShape& other) {
-                if (Collide(shape.Placed, other.Placed, 0).Count > 0) overlaps.push_back(other.PairWith(visitor));
-            });
-        }
+        // All the shapes search at once; a trigger that any of them overlaps counts once.
+        const std::span<const SceneShape> shapes = scene.ShapesOf(visitor);
+        Bounds extent;
+        for (const SceneShape& shape : shapes) extent.Include(shape.Extent);
+        scene.VisitTriggersNear(frame, extent, filter, [&](const SceneShape& other) {
+            const auto isOverlapped = [&other](const SceneShape& shape) {
+                return shape.Extent.Overlaps(other.Extent) && Collide(shape.Placed, other.Placed, 0).Count > 0;
+            };
+            if (std::ranges::any_of(shapes, isOverlapped)) overlaps.push_back(other.PairWith(visitor));
+        });
     };
     for (const auto [entity, collider, body] : frame.Each<ShapeCollider, DynamicBody>()) search(entity, collider);
     for (const auto [entity, collider, mover] : frame.Each<ShapeCollider, CharacterMover>()) {
