@@ -66,7 +66,7 @@ struct Surroundings {
 class ContactFinder {
 public:
     ContactFinder(const SimFrame& frame, ActiveBodies& bodies)
-        : frame_(frame), scene_(PhysicsScene::Of(frame)), bodies_(bodies) {}
+        : frame_(frame), scene_(PhysicsScene::Of(frame)), switches_(frame), bodies_(bodies) {}
 
     Contacts Run() && {
         for (ActiveBody& body : bodies_.All()) {
@@ -102,9 +102,11 @@ private:
         statics_.clear();
         movers_.clear();
         QueryFilter filter{scene_.LayersMeeting(shapes.front().Layer), QueryFlags::Statics, body.Entity};
-        scene_.VisitNear(frame_, all.Statics, filter, [&](const SceneShape& other) { statics_.push_back(&other); });
+        scene_.VisitNear(frame_, &switches_, all.Statics, filter,
+                         [&](const SceneShape& other) { statics_.push_back(&other); });
         filter.Flags = QueryFlags::Kinematics | QueryFlags::Dynamics;
-        scene_.VisitNear(frame_, all.Movers, filter, [&](const SceneShape& other) { movers_.push_back(&other); });
+        scene_.VisitNear(frame_, &switches_, all.Movers, filter,
+                         [&](const SceneShape& other) { movers_.push_back(&other); });
 
         for (size_t i = 0; i < shapes.size(); ++i) {
             encounters_.clear();
@@ -123,9 +125,9 @@ private:
         const Surroundings near(body, shape);
         const auto meet = [&](const SceneShape& other) { Meet(body, shape, other); };
         QueryFilter filter{scene_.LayersMeeting(shape.Layer), QueryFlags::Statics, body.Entity};
-        scene_.VisitNear(frame_, near.Statics, filter, meet);
+        scene_.VisitNear(frame_, &switches_, near.Statics, filter, meet);
         filter.Flags = QueryFlags::Kinematics | QueryFlags::Dynamics;
-        scene_.VisitNear(frame_, near.Movers, filter, meet);
+        scene_.VisitNear(frame_, &switches_, near.Movers, filter, meet);
         AddContacts(body, shape);
     }
 
@@ -201,6 +203,7 @@ private:
 
     const SimFrame& frame_;
     const PhysicsScene& scene_;
+    const StaticSwitches switches_;  ///< Nothing switches a collider while contacts are found.
     ActiveBodies& bodies_;
     Frictions frictions_;
     ScratchVector<Surroundings> near_;  ///< Of each shape of a collider.

@@ -67,6 +67,7 @@ Pairs FindTriggerOverlaps(const SimFrame& frame) {
     Pairs overlaps;
     const PhysicsScene& scene = PhysicsScene::Of(frame);
     if (!scene.HasTriggers()) return overlaps;
+    const StaticSwitches switches(frame);
 
     const auto search = [&](EntityHandle visitor, const ShapeCollider& collider) {
         if (!collider.Enabled || collider.IsTrigger) return;
@@ -75,7 +76,7 @@ Pairs FindTriggerOverlaps(const SimFrame& frame) {
         const std::span<const SceneShape> shapes = scene.ShapesOf(visitor);
         Bounds extent;
         for (const SceneShape& shape : shapes) extent.Include(shape.Extent);
-        scene.VisitTriggersNear(frame, extent, filter, [&](const SceneShape& other) {
+        scene.VisitTriggersNear(frame, switches, extent, filter, [&](const SceneShape& other) {
             const auto isOverlapped = [&other](const SceneShape& shape) {
                 return shape.Extent.Overlaps(other.Extent) && Collide(shape.Placed, other.Placed, 0).Count > 0;
             };
