@@ -7,23 +7,64 @@
 
 namespace zovu::lockstep {
 
+namespace {
+
+/// The nearest hit of the shapes that a ray meets, in any order. It shortens the ray to that hit.
+class NearestHit {
+public:
+    NearestHit(const PhysicsScene& scene, Ray& ray) : scene_(scene), ray_(ray) {}
+
+    void Meet(const SceneShape& shape) {
+        const std::optional<RayEntry> entry = Intersect(ray_, shape.Placed);
+        if (!entry) return;
+        // Of shapes hit at the same distance, the last in the scene's order counts, whichever the search meets first.
+        const size_t order = scene_.OrderOf(shape);
+        if (nearest_ && entry->Distance == ray_.Length && order < nearestOrder_) return;
+        ray_.Length = entry->Distance;
+        nearestOrder_ = order;
+        nearest_ = shape.Hit(ray_.PointAt(entry->Distance), entry->Normal, entry->Distance);
+    }
+
+    std::optional<QueryHit>& Nearest() { return nearest_; }
+
+private:
+    const PhysicsScene& scene_;
+    Ray& ray_;
+    std::optional<QueryHit> nearest_;
+    size_t nearestOrder_ = 0;
+};
+
+}  // namespace
+
 std::optional<QueryHit> Raycast(const SimFrame& frame, const FixedVector3& origin, const FixedVector3& direction,
                                 Fixed64 length, const QueryFilter& filter) {
     Ray ray{origin, direction.Normalized(), length};
-    std::optional<QueryHit> nearest;
-    size_t nearestOrder = 0;
     const PhysicsScene& scene = PhysicsScene::Of(frame);
-    scene.VisitAlong(frame, ray, filter, [&](const SceneShape& shape) {
-        const std::optional<RayEntry> entry = Intersect(ray, shape.Placed);
-        if (!entry) return;
-        // Of shapes hit at the same distance, the last in the scene's order counts, whichever the search meets first.
-        const size_t order = scene.OrderOf(shape);
-        if (nearest && entry->Distance == ray.Length && order < nearestOrder) return;
-        ray.Length = entry->Distance;
-        nearestOrder = order;
-        nearest = shape.Hit(ray.PointAt(entry->Distance), entry->Normal, entry->Distance);
-    });
-    return nearest;
+    NearestHit nearest(scene, ray);
+    scene.VisitAlong(frame, ray, filter, [&](const SceneShape& shape) { nearest.Meet(shape); });
+    return std::move(nearest.Nearest());
+}
+
+RayBatch::RayBatch(const SimFrame& frame, const Bounds& bounds, const QueryFilter& filter)
+    : scene_(PhysicsScene::Of(frame)), bounds_(bounds) {
+    scene_.VisitNear(frame, bounds, filter, [&](const SceneShape& shape) { shapes_.push_back(&shape); });
+}
+
+std::optional<QueryHit> RayBatch::Raycast(const FixedVector3& origin, const FixedVector3& direction,
+                                          Fixed64 length) const {
+    Ray ray{origin, direction.Normalized(), length};
+    if (ray.Length < 0 || ray.Direction == FixedVector3{}) return std::nullopt;
+    const Bounds extent = BoundsTree::Sweep::ExtentOf(ray);
+    Bounds joined = bounds_;
+    joined.Include(extent);
+    if (joined.Low != bounds_.Low || joined.High != bounds_.High)
+        throw SimError("A ray of a batch leaves the place where the batch gathered its shapes.");
+
+    NearestHit nearest(scene_, ray);
+    for (const SceneShape* shape : shapes_) {
+        if (shape->Extent.Overlaps(extent)) nearest.Meet(*shape);
+    }
+    return std::move(nearest.Nearest());
 }
 
 std::optional<QueryHit> Linecast(const SimFrame& frame, const FixedVector3& from, const FixedVector3& to,

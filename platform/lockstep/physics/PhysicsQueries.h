@@ -5,8 +5,12 @@
 #include "platform/lockstep/frame/EntityHandle.h"
 #include "platform/lockstep/physics/ScratchVector.h"
 #include "platform/lockstep/physics/StaticCollider.h"
+#include "platform/lockstep/physics/geometry/Bounds.h"
 
 namespace zovu::lockstep {
+
+class PhysicsScene;
+struct SceneShape;
 
 /// The kinds of collider that a query sees. A trigger needs both `Triggers` and the flag of its own kind.
 enum class QueryFlags : uint8_t {
@@ -61,6 +65,22 @@ QueryHits RaycastAll(const SimFrame& frame, const FixedVector3& origin, const Fi
 /// Static colliders first, and then entities by index.
 QueryHits OverlapSphere(const SimFrame& frame, const FixedVector3& center, Fixed64 radius,
                         const QueryFilter& filter = {});
+
+/// Many short rays through one small place, such as a vehicle's wheels: the shapes there are gathered once, and each
+/// ray then finds what `Raycast` would. Nothing may be moved, added or switched while the batch is in use.
+class RayBatch {
+public:
+    /// `bounds` must hold every ray to come, end to end.
+    RayBatch(const SimFrame& frame, const Bounds& bounds, const QueryFilter& filter = {});
+
+    /// As `Raycast` with the batch's filter. Throws `SimError` for a ray that leaves the batch's bounds.
+    std::optional<QueryHit> Raycast(const FixedVector3& origin, const FixedVector3& direction, Fixed64 length) const;
+
+private:
+    const PhysicsScene& scene_;
+    Bounds bounds_;
+    ScratchVector<const SceneShape*> shapes_;
+};
 
 /// Lets the rest of this tick's queries see entities that have been moved since the physics step.
 void RefreshColliders(const SimFrame& frame);

@@ -26,10 +26,6 @@ FixedVector3 SpringDirection(const SuspensionConfig& suspension, const FixedVect
 
 void AxleConfig::Update(const SimFrame& frame, VehicleData& vehicle, AxleData& axle) const {
     const SuspensionConfig& suspension = *axle.SuspensionConfig;
-    const FixedQuaternion& rotation = vehicle.Filter.Transform->Rotation;
-    const FixedVector3 mount{0, suspension.MountHeight(), 0};
-    axle.WheelL.PivotOffsetGlobal = rotation * (PivotLocalOffsetWheelL() + mount);
-    axle.WheelR.PivotOffsetGlobal = rotation * (PivotLocalOffsetWheelR() + mount);
     UpdateSteering(vehicle, axle, frame.DeltaTime());
     if (vehicle.Filter.Body->IsSleeping) return;
 

@@ -8,21 +8,48 @@ namespace {
 
 constexpr Fixed64 kDecompressionScale = Fixed64::FromRaw(6553);
 
+/// From the wheel's pivot to where its rays start: the right one, and the left one if the wheel has a width. `Right`
+/// is of unit length, so each lies within the width of the pivot.
+std::pair<FixedVector3, std::optional<FixedVector3>> ProbeSides(const VehicleData& vehicle) {
+    const Fixed64 width = vehicle.Axles.front().WheelConfig->Width;
+    const FixedVector3 right = vehicle.Right * width;
+    return {right, width > 0 ? std::optional(-right) : std::nullopt};
+}
+
+Fixed64 ReachOf(const AxleData& axle) {
+    return axle.WheelConfig->Radius + axle.SuspensionConfig->MaxTravel;
+}
+
 /// The nearer of the hits on both sides of the wheel, moved into the wheel's plane.
 std::optional<QueryHit> FindGround(const SimFrame& frame, const VehicleData& vehicle, const FixedVector3& pivot,
                                    Fixed64 reach) {
-    const Fixed64 width = vehicle.Axles.front().WheelConfig->Width;
     const auto probe = [&](const FixedVector3& side) {
-        auto hit = Raycast(frame, pivot + side, -vehicle.Up, reach, {.Ignored = vehicle.Filter.Entity});
+        auto hit = vehicle.Ground
+                       ? vehicle.Ground->Raycast(pivot + side, -vehicle.Up, reach)
+                       : Raycast(frame, pivot + side, -vehicle.Up, reach, {.Ignored = vehicle.Filter.Entity});
         if (hit) hit->Point -= side;
         return hit;
     };
-    const auto right = probe(vehicle.Right * width);
-    const auto left = width > 0 ? probe(-(vehicle.Right * width)) : std::nullopt;
+    const auto [rightSide, leftSide] = ProbeSides(vehicle);
+    const auto right = probe(rightSide);
+    const auto left = leftSide ? probe(*leftSide) : std::nullopt;
     return left && (!right || left->Distance < right->Distance) ? left : right;
 }
 
 }  // namespace
+
+Bounds GroundBounds(const VehicleData& vehicle) {
+    // A ray goes no further from its wheel's pivot than its side and its reach, with a margin for rounding.
+    constexpr Fixed64 kMargin = Fixed64::FromRaw(4096);
+    const Fixed64 side = Abs(vehicle.Axles.front().WheelConfig->Width);
+    Bounds bounds;
+    for (const AxleData& axle : vehicle.UsedAxles()) {
+        const Fixed64 reach = side + Abs(ReachOf(axle)) + kMargin;
+        for (const WheelData* wheel : {&axle.WheelL, &axle.WheelR})
+            bounds.Include(Bounds::Around(vehicle.PivotOf(*wheel), {reach, reach, reach}));
+    }
+    return bounds;
+}
 
 Fixed64 SuspensionConfig::MountHeight() const {
     return MaxTravel * Clamp01(Anchor);
@@ -35,7 +62,7 @@ void SuspensionConfig::Init(WheelState& wheel) const {
 void SuspensionConfig::UpdateCompression(const SimFrame& frame, const VehicleData& vehicle, WheelData& wheel,
                                          Fixed64 radius) const {
     const FixedVector3 pivot = vehicle.PivotOf(wheel);
-    const Fixed64 reach = radius + MaxTravel;
+    const Fixed64 reach = radius + MaxTravel;  // as ReachOf
     Fixed64& compression = wheel.Suspension.Compression;
 
     const std::optional<QueryHit> ground = FindGround(frame, vehicle, pivot, reach);

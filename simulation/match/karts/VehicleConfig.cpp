@@ -17,10 +17,17 @@ void VehicleConfig::Update(const SimFrame& frame, VehicleData& vehicle, bool can
     const InputHolder input = canMove ? *vehicle.Filter.Input : InputHolder{};
     WorkPedals(frame, vehicle, input);
 
+    // The wheels' rays are short and close together, so one search of the scene serves them all.
+    std::optional<RayBatch> ground;
+    if (!vehicle.Filter.Body->IsSleeping) {
+        ground.emplace(frame, GroundBounds(vehicle), QueryFilter{.Ignored = vehicle.Filter.Entity});
+        vehicle.Ground = &*ground;
+    }
     for (AxleData& axle : vehicle.UsedAxles()) {
         axle.AxleConfig->Update(frame, vehicle, axle);
         vehicle.TotalCompression += axle.WheelL.Suspension.Compression + axle.WheelR.Suspension.Compression;
     }
+    vehicle.Ground = nullptr;
     for (AxleData& axle : vehicle.UsedAxles()) axle.AxleConfig->UpdateTires(frame, vehicle, axle);
     if (vehicle.Filter.Body->IsSleeping) return;
 

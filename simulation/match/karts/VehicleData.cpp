@@ -8,14 +8,18 @@ namespace {
 
 constexpr int kSuspiciousLeaseCount = 300;
 
-AxleData BindAxle(const SimFrame& frame, AxleState& state) {
-    return {.State = &state,
-            .AxleConfig = &frame.Asset(state.AxleConfig),
-            .SuspensionConfig = &frame.Asset(state.SuspensionConfig),
-            .WheelConfig = &frame.Asset(state.WheelConfig),
-            .TireConfig = &frame.Asset(state.TireConfig),
-            .WheelL = {.State = &state.WheelL},
-            .WheelR = {.State = &state.WheelR}};
+AxleData BindAxle(const SimFrame& frame, AxleState& state, const FixedQuaternion& rotation) {
+    AxleData axle{.State = &state,
+                  .AxleConfig = &frame.Asset(state.AxleConfig),
+                  .SuspensionConfig = &frame.Asset(state.SuspensionConfig),
+                  .WheelConfig = &frame.Asset(state.WheelConfig),
+                  .TireConfig = &frame.Asset(state.TireConfig),
+                  .WheelL = {.State = &state.WheelL},
+                  .WheelR = {.State = &state.WheelR}};
+    const FixedVector3 mount{0, axle.SuspensionConfig->MountHeight(), 0};
+    axle.WheelL.PivotOffsetGlobal = rotation * (axle.AxleConfig->PivotLocalOffsetWheelL() + mount);
+    axle.WheelR.PivotOffsetGlobal = rotation * (axle.AxleConfig->PivotLocalOffsetWheelR() + mount);
+    return axle;
 }
 
 }  // namespace
@@ -27,8 +31,9 @@ void VehicleData::Reset(const SimFrame& frame, const VehicleFilter& filter) {
     Up = filter.Transform->Up();
     Forward = filter.Transform->Forward();
     DragForce = Downforce = TotalCompression = 0;
+    Ground = nullptr;
     std::ranges::transform(UsedAxlesOf(*filter.State), Axles.begin(),
-                           [&](AxleState& axle) { return BindAxle(frame, axle); });
+                           [&](AxleState& axle) { return BindAxle(frame, axle, filter.Transform->Rotation); });
 }
 
 bool VehicleData::IsAnyWheelGrounded() const {

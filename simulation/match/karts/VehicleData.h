@@ -4,6 +4,7 @@
 
 #include "platform/lockstep/frame/EntityTransform.h"
 #include "platform/lockstep/physics/DynamicBody.h"
+#include "platform/lockstep/physics/PhysicsQueries.h"
 #include "simulation/match/karts/Pool.h"
 #include "simulation/schema/karts/KartComponents.h"
 #include "simulation/schema/karts/KartConfigs.h"
@@ -80,6 +81,7 @@ struct VehicleData {
     Fixed64 DragForce;
     Fixed64 Downforce;
     Fixed64 TotalCompression;
+    const RayBatch* Ground = nullptr;  ///< the shapes below the wheels, while the springs look for the ground
 
     void Reset(const SimFrame& frame, const VehicleFilter& filter);
 
@@ -95,6 +97,9 @@ struct VehicleData {
     }
     FixedVector3 PivotOf(const WheelData& wheel) const { return Filter.Transform->Position + wheel.PivotOffsetGlobal; }
 };
+
+/// Round every ray that the wheels cast for the ground, from where their pivots are.
+Bounds GroundBounds(const VehicleData& vehicle);
 
 /// Throws `SimError` if the state counts more axles than it has.
 std::span<AxleState> UsedAxlesOf(VehicleState& state);

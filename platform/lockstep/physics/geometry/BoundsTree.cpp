@@ -83,6 +83,11 @@ BoundsTree::Sweep::Sweep(const Ray& ray) {
 }
 
 void BoundsTree::Sweep::Shorten(const Ray& ray) {
+    extent_ = SplatBounds(ExtentOf(ray));
+    reach_ = ray.Length.Raw;
+}
+
+Bounds BoundsTree::Sweep::ExtentOf(const Ray& ray) {
     // A shape that the ray hits at its very end lies in bounds that reach beyond it; rounding must not lose it.
     constexpr int32_t kSlack = 64;
     Bounds extent = Bounds::Between(ray.Origin, ray.PointAt(ray.Length));
@@ -90,8 +95,7 @@ void BoundsTree::Sweep::Shorten(const Ray& ray) {
         extent.Low[axis] = std::max(extent.Low[axis], INT32_MIN + 1 + kSlack) - kSlack;
         extent.High[axis] = std::min(extent.High[axis], INT32_MAX - 1 - kSlack) + kSlack;
     }
-    extent_ = SplatBounds(extent);
-    reach_ = ray.Length.Raw;
+    return extent;
 }
 
 }  // namespace zovu::lockstep

@@ -76,6 +76,9 @@ public:
         /// Follows the ray after a visitor has shortened it.
         void Shorten(const Ray& ray);
 
+        /// A box round the whole ray, which every shape that it may hit overlaps. A short ray searches by it alone.
+        static Bounds ExtentOf(const Ray& ray);
+
     private:
         friend class BoundsTree;
         static constexpr int64_t kFar = int64_t{1} << 62;

@@ -107,6 +107,36 @@ TEST(PhysicsQueriesTest, OfShapesHitAtOneDistanceTheLastInTheSceneCounts) {
     EXPECT_EQ(onSeam->Entity, world.Entity("Lift"));
 }
 
+TEST(PhysicsQueriesTest, ABatchOfRaysFindsWhatEachRayFindsAlone) {
+    // Tiles whose seams tie, a tilted plank, and a lift that the batch may be told to ignore.
+    const Playground world(R"({"Box": [2, 1, 2], "Position": [-4, -0.5, -4],
+        "Repeat": [{"Count": 5, "Step": [2, 0, 0]}, {"Count": 5, "Step": [0, 0, 2]}]},
+        {"Box": [3, 0.2, 1], "Position": [1, 0.3, 1], "Rotation": [0, 30, 20]},
+        {"Name": "Lift", "Box": [2, 1, 2], "Position": [6, -0.3, 0], "Components": {}})");
+    const Bounds place = Bounds::Around({1, 1, 0}, {7, 3, 6});
+    for (const QueryFilter& filter : {QueryFilter{}, QueryFilter{.Ignored = world.Entity("Lift")}}) {
+        const RayBatch batch(world.Frame, place, filter);
+        for (int x = -10; x <= 14; ++x) {
+            for (int z = -10; z <= 10; ++z) {
+                const Vector from{x / 2_fx, 1.5_fx, z / 2_fx};
+                const Vector toward{z / 8_fx, -1, x / 8_fx};
+                SCOPED_TRACE(testing::Message() << x << ", " << z);
+                const auto alone = Raycast(world.Frame, from, toward, 1, filter);
+                const auto batched = batch.Raycast(from, toward, 1);
+                ASSERT_EQ(batched.has_value(), alone.has_value());
+                if (!alone) continue;
+                EXPECT_EQ(batched->Static, alone->Static);
+                EXPECT_EQ(batched->Entity, alone->Entity);
+                EXPECT_EQ(batched->Distance, alone->Distance);
+                EXPECT_EQ(batched->Point, alone->Point);
+                EXPECT_EQ(batched->Normal, alone->Normal);
+            }
+        }
+    }
+    const RayBatch batch(world.Frame, place);
+    EXPECT_THROW(batch.Raycast({1, 1, 0}, Vector::Down(), 5), SimError) << "a ray that leaves its place";
+}
+
 TEST(PhysicsQueriesTest, FiltersAndSwitchesDecideWhatIsSeen) {
     Playground world(R"(
         {"Sphere": 0.4, "Position": [1, 0, 0], "Collider": {"UserTag": 1}},
