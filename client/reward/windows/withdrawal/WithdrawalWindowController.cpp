@@ -79,6 +79,7 @@ void WithdrawalWindowController::ResetState() {
 }
 
 void WithdrawalWindowController::ForgetMethod() {
+    ++detailsPanel_;
     selectedMethod_.reset();
     methodDetails_.reset();
     selectedCurrency_.reset();
@@ -242,6 +243,7 @@ void WithdrawalWindowController::RedrawRequestTab() {
 
 void WithdrawalWindowController::DrawDetails() {
     // A fresh panel: what was typed before is gone from the screen, so it is gone from the request too.
+    ++detailsPanel_;
     fieldValues_.clear();
     crystalsAmount_ = 0;
     isAllFieldsValid_ = false;
@@ -330,10 +332,12 @@ void WithdrawalWindowController::HandleTabChanged(Tab tab) {
         view()->ShowLoading();
         return RequestHistory();
     }
-    if (!userBalance_) {
+    // Without a balance, or while a lost withdrawal is still being checked, the tab waits for the server's word. A
+    // method list that failed is asked for again: the balance alone would leave it empty.
+    if (!userBalance_ || isCheckingOutcome_) {
         view()->ShowLoading();
-        if (!isRequestingBalance_) RequestBalance();
-        return;
+        if (isRequestingBalance_) return;
+        return lastFailed_ == Call::Methods ? RequestMethods() : RequestBalance();
     }
     RedrawRequestTab();
 }
@@ -435,15 +439,20 @@ void WithdrawalWindowController::HandleSubmitClicked() {
     view()->ShowSubmitLoading(true);
     RefreshSubmit();
     const int opening = opening_;
+    const int panel = detailsPanel_;
     const QPointer<WithdrawalWindowController> self = this;
     Log::Info("[WithdrawalWindowController] Requesting a withdrawal by {}", selectedMethod_->id.toStdString());
     provider->RequestWithdrawal(selectedMethod_->id, crystalsAmount_, fieldValues_, output,
-                                [self, opening](const RequestResult& result) {
-                                    if (self) self->OnWithdrawalRequestReceived(result, opening == self->opening_);
+                                [self, opening, panel](const RequestResult& result) {
+                                    if (!self) return;
+                                    const bool sameOpening = opening == self->opening_;
+                                    self->OnWithdrawalRequestReceived(result, sameOpening,
+                                                                      sameOpening && panel == self->detailsPanel_);
                                 });
 }
 
-void WithdrawalWindowController::OnWithdrawalRequestReceived(const RequestResult& result, bool sameOpening) {
+void WithdrawalWindowController::OnWithdrawalRequestReceived(const RequestResult& result, bool sameOpening,
+                                                             bool samePanel) {
     // Whatever the opening, the balance it carries is the server's, and the history may have changed.
     const std::optional<float> balance = BalanceOf(result.Succeeded() ? result.Response : result.Message());
     if (balance) HandOverBalance(*balance);
@@ -464,13 +473,17 @@ void WithdrawalWindowController::OnWithdrawalRequestReceived(const RequestResult
     if (IsWithoutAnswer(result)) {
         // It may have gone through: the balance and the history tell, before another can be sent.
         Log::Warning("[WithdrawalWindowController] No answer to the withdrawal; asking for the balance");
-        view()->ShowServerError("unknown_error");
+        if (samePanel) view()->ShowServerError("unknown_error");
         isCheckingOutcome_ = true;
         RefreshSubmit();
         RequestBalance();
         return;
     }
-    if (answer) {
+    // A refusal speaks of the method, amount and fields that were sent: on another panel, or on the method list or
+    // the history, it would speak of something else.
+    if (!samePanel || view()->CurrentTab() != Tab::Request || !view()->IsDetailsShown()) {
+        Log::Info("[WithdrawalWindowController] A withdrawal was refused after its panel was left");
+    } else if (answer) {
         ParseAndShowErrors(answer->Errors);
     } else if (const auto errors = result.Succeeded() ? std::nullopt : ErrorMapOf(result.Message())) {
         ParseAndShowErrors(*errors);

@@ -277,7 +277,7 @@ RewardWindowFrame {
                     objectName: "commonError"
                     align: Qt.AlignHCenter
                     visible: view.CommonErrorTerm !== ""
-                    text: view.CommonErrorTerm !== "" ? term(view.CommonErrorTerm) : ""
+                    text: view.CommonError
                 }
                 Item {
                     width: parent.width
