@@ -29,16 +29,21 @@ std::optional<float> BalanceOf(const QString& body) {
     return std::nullopt;
 }
 
-/// A failure that came without any answer of the server's: the request may or may not have reached it.
-bool IsWithoutAnswer(const RequestResult& result) {
-    return result.Error && result.Error->Code == ErrorType::Unknown && result.Message() == "No response from server";
-}
-
 /// An error answer's map, when its text is a withdrawal answer that holds one.
 std::optional<std::map<QString, std::vector<QString>>> ErrorMapOf(const QString& text) {
     const auto answer = TryFromJson<WithdrawalRequestResponse>(text);
     if (!answer || answer->Errors.empty()) return std::nullopt;
     return answer->Errors;
+}
+
+/// Whether a withdrawal may have gone through without the server saying so: no answer at all, a server's or gateway's
+/// failure that holds no refusal of its own, or a success whose body cannot be read. A refusal (a client error, or a
+/// readable answer) is the server's word that nothing was taken.
+bool MayHaveGoneThrough(const RequestResult& result, bool readable) {
+    if (result.Succeeded()) return !readable;
+    if (!result.Error) return true;
+    const ErrorType code = result.Error->Code;
+    return (code == ErrorType::Unknown || code == ErrorType::InternalServerError) && !ErrorMapOf(result.Message());
 }
 
 }  // namespace
@@ -459,7 +464,8 @@ void WithdrawalWindowController::OnWithdrawalRequestReceived(const RequestResult
     const std::optional<WithdrawalRequestResponse> answer =
         result.Succeeded() ? TryFromJson<WithdrawalRequestResponse>(result.Response) : std::nullopt;
     const bool succeeded = answer && answer->Success;
-    if (succeeded || IsWithoutAnswer(result)) isHistoryLoaded_ = false;
+    const bool uncertain = !succeeded && MayHaveGoneThrough(result, answer.has_value());
+    if (succeeded || uncertain) isHistoryLoaded_ = false;
     if (!sameOpening || !view()) return;
 
     isRequestingWithdrawal_ = false;
@@ -470,9 +476,9 @@ void WithdrawalWindowController::OnWithdrawalRequestReceived(const RequestResult
         view()->SwitchTab(Tab::History);
         return;
     }
-    if (IsWithoutAnswer(result)) {
+    if (uncertain) {
         // It may have gone through: the balance and the history tell, before another can be sent.
-        Log::Warning("[WithdrawalWindowController] No answer to the withdrawal; asking for the balance");
+        Log::Warning("[WithdrawalWindowController] No clear answer to the withdrawal; asking for the balance");
         if (samePanel) view()->ShowServerError("unknown_error");
         isCheckingOutcome_ = true;
         RefreshSubmit();

@@ -447,6 +447,47 @@ TEST_F(WithdrawalWindowTest, AWithdrawalWithoutAnAnswerAsksTheBalanceBeforeAnoth
     EXPECT_EQ(RequestsTo("user-transactions"), 1);
 }
 
+TEST_F(WithdrawalWindowTest, AnAnswerThatIsNotTheServersWordIsCheckedBeforeAnotherCanBeSent) {
+    struct Case {
+        int Status;
+        QByteArray Body;
+        bool Checked;
+    };
+    const Case cases[] = {
+        {502, "<html><body>Bad gateway</body></html>", true},
+        {504, "", true},
+        {500, R"({"error":"internal"})", true},
+        {200, "not json", true},
+        {200, R"({"Success":"yes"})", true},
+        {400, R"({"Success":false,"Errors":{"amount":["amount_invalid"]}})", false},
+        {500, R"({"Success":false,"Errors":{"amount":["insufficient_balance"]}})", false},
+        {200, R"({"Success":false})", false},
+    };
+    for (const Case& c : cases) {
+        http_.Route("/api/withdrawal/request", [&](const HttpRequest& request) {
+            sent_.push_back(QJsonDocument::fromJson(request.Body).object());
+            return HttpResponse{.Status = c.Status, .Body = c.Body};
+        });
+        sent_.clear();
+        OpenCard();
+        const int balances = RequestsTo("/api/user/balance");
+        http_.Hold("/api/user/balance");
+        FillCard();
+        Tap(Named("submitButton"));
+        Advance(0.5);
+        const std::string label = c.Body.toStdString();
+        EXPECT_EQ(RequestsTo("/api/user/balance"), balances + (c.Checked ? 1 : 0)) << label;
+        FillCard();
+        Tap(Named("submitButton"));
+        Advance(0.5);
+        EXPECT_EQ(sent_.size(), c.Checked ? 1u : 2u) << label;
+        http_.Release();
+        Advance(0.5);
+        View().Close();
+        Advance(1);
+    }
+}
+
 TEST_F(WithdrawalWindowTest, BadWithdrawalAnswersShowTheirTextsAndNeverCrash) {
     struct Case {
         int Status;
