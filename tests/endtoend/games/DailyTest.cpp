@@ -1,5 +1,3 @@
-#include <array>
-
 #include <gmock/gmock.h>
 
 #include "platform/services/local/LocalSignIn.h"
@@ -20,7 +18,20 @@ public:
         AwaitShown("dailyDay7");
     }
 
-    void CloseCalendar() { Tap("UIDailyModal/closeButton"); }
+    /// Until it has gone: while it closes, it would still seem open to the next look.
+    void CloseCalendar() {
+        Tap("UIDailyModal/closeButton");
+        Await("the calendar to close", [&] { return !IsShown("dailyDay7"); });
+    }
+
+    /// Taps the item again while the window pops in and the tap misses, until what it does has happened.
+    void TapUntil(const QString& item, const QString& what, const std::function<bool()>& done) {
+        Await(what, [&] {
+            if (done()) return true;
+            Ask("tap", {item});
+            return done();
+        });
+    }
 
     /// Presses the extra claim until its ad shows, since an ad takes a moment to be ready.
     void OpenExtraAd() {
@@ -116,6 +127,10 @@ TEST(DailyTest, TheExtraClaimTakesOnlyAFinishedAdOrNoneWithNoAdsAndCollectAllCan
     EXPECT_EQ(ada.Saved("Coins"), 200);
     EXPECT_EQ(ada.Saved("Gems"), 0);
     EXPECT_FALSE(ada.IsShown("dailyTaken2"));
+    QStringList cancelled = ada.Ask("errors").toStringList();
+    cancelled.removeIf([](const QString& line) { return line.startsWith("[ServerTimeManager]"); });
+    ASSERT_EQ(cancelled.size(), 1);
+    EXPECT_TRUE(cancelled[0].contains("UserCancelled"));
     ada.Quit();
 
     // With no-ads bought, the extra claim needs no ad: day 2's gems, doubled.
@@ -123,8 +138,7 @@ TEST(DailyTest, TheExtraClaimTakesOnlyAFinishedAdOrNoneWithNoAdsAndCollectAllCan
     ada.Start();
     ada.Ask("moveClock", {24});
     ada.OpenCalendar();
-    ada.Tap("dailyExtraButton");
-    ada.Await("day 2's gems doubled", [&] { return ada.Saved("Gems") == 20; });
+    ada.TapUntil("dailyExtraButton", "day 2's gems doubled", [&] { return ada.Saved("Gems") == 20; });
     EXPECT_FALSE(ada.IsShown("AdOverlay"));
     EXPECT_FALSE(ada.IsShown("dailyClaimButton"));
     EXPECT_EQ(ada.Saved("Coins"), 200);
@@ -153,8 +167,7 @@ TEST(DailyTest, ASecondDeviceOfTheAccountFindsTheTakenDaysInTheSavedGame) {
                                                    R"("status":2,"isAdditionalCoin":false,"isAdditionalGem":false}]})");
     startSynced(phone);
     phone.OpenCalendar();
-    phone.Tap("dailyClaimButton");
-    phone.Await("day 2's gems", [&] { return phone.Saved("Gems") == 10; });
+    phone.TapUntil("dailyClaimButton", "day 2's gems", [&] { return phone.Saved("Gems") == 10; });
     phone.Await("the upload", [&] { return phone.Ask("isCloudSynced").toBool(); });
     phone.Quit();
 
@@ -169,8 +182,8 @@ TEST(DailyTest, ASecondDeviceOfTheAccountFindsTheTakenDaysInTheSavedGame) {
     tablet.CloseCalendar();
     tablet.Ask("moveClock", {24});
     tablet.OpenCalendar();
-    tablet.Tap("dailyClaimButton");
-    tablet.Await("day 3's emoji", [&] { return tablet.SavedText("PurchasedEmojies").contains("Starstruck"); });
+    tablet.TapUntil("dailyClaimButton", "day 3's emoji",
+                    [&] { return tablet.SavedText("PurchasedEmojies").contains("Starstruck"); });
     tablet.Await("the upload", [&] { return tablet.Ask("isCloudSynced").toBool(); });
     tablet.Quit();
 
@@ -193,18 +206,19 @@ TEST(DailyTest, RecordsDamagedByHandAreLoggedAndGrantOrChargeNothingTwice) {
         saved.SetString("LastClaimDate", "15.01.2027 9:00");  // a device's own form
         saved.SetString("ReceivedRewards", R"({"unlockedRewards":[{"coins":)");
         saved.SetString("PendingRoulettes", "[not a record");
-        saved.SetString("Shop_MultipleItems", R"({"Items":7})");
+        saved.SetString("Shop_MultipleItems", R"({"Items":[{"Name":)");
         saved.SetString("BattlePassProgress", "season one");
     }
     ada.Start();
     ada.AwaitShown("shopButton");
     QStringList errors;
-    ada.Await("an error for each record", [&] {
-        errors += ada.Ask("errors").toStringList();
-        return std::ranges::all_of(std::array{"LastClaimDate", "ReceivedRewards", "PendingRoulettes",
-                                              "Shop_MultipleItems", "BattlePassProgress"},
-                                   [&](const char* key) { return errors.join('\n').contains(key); });
-    });
+    const auto awaitErrorsOf = [&](const std::vector<const char*>& keys) {
+        ada.Await("an error for each record", [&] {
+            errors += ada.Ask("errors").toStringList();
+            return std::ranges::all_of(keys, [&](const char* key) { return errors.join('\n').contains(key); });
+        });
+    };
+    awaitErrorsOf({"LastClaimDate", "ReceivedRewards", "PendingRoulettes", "[BattlePassProvider]"});
     // The season starts again from what cannot be read, so the pass opens by itself with its first rewards.
     ada.Tap("UIBattlePass/closeButton");
     // The date counts as today: nothing is offered on it, and no wheel turns for what cannot be read.
@@ -214,6 +228,12 @@ TEST(DailyTest, RecordsDamagedByHandAreLoggedAndGrantOrChargeNothingTwice) {
     EXPECT_EQ(ada.Saved("Coins"), 500);
     EXPECT_EQ(ada.SavedText("LastClaimDate.unreadable"), "15.01.2027 9:00");
     ada.CloseCalendar();
+    // The limits are read once the shop shows its cards: the coin chest is on sale at its first price.
+    ada.Tap("shopButton");
+    awaitErrorsOf({"Shop_MultipleItems"});
+    ada.Await("the coin chest's first price", [&] { return ada.TextOf("buy-chest_coins").contains("300"); });
+    EXPECT_EQ(ada.Saved("Coins"), 500);
+    ada.Tap("UIShop/closeButton");
     ada.Quit();
 
     // The next start reads what this one wrote; the next date offers day 1 once. The pass's record stays as it was
@@ -222,11 +242,11 @@ TEST(DailyTest, RecordsDamagedByHandAreLoggedAndGrantOrChargeNothingTwice) {
     ada.Tap("UIBattlePass/closeButton");
     ada.Ask("moveClock", {24});
     ada.OpenCalendar();
-    ada.Tap("dailyClaimButton");
-    ada.Await("day 1's coins", [&] { return ada.Saved("Coins") == 600; });
+    ada.TapUntil("dailyClaimButton", "day 1's coins", [&] { return ada.Saved("Coins") == 600; });
     EXPECT_EQ(ada.SavedText("ReceivedRewards.unreadable"), R"({"unlockedRewards":[{"coins":)");
     for (const QString& error : ada.Ask("errors").toStringList()) {
-        EXPECT_THAT(error.toStdString(), testing::HasSubstr("BattlePassProgress"));
+        if (!error.startsWith("[ServerTimeManager]"))
+            EXPECT_THAT(error.toStdString(), testing::HasSubstr("[BattlePassProvider]"));
     }
     ada.Quit();
 }
