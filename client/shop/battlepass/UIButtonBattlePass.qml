@@ -5,12 +5,13 @@ Item {
     anchors.fill: parent
 
     // At the right end of the top row, left of the settings button, where it stays clear of the character, the
-    // counters and the logo at every width. While the season runs, its panel widens the button.
+    // counters (a crystal balance of five digits included) and the logo at every width. While the season runs, its
+    // panel widens the button.
     Card {
         id: card
         objectName: "passButton"
-        anchors { right: parent.right; top: parent.top; rightMargin: Theme.margin - 4 + Theme.controlHeight + 16; topMargin: Theme.margin }
-        width: view.ShowsSeasonInfo ? 250 : 92
+        anchors { right: parent.right; top: parent.top; rightMargin: Theme.margin - 4 + Theme.controlHeight + 12; topMargin: Theme.margin }
+        width: view.ShowsSeasonInfo ? 226 : 92
         height: 92
         color: Theme.purple
         onClicked: view.OpenBattlePass()
@@ -33,7 +34,7 @@ Item {
         Item {
             objectName: "seasonInfo"
             visible: view.ShowsSeasonInfo
-            anchors { left: face.right; right: parent.right; top: parent.top; bottom: parent.bottom; rightMargin: 10; topMargin: 8; bottomMargin: 12 }
+            anchors { left: face.right; right: parent.right; top: parent.top; bottom: parent.bottom; rightMargin: 8; topMargin: 8; bottomMargin: 12 }
 
             Label {
                 anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -44,7 +45,7 @@ Item {
             Rectangle {
                 id: level
                 anchors { left: parent.left; bottom: parent.bottom }
-                width: 40
+                width: 34
                 height: 30
                 radius: 10
                 color: Theme.orange

@@ -7,7 +7,7 @@ Item {
     // In the top row, left of the pass's button with its season panel, which stands left of the settings button.
     Card {
         objectName: "dailyButton"
-        anchors { right: parent.right; top: parent.top; rightMargin: Theme.margin - 4 + Theme.controlHeight + 16 + 250 + 10; topMargin: Theme.margin }
+        anchors { right: parent.right; top: parent.top; rightMargin: Theme.margin - 4 + Theme.controlHeight + 12 + 226 + 10; topMargin: Theme.margin }
         width: 92
         height: 92
         color: Theme.orange
