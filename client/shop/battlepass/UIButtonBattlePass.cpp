@@ -67,7 +67,8 @@ Routine UIButtonBattlePass::OpenWhenFree() {
     co_await Wait::Until([] {
         const auto* windows = WindowManager::Instance();
         const auto* calendar = FindComponent<UIDailyButton>(Inactive::Include);
-        return (!windows || !windows->HasOpenWindows()) && (!calendar || !calendar->IsAboutToOpen());
+        return (!windows || !windows->HasOpenWindows()) && (!calendar || !calendar->IsAboutToOpen()) &&
+               !UIDailyButton::IsFirstRunWindowPending();
     });
     opening_ = false;
     // Claimed meanwhile, or ended: nothing waits any more.

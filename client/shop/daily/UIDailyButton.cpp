@@ -2,6 +2,8 @@
 
 #include "client/session/connect/UIConnect.h"
 #include "client/shell/audio/AudioSystem.h"
+#include "client/shell/promo/PromoController.h"
+#include "client/shell/promo/UIThanksForInstalling.h"
 #include "client/shell/windows/MenuManager.h"
 #include "client/shell/windows/WindowManager.h"
 #include "client/shop/daily/DailyBonusManager.h"
@@ -33,10 +35,16 @@ Routine UIDailyButton::OpenWhenFree() {
     co_await Wait::Seconds(0.5f);
     co_await Wait::Until([] {
         const auto* windows = WindowManager::Instance();
-        return !windows || !windows->HasOpenWindows();
+        return (!windows || !windows->HasOpenWindows()) && !IsFirstRunWindowPending();
     });
     OpenCalendar();
     aboutToOpen_ = false;
+}
+
+bool UIDailyButton::IsFirstRunWindowPending() {
+    const auto* promo = FindComponent<PromoController>(Inactive::Include);
+    const auto* gift = FindComponent<UIThanksForInstalling>(Inactive::Include);
+    return (promo && promo->IsPending()) || (gift && (gift->IsDue() || gift->IsOpen()));
 }
 
 void UIDailyButton::Refresh() {

@@ -16,6 +16,9 @@ public:
     void Refresh();
     /// Until the calendar has opened by itself, or when it will not; what opens after it waits meanwhile.
     bool IsAboutToOpen() const { return aboutToOpen_; }
+    /// While the first run's promo plays or its gift is still to come or on screen, which open before anything else
+    /// that opens by itself.
+    static bool IsFirstRunWindowPending();
 
 private:
     void OnCreate() override;
