@@ -19,6 +19,8 @@ public:
     /// While the first run's promo plays or its gift is still to come or on screen, which open before anything else
     /// that opens by itself.
     static bool IsFirstRunWindowPending();
+    /// Whether a window, a dialog or an overlay is on screen.
+    static bool IsAnyWindowOpen();
 
 private:
     void OnCreate() override;

@@ -1,3 +1,4 @@
+#include "platform/engine/storage/Preferences.h"
 #include "tests/client/shell/promo/FirstLoginTest.h"
 
 namespace zovu::client {
@@ -16,6 +17,36 @@ TEST_F(BattlePassOpenerTest, OpensByItselfOnlyOnceTheFirstRunsPromoAndGiftHaveGo
     EXPECT_FALSE(IsShown("passCurrentLevelXP")) << "not with the gift";
     Tap("applyButton");
     Advance(1.5);
+    // The reward feature's sign-in offer comes with the first run too, and the pass waits for it as well.
+    EXPECT_FALSE(IsShown("passCurrentLevelXP"));
+    Tap("AuthGoogleWindowView/closeButton");
+    Advance(1.5);
+    EXPECT_TRUE(IsShown("passCurrentLevelXP"));
+}
+
+}  // namespace
+}  // namespace zovu::client
+
+namespace zovu::client {
+namespace {
+
+/// A returning player with today's gift and the pass's first reward both waiting.
+class BattlePassAfterCalendarTest : public GameTest {
+protected:
+    BattlePassAfterCalendarTest() { tookTodaysGift_ = false; }
+};
+
+TEST_F(BattlePassAfterCalendarTest, OpensByItselfOnlyOnceTheCalendarHasClosed) {
+    engine::Preferences& saved = engine::App().Get<engine::Preferences>();
+    saved.SetInt("IsFirstPlayerLogin", 0);
+    saved.SetString("BattlePassProgress",
+                    R"({"battlePassID":"season-1","currentXP":0,"hasPremiumPass":false,"claimedRewardIDs":[]})");
+    Boot();
+    Advance(3);
+    ASSERT_TRUE(IsShown("dailyClaimButton"));
+    EXPECT_FALSE(IsShown("passCurrentLevelXP")) << "not with the calendar";
+    Tap("UIDailyModal/closeButton");
+    Advance(2);
     EXPECT_TRUE(IsShown("passCurrentLevelXP"));
 }
 
