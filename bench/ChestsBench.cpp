@@ -5,8 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/WindowedApplication.h"
+#include "client/reward/backend/AdsRewardServices.h"
+#include "client/reward/backend/CrystalBalanceSO.h"
+#include "client/reward/windows/roulette/RouletteWindowController.h"
 #include "client/shell/loading/SceneLoaderManager.h"
 #include "client/shell/save/CurrencyManager.h"
+#include "client/shell/save/PrefsManager.h"
 #include "client/shop/battlepass/UIBattlePass.h"
 #include "client/shop/daily/UIDailyModal.h"
 #include "client/shop/roulette/RouletteScrollView.h"
@@ -71,6 +75,42 @@ void SpinningWheelFrame(benchmark::State& state) {
     }
 }
 
+/// One frame of the balance roulette's strip while it scrolls to the prize: the main thread's time until the frame is
+/// handed to OpenGL. The window is opened again, with a fresh draw, whenever a spin has ended.
+void SpinningStripFrame(benchmark::State& state) {
+    WindowedApplication windowed;
+    const LogCapture quiet;
+    if (!EnterMenu(state)) return;
+    GameWindow& window = GameWindow::Instance();
+    auto* roulette = FindComponent<reward::windows::RouletteWindowController>(Inactive::Include);
+    if (!roulette) return state.SkipWithError("The game has no balance roulette");
+    PrefsManager::SetFloat(reward::CrystalBalanceSO::kWinnableKey, 500);
+    reward::AdsRewardServices::Instance().Balance().SetCurrentBalance(1000);
+    const auto spin = [&] {
+        roulette->view()->CloseWindow(false);
+        StepFrames(60);
+        roulette->Show();
+        StepFrames(60);
+        roulette->HandleSpinButtonClicked();
+        StepFrames(30);  // into the scroll
+    };
+    spin();
+    QElapsedTimer timer;
+    qint64 nanoseconds = 0;
+    QObject::connect(&window.Native(), &QQuickWindow::afterSynchronizing, [&] { nanoseconds = timer.nsecsElapsed(); });
+    for (auto _ : state) {
+        if (!roulette->view()->IsSpinning()) {
+            state.PauseTiming();
+            spin();
+            state.ResumeTiming();
+        }
+        timer.start();
+        StepFrames();
+        window.Draw();
+        state.SetIterationTime(static_cast<double>(nanoseconds) / 1e9);
+    }
+}
+
 /// Opening a window of the menu, to the frame that shows it.
 template <class Window>
 void OpenWindow(benchmark::State& state) {
@@ -96,6 +136,10 @@ void OpenWindow(benchmark::State& state) {
 
 [[maybe_unused]] const bool kIsRegistered = [] {
     benchmark::RegisterBenchmark("Client/Chests/SpinningWheelFrame", SpinningWheelFrame)
+        ->Iterations(300)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Client/Rewards/SpinningStripFrame", SpinningStripFrame)
         ->Iterations(300)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);

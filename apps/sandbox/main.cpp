@@ -18,12 +18,13 @@ SandboxSettings ParseOptions(const QCoreApplication& application) {
     parser.addOption({"port", "The port on loopback; 0 takes a free one.", "number", "8443"});
     parser.addOption({"data", "The folder of the certificate and the database.", "folder",
                       QCoreApplication::applicationDirPath() + "/sandbox"});
+    parser.addOption({"test-control", "Lets tests move the clock and add players through /test/. Never for play."});
     parser.process(application);
 
     bool valid = false;
     const int port = parser.value("port").toUShort(&valid);
     if (!valid) parser.showHelp(EXIT_FAILURE);
-    return {.DataFolder = parser.value("data"), .Port = port};
+    return {.DataFolder = parser.value("data"), .Port = port, .TestControl = parser.isSet("test-control")};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/sandbox/Sandbox.h"
 
 #include <QDateTime>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -10,10 +11,12 @@
 #include <netinet/tcp.h>
 #include <sys/stat.h>
 
+#include "platform/engine/core/Log.h"
 #include "platform/engine/storage/Content.h"
 #include "platform/engine/storage/Ticks.h"
 #include "platform/sandbox/Certificate.h"
 #include "platform/sandbox/PaymentRoutes.h"
+#include "platform/sandbox/RouteSupport.h"
 #include "platform/sandbox/SavedGameRoutes.h"
 #include "platform/sandbox/reward/RewardBackend.h"
 #include "platform/sandbox/signin/Identity.h"
@@ -100,6 +103,10 @@ void MakeOwnerOnly(const std::string& path) {
 Sandbox::Sandbox(const SandboxSettings& settings)
     : clock_(settings.Now ? settings.Now : Clock(SystemTime)),
       certificatePath_(settings.DataFolder + "/certificate.pem") {
+    if (settings.TestControl) {
+        clockOffset_ = std::make_shared<std::atomic<qint64>>(0);
+        clock_ = [base = clock_, offset = clockOffset_] { return base().addSecs(offset->load()); };
+    }
     const QString keyPath = settings.DataFolder + "/key.pem";
     EnsureCertificate(certificatePath_, keyPath);
     const std::string databasePath = settings.DataFolder.toStdString() + "/sandbox.db";
@@ -134,6 +141,25 @@ void Sandbox::AddRoutes() {
     AddSavedGameRoutes(*server_, *database_, *identity_);
     rewards_->AddRoutes(*server_);
     AddPaymentRoutes(*server_, *database_, clock_, [this] { return Url(); });
+    if (clockOffset_) AddTestControlRoutes();
+}
+
+void Sandbox::AddTestControlRoutes() {
+    engine::Log::Warning(
+        "[Sandbox] The test control is open: anyone on this machine can move the clock and add players");
+    // Only forward: every rule assumes that time never runs back.
+    server_->Post("/test/clock", Guarded([this](const httplib::Request& request, httplib::Response& response) {
+                      const double seconds = NumberField(ParseObject(request), "advanceSeconds", "seconds_invalid");
+                      if (!(seconds >= 0 && seconds <= 10.0 * 366 * 24 * 3600) || seconds != std::floor(seconds))
+                          RefuseInput("seconds_invalid",
+                                      "advanceSeconds is a whole number of seconds, up to ten years");
+                      clockOffset_->fetch_add(static_cast<qint64>(seconds));
+                      Reply(response, {{"now", IsoTime(clock_())}});
+                  }));
+    server_->Get("/test/clock", Guarded([this](const httplib::Request&, httplib::Response& response) {
+                     Reply(response, {{"now", IsoTime(clock_())}});
+                 }));
+    rewards_->AddTestRoutes(*server_);
 }
 
 void Sandbox::Listen(int port) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -23,6 +24,8 @@ struct SandboxSettings {
     int Port = 0;
     /// What every rule that depends on time asks; tests give a clock that they move.
     Clock Now = SystemTime;
+    /// Opens the routes below /test/ by which a test moves this sandbox's clock and adds players. Never for play.
+    bool TestControl = false;
 };
 
 /// An HTTPS server on loopback in place of the hosted services. It serves from its own threads while it lives.
@@ -43,8 +46,11 @@ public:
 private:
     void AddRoutes();
     void Listen(int port);
+    void AddTestControlRoutes();
 
     Clock clock_;
+    /// Seconds that the test control has moved the clock on.
+    std::shared_ptr<std::atomic<qint64>> clockOffset_;
     QString certificatePath_;
     std::unique_ptr<Database> database_;
     std::unique_ptr<Identity> identity_;

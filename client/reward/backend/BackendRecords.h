@@ -120,7 +120,8 @@ struct LeaderboardRewardResultModel {
 
 struct LeaderboardRewardResponse {
     std::vector<LeaderboardRewardResultModel> rewards;
-    float crystalBalance = 0;
+    /// None when the answer lacks it, which must not read as a balance of 0.
+    std::optional<float> crystalBalance;
     ZOVU_RECORD(LeaderboardRewardResponse, rewards, crystalBalance)
 };
 

@@ -73,11 +73,18 @@ std::vector<GameSyncRequest> GamesCacheProvider::GetSyncRequests() {
 void GamesCacheProvider::SaveOrUpdateGame(const GameSyncResponse& response) {
     std::vector<CachedGame> games = LoadCache();
     Drop(games, response.code);
-    const QByteArray image = QByteArray::fromBase64(response.imageBytes.toLatin1());
+    // Bytes that are not a picture never replace an older icon that is one.
+    const auto decoded =
+        QByteArray::fromBase64Encoding(response.imageBytes.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray image = decoded ? *decoded : QByteArray();
     const auto path = ImagePath(response.code);
     QString failure;
-    if (image.isEmpty()) {
+    if (response.imageBytes.isEmpty()) {
         failure = "no image bytes";
+    } else if (!decoded) {
+        failure = "the image bytes are not Base64";
+    } else if (QImage::fromData(image, "PNG").isNull()) {
+        failure = "the bytes are not a PNG image";
     } else if (!path) {
         failure = "the code is not a plain file name";
     } else if (!QDir().mkpath(ImagesFolder()) || !WriteFileAtomically(*path, image)) {
@@ -117,11 +124,14 @@ Task<bool> GamesCacheProvider::Synchronize() {
     co_return result.Succeeded() && !result.Response.isEmpty() && ApplySync(result.Response);
 }
 
-bool GamesCacheProvider::ApplySync(const QString& text) {
-    QString error;
-    const auto answer = TryFromJson<std::vector<GameSyncResponse>>(text, &error);
+bool GamesCacheProvider::ApplySync(const QString& text, QString* error) {
+    QString reason;
+    const auto answer = TryFromJson<std::vector<GameSyncResponse>>(text, &reason);
     if (!answer) {
-        Log::Error("[GamesCacheProvider] Failed to read the games: {}", error.toStdString());
+        if (error)
+            *error = reason;
+        else
+            Log::Error("[GamesCacheProvider] Failed to read the games: {}", reason.toStdString());
         return false;
     }
     for (const GameSyncResponse& game : *answer) {

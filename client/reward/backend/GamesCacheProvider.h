@@ -35,8 +35,9 @@ public:
     /// Sends what the cache holds and applies the answer. False when the call failed or its answer is unreadable;
     /// the cache then stays as it was.
     static engine::Task<bool> Synchronize();
-    /// Applies the server's answer to a sync; false, with the cache as it was, for an unreadable one.
-    static bool ApplySync(const QString& answer);
+    /// Applies the server's answer to a sync; false, with the cache as it was, for an unreadable one. The reason goes
+    /// to `error` when one is given, else to the log.
+    static bool ApplySync(const QString& answer, QString* error = nullptr);
     /// The games to offer: the cache without this game itself.
     static std::vector<GameCacheEntry> OtherGames(const QString& gameName);
 

@@ -14,7 +14,9 @@ class BaseWindowController : public engine::Component {
 
 public:
     /// Completes when the window closes.
-    engine::Task<> ShowAsync() { co_await Open(); }
+    engine::Task<> ShowAsync() {
+        co_await Open([this] { PrepareOpening(); });
+    }
 
 protected:
     /// The view, or null when it is missing or gone.
@@ -28,6 +30,8 @@ protected:
     void Complete(bool value) const { tcs_.Set(value); }
     /// What a close gives the opener.
     virtual bool ClosedResult() const { return true; }
+    /// What `ShowAsync` does once the window shows, such as asking for its data.
+    virtual void PrepareOpening() {}
 
 private:
     QPointer<BaseWindowView> view_;

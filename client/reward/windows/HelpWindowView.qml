@@ -19,7 +19,7 @@ RewardWindowFrame {
                 spacing: Theme.gap
 
                 Repeater {
-                    model: ["Earning", "Limits", "Promo"]
+                    model: ["Earning", "Limits", "Promo", "Friends", "Chat"]
 
                     Column {
                         required property string modelData
@@ -27,7 +27,15 @@ RewardWindowFrame {
                         spacing: 4
 
                         Label { size: Theme.headingSize; color: Theme.goldText; text: term("RewardHelp." + modelData + "Title") }
-                        Paragraph { width: parent.width; align: Qt.AlignLeft; text: term("RewardHelp." + modelData) }
+                        Paragraph {
+                            id: paragraph
+                            objectName: "help" + modelData
+                            width: parent.width
+                            align: Qt.AlignLeft
+                            text: term("RewardHelp." + modelData)
+
+                            TapHandler { onTapped: eventPoint => view.ClickText(paragraph, eventPoint.position) }
+                        }
                     }
                 }
             }

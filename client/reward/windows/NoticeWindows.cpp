@@ -6,6 +6,8 @@
 #include "client/reward/backend/AuthManager.h"
 #include "client/reward/backend/RewardBackendSettings.h"
 #include "client/reward/backend/ServerProvider.h"
+#include "client/reward/windows/AuthGoogleWindowController.h"
+#include "client/reward/windows/RewardWindows.h"
 #include "platform/engine/core/Log.h"
 #include "platform/services/SystemShell.h"
 
@@ -122,6 +124,20 @@ void UpdateRequiredWindowController::OpenStorePage() {
     page.setQuery(query);
     services::SystemShell::Instance().OpenUrl(page.toString(QUrl::FullyEncoded));
     Complete(true);
+}
+
+void HelpWindowController::OnCreate() {
+    WindowController::OnCreate();
+    if (view()) connect(&view()->links, &LinkHandler::onLinkClicked, this, &HelpWindowController::OpenLink);
+}
+
+void HelpWindowController::OpenLink(const QString& link) {
+    if (link == "chat") {
+        auto* signIn = qobject_cast<AuthGoogleWindowController*>(FindRewardWindow("AuthGoogleWindow"));
+        if (signIn && !signIn->telegramLink.isEmpty()) view()->links.Activate(signIn->telegramLink);
+        return;
+    }
+    if (BaseWindowController* window = FindRewardWindow(link); window && window != this) window->ShowAsync();
 }
 
 }  // namespace zovu::client::reward::windows

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QQuickItem>
 #include <QSet>
 
 #include "client/reward/windows/BaseWindowController.h"
+#include "client/reward/windows/LinkHandler.h"
 #include "platform/engine/storage/Record.h"
 
 namespace zovu::client::reward::windows {
@@ -81,13 +83,27 @@ private:
     void OpenStorePage();
 };
 
-/// The feature's help, which scrolls.
+/// The feature's help, which scrolls. Its texts link to the chat channel and to other reward windows.
 class HelpWindowView : public BaseWindowView {
     Q_OBJECT
+
+public:
+    /// A touch on one of the help's texts, at a point in the text's units.
+    Q_INVOKABLE void ClickText(QQuickItem* text, QPointF point) { links.OnPointerClick(text, point); }
+
+    LinkHandler links;
 };
 
+/// Opens what the help's links name: "chat" is the chat channel of the sign-in window, and any other name is that
+/// of a reward window, which opens over the help when the game has it.
 class HelpWindowController : public WindowController<HelpWindowView> {
     Q_OBJECT
+
+public:
+    void OpenLink(const QString& link);
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace zovu::client::reward::windows

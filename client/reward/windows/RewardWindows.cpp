@@ -7,9 +7,15 @@
 #include "client/reward/windows/ReferrerManager.h"
 #include "client/reward/windows/RegisterWindowController.h"
 #include "client/reward/windows/WindowManager.h"
+#include "client/reward/windows/history/HistoryAdsWindowController.h"
+#include "client/reward/windows/leaderboards/RegisterLeaderboards.h"
+#include "client/reward/windows/limits/LimitWindows.h"
 #include "client/reward/windows/menu/AdsRewardButtonsView.h"
 #include "client/reward/windows/menu/AdsRewardCrystalsView.h"
 #include "client/reward/windows/menu/AdsRewardSettingsView.h"
+#include "client/reward/windows/referrals/ReferralWindowController.h"
+#include "client/reward/windows/roulette/RouletteWindowController.h"
+#include "client/reward/windows/withdrawal/WithdrawalWindowController.h"
 #include "client/shell/audio/AudioSystem.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/scene/content/ComponentRegistry.h"
@@ -46,10 +52,26 @@ void RegisterRewardWindows() {
     ZOVU_REGISTER_COMPONENT(UpdateRequiredWindowView);
     ZOVU_REGISTER_COMPONENT(HelpWindowController);
     ZOVU_REGISTER_COMPONENT(HelpWindowView);
+    ZOVU_REGISTER_COMPONENT(HistoryAdsWindowController);
+    ZOVU_REGISTER_COMPONENT(HistoryAdsWindowView);
+    ZOVU_REGISTER_COMPONENT(ReferralWindowController);
+    ZOVU_REGISTER_COMPONENT(ReferralWindowView);
     ZOVU_REGISTER_COMPONENT(ReferrerManager);
     ZOVU_REGISTER_COMPONENT(AdsRewardButtonsView);
     ZOVU_REGISTER_COMPONENT(AdsRewardCrystalsView);
     ZOVU_REGISTER_COMPONENT(AdsRewardSettingsView);
+    ZOVU_REGISTER_COMPONENT(RouletteWindowController);
+    ZOVU_REGISTER_COMPONENT(RouletteWindowView);
+    ZOVU_REGISTER_COMPONENT(WithdrawalWindowController);
+    ZOVU_REGISTER_COMPONENT(WithdrawalWindowView);
+    RegisterLimitWindows();
+    RegisterLeaderboardWindows();
+}
+
+BaseWindowController* FindRewardWindow(const QString& name) {
+    SceneObject* home = App().GetWorld().PersistentScene().Find(u"RewardWindows");
+    SceneObject* window = home && !name.isEmpty() ? home->Find(name) : nullptr;
+    return window && window->Parent() == home ? window->Get<BaseWindowController>() : nullptr;
 }
 
 void CreateRewardWindows() {

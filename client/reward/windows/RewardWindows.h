@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
+
 namespace zovu::client::reward::windows {
+
+class BaseWindowController;
 
 /// Lets scenes and prefabs name the reward windows' components.
 void RegisterRewardWindows();
@@ -9,5 +13,9 @@ void RegisterRewardWindows();
 /// an active object with its view on an inactive child (content/prefabs/reward/Windows.json). The window sounds play
 /// through the audio system.
 void CreateRewardWindows();
+
+/// The controller of the reward window of that name in the windows' home, such as "ReferralWindow"; null when the
+/// game has no such window.
+BaseWindowController* FindRewardWindow(const QString& name);
 
 }  // namespace zovu::client::reward::windows

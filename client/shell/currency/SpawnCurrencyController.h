@@ -9,7 +9,7 @@
 
 namespace zovu::client {
 
-enum class CurrencyType { Coin, Gem };
+enum class CurrencyType { Coin, Gem, Crystal };
 
 struct SpawnCurrencyModel {
     CurrencyType Type = CurrencyType::Coin;
@@ -29,7 +29,7 @@ struct FlyingIconCell {
     ZOVU_CELL_FIELD(QPointF, End)
 };
 
-/// Sends coins or gems flying from a reward to their counter.
+/// Sends coins, gems or crystals flying from a reward to their counter, also when `SpawnCurrencyManager` asks.
 class SpawnCurrencyController : public engine::View {
     Q_OBJECT
     ZOVU_PROPERTY(float, FlightSeconds)

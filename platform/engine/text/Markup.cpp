@@ -30,6 +30,8 @@ private:
         if (tag.startsWith(u"color=")) return OpenColor(ValueOf(tag));
         if (tag.startsWith(u"size=")) return OpenSize(ValueOf(tag));
         if (tag.startsWith(u"sprite name=")) return AddIcon(ValueOf(tag));
+        if (tag.startsWith(u"link=")) return OpenLink(ValueOf(tag));
+        if (tag == u"/link") return Close(links_);
         if (tag == u"/color") return Close(colors_);
         if (tag == u"/size") return Close(sizes_);
         if (tag == u"b" || tag == u"/b") return SetBold(tag == u"b");
@@ -54,9 +56,16 @@ private:
         return true;
     }
 
+    bool OpenLink(QStringView id) {
+        if (id.isEmpty()) return false;
+        EndSpan();
+        links_.push_back(id.toString());
+        return true;
+    }
+
     bool AddIcon(QStringView name) {
         EndSpan();
-        spans_.push_back({.Icon = name.toString(), .Style = Style()});
+        spans_.push_back({.Icon = name.toString(), .Style = Style(), .Link = links_.back()});
         return true;
     }
 
@@ -75,7 +84,8 @@ private:
 
     void EndSpan() {
         if (pending_.isEmpty()) return;
-        spans_.push_back({.Text = pending_.replace("&lt;", "<").replace("&amp;", "&"), .Style = Style()});
+        spans_.push_back(
+            {.Text = pending_.replace("&lt;", "<").replace("&amp;", "&"), .Style = Style(), .Link = links_.back()});
         pending_.clear();
     }
 
@@ -85,6 +95,7 @@ private:
     QString pending_;
     std::vector<QColor> colors_{QColor()};
     std::vector<double> sizes_{1};
+    std::vector<QString> links_{QString()};
     bool bold_ = false;
 };
 

@@ -94,6 +94,22 @@ void TextBlock::Arrange(double maxWidth, Qt::Alignment alignment) {
     }
 }
 
+QString TextBlock::LinkAt(QPointF point) const {
+    for (int i = 0; i < layout_.lineCount(); ++i) {
+        const QTextLine line = layout_.lineAt(i);
+        const QRectF box(line.x(), line.y(), line.naturalTextWidth(), line.height());
+        if (!box.contains(point)) continue;
+        const int character = line.xToCursor(point.x(), QTextLine::CursorOnCharacter);
+        int start = 0;
+        for (const TextSpan& span : spans_) {
+            start += static_cast<int>(span.Text.size());
+            if (character < start) return span.Link;
+        }
+        return {};
+    }
+    return {};
+}
+
 double TextBlock::Margin(const TextPaint& paint) const {
     return std::ceil((paint.Outline * (1 + kLipDepth) + fontSize_ * kOverhang) * paint.Scale) / paint.Scale;
 }

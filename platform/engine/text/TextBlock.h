@@ -30,6 +30,10 @@ public:
 
     QSizeF Size() const { return size_; }
 
+    /// The link of the character at a point of the arranged text, in layout units from its top left; empty where
+    /// there is none.
+    QString LinkAt(QPointF point) const;
+
     /// The room that a picture of the text keeps on every side for outlines and overhangs, in layout units.
     double Margin(const TextPaint& paint) const;
 

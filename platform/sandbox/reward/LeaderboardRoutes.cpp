@@ -180,6 +180,7 @@ void RewardBackend::AddLeaderboardRoutes(httplib::Server& server) {
                  database_.Run("SELECT id, board, position, crystals, awarded_at FROM leaderboard_rewards "
                                "WHERE user = ? AND viewed = 0 ORDER BY awarded_at, board",
                                {caller.User})) {
+                database_.Run("INSERT OR IGNORE INTO leaderboard_offers VALUES (?)", {row[0]});
                 rewards.push_back({{"id", row[0]},
                                    {"leaderboardType", row[1]},
                                    {"position", std::stoll(row[2])},
@@ -192,7 +193,11 @@ void RewardBackend::AddLeaderboardRoutes(httplib::Server& server) {
 
     server.Post("/api/Leaderboard/rewards/mark-all-viewed",
                 Authorized([this](const Caller& caller, const auto&, auto& response) {
-                    database_.Run("UPDATE leaderboard_rewards SET viewed = 1 WHERE user = ?", {caller.User});
+                    // Only what an answer has listed: a prize of a period that ended since is still to be seen.
+                    database_.Run(
+                        "UPDATE leaderboard_rewards SET viewed = 1 WHERE user = ? AND id IN "
+                        "(SELECT id FROM leaderboard_offers)",
+                        {caller.User});
                     Reply(response, Json::object());
                 }));
 }

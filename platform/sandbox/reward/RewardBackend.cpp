@@ -29,6 +29,7 @@ constexpr const char* kTables[] = {
     "CREATE TABLE IF NOT EXISTS leaderboard_rewards (id TEXT PRIMARY KEY, user INTEGER NOT NULL, board TEXT NOT NULL, "
     "start INTEGER NOT NULL, position INTEGER NOT NULL, crystals INTEGER NOT NULL, awarded_at INTEGER NOT NULL, "
     "viewed INTEGER NOT NULL DEFAULT 0, UNIQUE (board, start, position))",
+    "CREATE TABLE IF NOT EXISTS leaderboard_offers (id TEXT PRIMARY KEY)",
     "CREATE TABLE IF NOT EXISTS promo_redemptions (user INTEGER, code TEXT, at INTEGER NOT NULL, "
     "crystals INTEGER NOT NULL, PRIMARY KEY (user, code))",
     "CREATE TABLE IF NOT EXISTS promo_failures (user INTEGER NOT NULL, at INTEGER NOT NULL)",

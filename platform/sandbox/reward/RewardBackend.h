@@ -19,6 +19,8 @@ public:
     RewardBackend(RewardRules rules, const Identity& identity, Database& database, Clock clock);
 
     void AddRoutes(httplib::Server& server);
+    /// Routes by which a test adds players and what they earned, without their own sign-in. Never for play.
+    void AddTestRoutes(httplib::Server& server);
 
     /// Millionths of a crystal in one.
     static constexpr std::int64_t kMicro = 1'000'000;
@@ -53,6 +55,8 @@ private:
 
     std::int64_t Balance(std::int64_t user) const;
     void Credit(std::int64_t user, std::int64_t micro);
+    /// One ad report of now, credited; inside a transaction.
+    void AddTestEarnings(std::int64_t user, double crystals);
     Json RatesJson() const;
     Json ClickStatus(std::int64_t user, qint64 now) const;
 

@@ -82,22 +82,33 @@ RewardRules RewardRules::Load() {
         const std::string field = "WithdrawalMethods." + method.Id;
         if (method.Id.empty() || method.Id.size() > 64) Fail(field, "an id");
         if (rules.RateOf(method.Currency) <= 0) Fail(field + ".Currency", "a currency of Rates");
+        for (const auto& other : method.OtherCurrencies) {
+            if (rules.RateOf(other) <= 0) Fail(field + ".OtherCurrencies", "currencies of Rates");
+        }
+        if (!method.PageUrl.empty() && !QString::fromStdString(method.PageUrl).startsWith("https://"))
+            Fail(field + ".PageUrl", "an https address");
         RequireRange(field + ".FeePercent", method.FeePercent, 0, 99);
         RequireRange(field + ".MinCrystals", method.MinCrystals, 1, method.MaxCrystals);
         if (method.Fields.empty()) Fail(field + ".Fields", "the destination's field");
         for (const auto& input : method.Fields) {
-            if (input.Key.empty() || (input.Kind != "card" && input.Kind != "phone" && input.Kind != "email"))
-                Fail(field + ".Fields", "a key and a kind of card, phone or email");
+            if (input.Key.empty() ||
+                (input.Kind != "card" && input.Kind != "phone" && input.Kind != "email" && input.Kind != "account"))
+                Fail(field + ".Fields", "a key and a kind of card, phone, email or account");
         }
     }
     RequireRange("MinimumPayout", rules.MinimumPayout, 0, 1e6);
     RequireRange("PayoutMinutes", rules.PayoutMinutes, 0, 24 * 60);
+    if (rules.RefusalComment.empty() || rules.RefusalComment.size() > 200) Fail("RefusalComment", "a short text");
     return rules;
 }
 
 const RewardRules::Method* RewardRules::FindMethod(std::string_view id) const {
     const auto found = std::ranges::find(WithdrawalMethods, id, &Method::Id);
     return found == WithdrawalMethods.end() ? nullptr : &*found;
+}
+
+bool RewardRules::Method::Pays(std::string_view currency) const {
+    return currency == Currency || std::ranges::find(OtherCurrencies, currency) != OtherCurrencies.end();
 }
 
 double RewardRules::RateOf(std::string_view currency) const {

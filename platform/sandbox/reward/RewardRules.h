@@ -30,7 +30,7 @@ struct RewardRules {
     };
     struct Field {
         std::string Key;
-        std::string Kind;  // "card", "phone" or "email"
+        std::string Kind;  // "card", "phone", "email" or "account" (a wallet's account id)
         ZOVU_RECORD(Field, Key, Kind)
     };
     struct Method {
@@ -40,7 +40,13 @@ struct RewardRules {
         double MinCrystals = 0;
         double MaxCrystals = 0;
         std::vector<Field> Fields;
-        ZOVU_RECORD(Method, Id, Currency, FeePercent, MinCrystals, MaxCrystals, Fields)
+        /// Currencies besides `Currency` that a payout may be asked in.
+        std::vector<std::string> OtherCurrencies;
+        /// A page about the method that the game may open; empty for none.
+        std::string PageUrl;
+        ZOVU_RECORD(Method, Id, Currency, FeePercent, MinCrystals, MaxCrystals, Fields, OtherCurrencies, PageUrl)
+
+        bool Pays(std::string_view currency) const;
     };
 
     /// This game's code, and the audience of the ID tokens that its sign-in sends.
@@ -82,12 +88,15 @@ struct RewardRules {
     double MinimumPayout = 1.0;
     int PayoutMinutes = 2;
     std::vector<std::string> RefusedDestinations;
+    /// What a refused payout's record says while it waits for its refund.
+    std::string RefusalComment = "The payout was refused";
 
     ZOVU_RECORD(RewardRules, GameName, WebClientId, SessionHours, MinimumVersion, RecommendedVersion, UpdateMessage,
                 BlockedAccounts, BlockedDevices, CrystalsPerUsd, DailyAdLimit, DailyCrystalLimit, ReferrerShare, Rates,
                 ClickMinImpressions, ClickWarningRatio, ClickBlockRatio, ClickBlockHours, Games, NicknameMinLength,
                 NicknameMaxLength, WeeklyPrizes, AllTimePrizes, ReferralBattlePrizes, PromoCodes, PromoMaxFailures,
-                PromoFailureWindowMinutes, WithdrawalMethods, MinimumPayout, PayoutMinutes, RefusedDestinations)
+                PromoFailureWindowMinutes, WithdrawalMethods, MinimumPayout, PayoutMinutes, RefusedDestinations,
+                RefusalComment)
 
     /// The rules of the content, checked; throws std::runtime_error that names the file and the field.
     static RewardRules Load();

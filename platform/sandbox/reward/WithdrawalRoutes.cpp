@@ -20,11 +20,13 @@ bool PassesLuhn(const std::string& digits) {
 bool IsValid(const std::string& kind, const std::string& value) {
     static const QRegularExpression card("^\\d{16}$");
     static const QRegularExpression phone("^\\d{11}$");
+    static const QRegularExpression account("^P\\d{7,12}$");
     static const QRegularExpression email(
         R"(^[A-Za-z0-9._%+-]{1,64}@[A-Za-z0-9-]{1,63}(\.[A-Za-z0-9-]{1,63})*\.[A-Za-z]{2,24}$)");
     const QString text = QString::fromStdString(value);
     if (kind == "card") return card.match(text).hasMatch() && PassesLuhn(value);
     if (kind == "phone") return phone.match(text).hasMatch();
+    if (kind == "account") return account.match(text).hasMatch();
     return email.match(text).hasMatch();
 }
 
@@ -44,9 +46,9 @@ void RewardBackend::SettlePayouts(qint64 now) {
             "?",
             {due});
         database_.Run(
-            "UPDATE withdrawals SET status = 'rejected', comment = 'The payout was refused' "
+            "UPDATE withdrawals SET status = 'rejected', comment = ? "
             "WHERE status = 'processing' AND refused = 1 AND created_at <= ?",
-            {due});
+            {rules_.RefusalComment, due});
         // A refused payout gives its crystals back one more wait later, in the same step as its new status.
         const qint64 refundDue = due - rules_.PayoutMinutes * 60LL;
         for (const auto& row :
@@ -80,11 +82,13 @@ void RewardBackend::AddWithdrawalRoutes(httplib::Server& server) {
                    if (!method) refuse(caller.User, 404, {{"methodId", Json::array({"method_not_found"})}});
                    Json fields = Json::array();
                    for (const auto& field : method->Fields) fields.push_back(field.Key);
-                   Reply(response, {{"available", true},
-                                    {"feePercentage", method->FeePercent},
-                                    {"minCrystalAmount", method->MinCrystals},
-                                    {"maxCrystalAmount", method->MaxCrystals},
-                                    {"requiredFields", fields}});
+                   Json details = {{"available", true},
+                                   {"feePercentage", method->FeePercent},
+                                   {"minCrystalAmount", method->MinCrystals},
+                                   {"maxCrystalAmount", method->MaxCrystals},
+                                   {"requiredFields", fields}};
+                   if (!method->PageUrl.empty()) details["pageUrl"] = method->PageUrl;
+                   Reply(response, details);
                }));
 
     server.Post(
@@ -100,7 +104,19 @@ void RewardBackend::AddWithdrawalRoutes(httplib::Server& server) {
             const double amount =
                 amountField != body.end() && amountField->is_number() ? amountField->get<double>() : NAN;
             const std::int64_t crystals = std::isfinite(amount) && amount > 0 && amount <= 1e9 ? ToMicro(amount) : 0;
-            const double rate = rules_.RateOf(method->Currency);
+            // Absent or null pays in the method's currency; anything else must be one it pays, in any letter case.
+            std::string payout = method->Currency;
+            const auto currency = body.find("outputCurrency");
+            if (currency != body.end() && !currency->is_null()) {
+                payout = currency->is_string()
+                             ? QString::fromStdString(currency->get<std::string>()).toUpper().toStdString()
+                             : std::string();
+                if (!method->Pays(payout)) {
+                    errors["outputCurrency"] = Json::array({"invalid_format"});
+                    payout = method->Currency;
+                }
+            }
+            const double rate = rules_.RateOf(payout);
             if (crystals <= 0) {
                 errors["amount"] = Json::array({"amount_invalid"});
             } else if (amount < method->MinCrystals) {
@@ -125,13 +141,6 @@ void RewardBackend::AddWithdrawalRoutes(httplib::Server& server) {
                 }
                 if (destination.empty()) destination = value;
             }
-            // Absent or null pays in the method's currency; anything else must name it, in any letter case.
-            const auto currency = body.find("outputCurrency");
-            if (currency != body.end() && !currency->is_null() &&
-                (!currency->is_string() ||
-                 QString::fromStdString(currency->get<std::string>()).toUpper().toStdString() != method->Currency))
-                errors["outputCurrency"] = Json::array({"invalid_format"});
-
             // The balance is read and charged in one transaction, so that withdrawals at once never overdraw it.
             const std::int64_t balance = database_.Transaction([&] {
                 if (errors.empty() && Balance(caller.User) < crystals)
@@ -143,8 +152,8 @@ void RewardBackend::AddWithdrawalRoutes(httplib::Server& server) {
                     "INSERT INTO withdrawals (user, created_at, method, amount_cents, currency, status, comment, "
                     "crystals, refused) "
                     "VALUES (?, ?, ?, ?, ?, 'processing', '', ?, ?)",
-                    {caller.User, Now(), method->Id, PayoutCents(crystals, rate, method->FeePercent), method->Currency,
-                     crystals, std::int64_t{refused}});
+                    {caller.User, Now(), method->Id, PayoutCents(crystals, rate, method->FeePercent), payout, crystals,
+                     std::int64_t{refused}});
                 Credit(caller.User, -crystals);
                 return Balance(caller.User);
             });

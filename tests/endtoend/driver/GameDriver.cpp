@@ -67,9 +67,9 @@ bool IsUnclipped(const QQuickItem& item, QPointF point) {
 
 /// Returns false while the item is not on screen, is disabled, is scrolled out of its list, or is still moving in
 /// from outside.
-bool Click(const QVariant& name) {
+bool Click(const QVariant& name, bool evenIfOff = false) {
     QQuickItem* item = Find(name);
-    if (!item || !item->property("enabled").toBool()) return false;
+    if (!item || (!evenIfOff && !item->property("enabled").toBool())) return false;
     const QPoint center = item->mapToScene(item->boundingRect().center()).toPoint();
     if (!QRect({}, Window().size()).contains(center) || !IsUnclipped(*item, center)) return false;
     QTest::mouseClick(&Window(), Qt::LeftButton, {}, center);
@@ -91,6 +91,18 @@ bool Swipe(const QVariant& name, int distance) {
     QTest::mouseMove(&Window(), at, 300);
     QTest::mouseRelease(&Window(), Qt::LeftButton, {}, at, 16);
     return true;
+}
+
+QString NameUnder(QQuickItem& item, const QString& prefix, double x) {
+    if (!item.isVisible()) return {};
+    if (item.objectName().startsWith(prefix)) {
+        const QRectF area = item.mapRectToScene(item.boundingRect());
+        if (area.left() <= x && x < area.right()) return item.objectName();
+    }
+    for (QQuickItem* child : item.childItems()) {
+        if (QString name = NameUnder(*child, prefix, x); !name.isEmpty()) return name;
+    }
+    return {};
 }
 
 PlayerView* LocalView() {
@@ -152,6 +164,8 @@ void GameDriver::AddScreenCommands() {
     commands_["isShown"] = [](Arguments name) { return Find(name.at(0)) != nullptr; };
     commands_["text"] = [](Arguments name) { return Find(name.at(0)) ? TextIn(*Find(name.at(0))) : QString(); };
     commands_["tap"] = [](Arguments name) { return Click(name.at(0)); };
+    // A tap on a control that looks off, as a finger gives it: what the touch changes first may turn it on.
+    commands_["tapEvenIfOff"] = [](Arguments name) { return Click(name.at(0), true); };
     commands_["swipe"] = [](Arguments nameAndDistance) {
         return Swipe(nameAndDistance.at(0), nameAndDistance.at(1).toInt());
     };
@@ -163,6 +177,14 @@ void GameDriver::AddScreenCommands() {
         QTest::keyEvent(keyAndIsDown.at(1).toBool() ? QTest::Press : QTest::Release, &Window(),
                         static_cast<Qt::Key>(keyAndIsDown.at(0).toInt()));
         return true;
+    };
+    // The name of the item, among those whose names start so, that lies under the middle of the first item, such as
+    // the cell of a strip under its pointer; empty for none.
+    commands_["itemUnder"] = [](Arguments markAndPrefix) {
+        QQuickItem* mark = Find(markAndPrefix.at(0));
+        if (!mark) return QString();
+        const double x = mark->mapToScene(mark->boundingRect().center()).x();
+        return NameUnder(*mark->window()->contentItem(), markAndPrefix.at(1).toString(), x);
     };
     commands_["screenshot"] = [](Arguments path) { return Window().grabWindow().save(path.at(0).toString()); };
 }
@@ -254,6 +276,10 @@ void GameDriver::AddDeviceCommands() {
     commands_["crystals"] = [](Arguments) {
         const auto balance = reward::AdsRewardServices::Instance().Balance().ServerBalance();
         return balance ? QVariant(double{*balance}) : QVariant();
+    };
+    // The crystals kept aside for the balance roulette, as the balance reads them.
+    commands_["winnableCrystals"] = [](Arguments) {
+        return double{reward::AdsRewardServices::Instance().Balance().WinnableCrystals()};
     };
     // Shows an ad as a game window would, once one is ready: "interstitial" or "rewarded".
     commands_["showAd"] = [](Arguments kind) {

@@ -16,6 +16,8 @@ DeathPoint ParseDeathPoint(const QString& name) {
     if (name == "revenue-sent") return DeathPoint::RevenueSent;
     if (name == "revenue-answered") return DeathPoint::RevenueAnswered;
     if (name == "payment-answered") return DeathPoint::PaymentAnswered;
+    if (name == "withdrawal-answered") return DeathPoint::WithdrawalAnswered;
+    if (name == "withdrawal-answer-lost") return DeathPoint::WithdrawalAnswerLost;
     return DeathPoint::Never;
 }
 
@@ -49,14 +51,20 @@ Task<HttpResponse> SandboxLink::Send(HttpRequest request) {
     const bool isUpload = isSavedGame && request.Method == "PUT";
     const bool isRevenue = request.Url.endsWith("/api/AdRevenue");
     const bool isNewPayment = request.Method == "POST" && request.Url.endsWith("/yookassa/payment.php");
+    const bool isWithdrawal = request.Method == "POST" && request.Url.endsWith("/api/withdrawal/request");
     if ((isUpload && death_ == DeathPoint::UploadSent) || (isRevenue && death_ == DeathPoint::RevenueSent))
         std::raise(SIGKILL);
     HttpResponse response = co_await https_.Send(std::move(request));
     if (response.Succeeded() && ((isUpload && death_ == DeathPoint::UploadAnswered) ||
                                  (isSavedGame && !isUpload && death_ == DeathPoint::DownloadAnswered) ||
                                  (isRevenue && death_ == DeathPoint::RevenueAnswered) ||
-                                 (isNewPayment && death_ == DeathPoint::PaymentAnswered))) {
+                                 (isNewPayment && death_ == DeathPoint::PaymentAnswered) ||
+                                 (isWithdrawal && death_ == DeathPoint::WithdrawalAnswered))) {
         std::raise(SIGKILL);
+    }
+    if (isWithdrawal && death_ == DeathPoint::WithdrawalAnswerLost) {
+        death_ = DeathPoint::Never;
+        co_return HttpResponse{.Status = 0, .Error = "Connection closed", .NeverSent = false};
     }
     co_return response;
 }

@@ -21,10 +21,15 @@ enum class DeathPoint {
     RevenueAnswered,
     /// The sandbox has made a payment, and its answer has not reached the game.
     PaymentAnswered,
+    /// The sandbox has taken a withdrawal, and its answer has not reached the game.
+    WithdrawalAnswered,
+    /// Not a death: the sandbox takes the next withdrawal and its answer is lost on the way, so that the game sees
+    /// no answer at all.
+    WithdrawalAnswerLost,
 };
 
 /// "upload-sent", "upload-answered", "download-answered", "apply-midway", "revenue-sent", "revenue-answered",
-/// "payment-answered"; any other name is `Never`.
+/// "payment-answered", "withdrawal-answered", "withdrawal-answer-lost"; any other name is `Never`.
 DeathPoint ParseDeathPoint(const QString& name);
 
 /// Sends what the content addresses to the hosted services to a sandbox elsewhere, over HTTPS.

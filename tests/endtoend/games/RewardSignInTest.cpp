@@ -1,12 +1,10 @@
-#include <QUrl>
-
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/services/local/LocalAnalytics.h"
 #include "platform/services/local/LocalSignIn.h"
 #include "tests/endtoend/games/GameProcess.h"
+#include "tests/endtoend/games/SandboxBackend.h"
 
 namespace zovu::client {
 namespace {
@@ -18,7 +16,7 @@ class RewardSignInTest : public testing::Test {
 protected:
     RewardSignInTest() {
         const std::string miraSession = Login("mira", true);
-        friendsCode_ = Call("GET", "/api/referral/data/user", {}, miraSession).value("referralCode", "");
+        friendsCode_ = backend_.Call("GET", "/api/referral/data/user", {}, miraSession).value("referralCode", "");
         engine::Preferences saved = device_.SavedData();
         saved.DeleteKey("ReferralRequested");
         engine::Preferences memory = device_.DeviceMemory();
@@ -27,30 +25,17 @@ protected:
         memory.SetString(services::LocalSignIn::CredentialKey("alex"), sandbox_.CredentialOf("alex"));
     }
 
-    Json Call(const std::string& method, const std::string& path, const Json& body = {},
-              const std::string& session = {}) const {
-        httplib::SSLClient client("127.0.0.1", QUrl(sandbox_.Url()).port());
-        client.set_ca_cert_path(qUtf8Printable(sandbox_.CertificatePath()));
-        httplib::Headers headers = {{"Client-Version", "1.0.0"}, {"Game-Name", "M"}};
-        if (!session.empty()) headers.emplace("Authorization", "Bearer " + session);
-        const auto answer =
-            method == "GET" ? client.Get(path, headers) : client.Post(path, headers, body.dump(), "application/json");
-        if (!answer) throw std::runtime_error("The sandbox did not answer " + path);
-        return answer->body.empty() ? Json() : Json::parse(answer->body, nullptr, false);
-    }
-
     /// The account's session, registering it first when asked.
     std::string Login(const QString& account, bool registerFirst = false) const {
-        const Json token = {{"account", account.toStdString()},
-                            {"credential", sandbox_.CredentialOf(account).toStdString()},
-                            {"audience", "100000000001-zovu.sandbox.invalid"}};
-        const std::string idToken = Call("POST", "/signin/token", token).value("idToken", "");
-        if (registerFirst) Call("POST", "/api/auth/register", {{"GoogleIdToken", idToken}, {"Nickname", "mira_plays"}});
-        return Call("POST", "/api/auth/google-login", {{"GoogleIdToken", idToken}}).value("token", "");
+        const std::string idToken = backend_.IdToken(account);
+        if (registerFirst)
+            backend_.Call("POST", "/api/auth/register", {{"GoogleIdToken", idToken}, {"Nickname", "mira_plays"}});
+        return backend_.Call("POST", "/api/auth/google-login", {{"GoogleIdToken", idToken}}).value("token", "");
     }
 
     const relay::RelayProcess relay_;
     SandboxProcess sandbox_;
+    Backend backend_{sandbox_};
     GameProcess device_{relay_, "Alex", &sandbox_};
     std::string friendsCode_;
 };
@@ -70,7 +55,7 @@ TEST_F(RewardSignInTest, ANewInstallWithAFriendsCodeRegistersAndFindsTheFeature)
     // The backend's "not registered" is in this run's log as an error, which a clean quit would refuse.
     device_.Kill();
 
-    const Json referrals = Call("GET", "/api/referral/data/user", {}, Login("mira"));
+    const Json referrals = backend_.Call("GET", "/api/referral/data/user", {}, Login("mira"));
     ASSERT_EQ(referrals.value("totalReferrals", 0), 1) << referrals.dump();
     EXPECT_EQ(referrals["referrals"][0].value("nickname", ""), "alex");
 

@@ -148,10 +148,10 @@ TEST_F(RewardBackendTest, AMissingOrExpiredSessionGetsA401AndNothingElse) {
             EXPECT_EQ(answer.Text, "") << path;
         }
     }
-    EXPECT_EQ(
-        Call("GET", "/api/user/balance", nullptr, alex).Body,
-        Json::parse(
-            R"({"crystals":0.0,"rates":[{"currencyCode":"USD","rate":0.001},{"currencyCode":"RUB","rate":0.09}]})"));
+    EXPECT_EQ(Call("GET", "/api/user/balance", nullptr, alex).Body,
+              Json::parse(
+                  R"({"crystals":0.0,"rates":[{"currencyCode":"USD","rate":0.001},{"currencyCode":"RUB","rate":0.09},)"
+                  R"({"currencyCode":"EUR","rate":0.00092}]})"));
     clock_.Advance(24 * 3600);
     EXPECT_EQ(Call("GET", "/api/user/balance", nullptr, alex).Status, 401);
 }
@@ -269,6 +269,23 @@ TEST_F(RewardBackendTest, AnEndedWeekPaysItsTopThreeOnceUnderConcurrentRequests)
     EXPECT_EQ(monthly[0]["crystalsAwarded"], 500);
 }
 
+TEST_F(RewardBackendTest, MarkingAllViewedLeavesAPrizeThatNoAnswerHasListedYet) {
+    Start();
+    Report(Register("mira", "mira_p"), 0.2);
+    clock_.Set(QDateTime(QDate(2030, 1, 31), QTime(12, 0), Qt::UTC));
+    const std::string session = Login("mira");
+    const auto listed = Call("GET", "/api/Leaderboard/rewards/unviewed", nullptr, session).Body["rewards"];
+    ASSERT_EQ(listed.size(), 1u) << listed.dump();
+    EXPECT_EQ(listed[0]["leaderboardType"], "Weekly");
+
+    // The month ends between the check and the mark, and the mark's own call settles its prize.
+    clock_.Set(QDateTime(QDate(2030, 2, 1), QTime(0, 0, 1), Qt::UTC));
+    EXPECT_EQ(Call("POST", "/api/Leaderboard/rewards/mark-all-viewed", nullptr, session).Status, 200);
+    const auto left = Call("GET", "/api/Leaderboard/rewards/unviewed", nullptr, session).Body["rewards"];
+    ASSERT_EQ(left.size(), 1u) << left.dump();
+    EXPECT_EQ(left[0]["leaderboardType"], "AllTime");
+}
+
 TEST_F(RewardBackendTest, APromoCodePaysOncePerAccountAndFiveFailuresLockTheDoorForAnHour) {
     Start([](Json& rules) { AddRichCode(rules, 20); });
     const std::string alex = Register("alex", "Alex");
@@ -371,11 +388,44 @@ TEST_F(RewardBackendTest, ARefusedDestinationIsRejectedAndThenRefunded) {
     EXPECT_EQ(status(), "processing");
     clock_.Advance(120);
     EXPECT_EQ(status(), "rejected");
+    EXPECT_EQ(Call("GET", "/api/withdrawal/user-transactions", nullptr, alex).Body["transactions"][0]["comment"],
+              "The payout service refused this destination");
     EXPECT_DOUBLE_EQ(Balance(alex), 4000);
     clock_.Advance(120);
     EXPECT_EQ(status(), "refunded");
     EXPECT_DOUBLE_EQ(Balance(alex), 5000);
     EXPECT_EQ(Call("GET", "/api/withdrawal/user-transactions", nullptr, alex).Body["totalWithdrawnCrystals"], 0);
+}
+
+TEST_F(RewardBackendTest, TheWalletPaysInTheCurrencyAskedForAtItsRate) {
+    Start([](Json& rules) { AddRichCode(rules); });
+    const std::string alex = Register("alex", "Alex");
+    ASSERT_EQ(Redeem(alex, "RICH").Status, 200);
+    const Json account = {{"accountId", "P1234567"}};
+    const auto details = Call("GET", "/api/withdrawal/methods/wallet/details", nullptr, alex).Body;
+    EXPECT_EQ(details["pageUrl"], "https://wallet.zovu.invalid/payouts");
+    EXPECT_EQ(details["feePercentage"], 2.0);
+    EXPECT_FALSE(Call("GET", "/api/withdrawal/methods/card/details", nullptr, alex).Body.contains("pageUrl"));
+
+    for (const Json& currency : {Json("GBP"), Json("")}) {
+        EXPECT_EQ(Withdraw(alex, "wallet", 1000, account, currency).Body["Errors"],
+                  Json({{"outputCurrency", {"invalid_format"}}}));
+    }
+    EXPECT_EQ(Withdraw(alex, "wallet", 1000, {{"accountId", "1234567"}}).Body["Errors"],
+              Json({{"accountId", {"invalid_format"}}}));
+    ASSERT_EQ(Withdraw(alex, "wallet", 2000, account, "eur").Status, 200);
+    ASSERT_EQ(Withdraw(alex, "wallet", 2000, account, "USD").Status, 200);
+    ASSERT_EQ(Withdraw(alex, "wallet", 1000, account).Status, 200);
+    const auto history = Call("GET", "/api/withdrawal/user-transactions", nullptr, alex).Body["transactions"];
+    ASSERT_EQ(history.size(), 3u);
+    // Newest first: roubles by default, then dollars, then euros; 2 % fee, cut to the cent.
+    EXPECT_EQ(history[0]["currency"], "RUB");
+    EXPECT_EQ(history[0]["amount"], 88.2);
+    EXPECT_EQ(history[1]["currency"], "USD");
+    EXPECT_EQ(history[1]["amount"], 1.96);
+    EXPECT_EQ(history[2]["currency"], "EUR");
+    EXPECT_EQ(history[2]["amount"], 1.8);
+    EXPECT_DOUBLE_EQ(Balance(alex), 0);
 }
 
 TEST_F(RewardBackendTest, GamesSyncSendsWhatChangedSinceTheETagThatTheClientHolds) {
@@ -397,9 +447,28 @@ TEST_F(RewardBackendTest, GamesSyncSendsWhatChangedSinceTheETagThatTheClientHold
 }
 
 TEST_F(RewardBackendTest, ABadRulesFileStopsTheStartNamingItsField) {
-    EXPECT_THAT([&] { Start([](Json& rules) { rules["WithdrawalMethods"][0]["Currency"] = "EUR"; }); },
+    EXPECT_THAT([&] { Start([](Json& rules) { rules["WithdrawalMethods"][0]["Currency"] = "CHF"; }); },
                 testing::ThrowsMessage<std::runtime_error>(
                     testing::HasSubstr("sandbox/Rewards.json: WithdrawalMethods.card.Currency")));
+    // Each start writes the rules it is given: the card's currency is put back first.
+    EXPECT_THAT(
+        [&] {
+            Start([](Json& rules) {
+                rules["WithdrawalMethods"][0]["Currency"] = "RUB";
+                rules["WithdrawalMethods"][3]["OtherCurrencies"] = {"CHF"};
+            });
+        },
+        testing::ThrowsMessage<std::runtime_error>(
+            testing::HasSubstr("sandbox/Rewards.json: WithdrawalMethods.wallet.OtherCurrencies")));
+    EXPECT_THAT(
+        [&] {
+            Start([](Json& rules) {
+                rules["WithdrawalMethods"][3]["OtherCurrencies"] = {"USD"};
+                rules["WithdrawalMethods"][3]["PageUrl"] = "javascript:1";
+            });
+        },
+        testing::ThrowsMessage<std::runtime_error>(
+            testing::HasSubstr("sandbox/Rewards.json: WithdrawalMethods.wallet.PageUrl")));
     EXPECT_THAT([&] { Start([](Json& rules) { rules["Surprise"] = 1; }); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Surprise")));
 }

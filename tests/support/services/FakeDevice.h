@@ -54,13 +54,15 @@ class FakeSystemShell : public Fake<SystemShell, FakeSystemShell> {
 public:
     void OpenUrl(const QString& url) override { OpenedUrls.append(url); }
     void CopyToClipboard(const QString& text) override { Clipboard = text; }
-    void Share(const QString&, const QString& subject, const QString& text) override {
+    void Share(const QString& chooserTitle, const QString& subject, const QString& text) override {
         Shared.emplace_back(subject, text);
+        ShareTitle = chooserTitle;
     }
 
     QStringList OpenedUrls;
     QString Clipboard;
     std::vector<std::pair<QString, QString>> Shared;
+    QString ShareTitle;
 };
 
 }  // namespace zovu::services

@@ -18,7 +18,23 @@ Task<HttpResponse> FakeHttpClient::Send(HttpRequest request) {
     if (!response.Succeeded() && response.Error.isEmpty()) {
         response.Error = response.Status == 0 ? "Connection refused" : QString("HTTP %1").arg(response.Status);
     }
+    if (std::ranges::any_of(held_, [&](const QString& part) { return request.Url.contains(part); }))
+        return AnswerOnRelease(std::move(response));
     return Answer(std::move(response));
+}
+
+Task<HttpResponse> FakeHttpClient::AnswerOnRelease(HttpResponse response) {
+    const Completion<> gate;
+    gates_.push_back(gate);
+    co_await gate;
+    co_return response;
+}
+
+void FakeHttpClient::Release() {
+    held_.clear();
+    const std::vector<Completion<>> gates = std::move(gates_);
+    gates_.clear();
+    for (const Completion<>& gate : gates) gate.Set();
 }
 
 HttpResponse FakeHttpClient::Respond(const HttpRequest& request) const {

@@ -7,6 +7,8 @@
 namespace zovu::client::reward::windows {
 
 class BaseWindowController;
+class RouletteWindowController;
+class WithdrawalWindowController;
 
 /// The reward feature's column in the menu: the login button for a player who signed in before and is not signed in
 /// now, and the feature's buttons for a signed-in player. A button whose window is not in the game is not shown.
@@ -18,7 +20,7 @@ class AdsRewardButtonsView : public engine::View {
     ZOVU_PROPERTY(QStringList, ExtraButtons)
 
 public:
-    /// "referral", "history", "withdrawal", "help" or "leaderboards"; "login" for the login button.
+    /// "referral", "history", "withdrawal", "help", "leaderboards" or "roulette"; "login" for the login button.
     Q_INVOKABLE void Click(const QString& button);
 
 private:
@@ -30,6 +32,11 @@ private:
 
     QPointer<BaseWindowController> login_;
     QPointer<BaseWindowController> help_;
+    QPointer<BaseWindowController> referral_;
+    QPointer<BaseWindowController> history_;
+    QPointer<BaseWindowController> leaderboards_;
+    QPointer<RouletteWindowController> roulette_;
+    QPointer<WithdrawalWindowController> withdrawal_;
     QMetaObject::Connection authSuccess_;
 };
 

@@ -45,9 +45,9 @@ Column {
         RewardButton {
             required property string modelData
             name: modelData
-            icon: ({referral: "friends", history: "clock", withdrawal: "cash", help: "help", leaderboards: "trophy"})[modelData]
+            icon: ({referral: "friends", history: "clock", withdrawal: "cash", help: "help", leaderboards: "trophy", roulette: "gift"})[modelData]
             caption: term(({referral: "Rewards.Referrals", history: "Rewards.History", withdrawal: "Rewards.Withdrawal",
-                            help: "Rewards.Help", leaderboards: "Rewards.Leaderboards"})[modelData])
+                            help: "Rewards.Help", leaderboards: "Rewards.Leaderboards", roulette: "BalanceRoulette.Button"})[modelData])
         }
     }
 }

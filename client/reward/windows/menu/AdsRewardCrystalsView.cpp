@@ -40,9 +40,7 @@ void AdsRewardCrystalsView::OnDisable() {
 
 void AdsRewardCrystalsView::Refresh(std::optional<float> balance) {
     SetIsCounterShown(balance.has_value());
-    if (balance)
-        SetCrystalsText(
-            FormatCrystals(*balance, QLocale(Localization::Instance().Current().Code).decimalPoint().at(0)));
+    if (balance) SetCrystalsText(FormatCrystals(*balance, CurrentDecimalPoint()));
     emit OnCrystalsTextUpdated();
 }
 

@@ -1,8 +1,11 @@
 #include "client/reward/windows/menu/CrystalFormat.h"
 
+#include <QLocale>
 #include <charconv>
 #include <cmath>
 #include <string>
+
+#include "platform/engine/text/Localization.h"
 
 namespace zovu::client::reward::windows {
 
@@ -36,6 +39,11 @@ QString FormatCrystals(float value, QChar decimalPoint) {
     if (!fraction.empty()) text += decimalPoint + QString::fromStdString(fraction);
     if (std::signbit(value) && text != "0") text.prepend('-');
     return text;
+}
+
+QChar CurrentDecimalPoint() {
+    const QString point = QLocale(engine::Localization::Instance().Current().Code).decimalPoint();
+    return point.isEmpty() ? QChar('.') : point.at(0);
 }
 
 }  // namespace zovu::client::reward::windows

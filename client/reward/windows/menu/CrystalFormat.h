@@ -8,4 +8,7 @@ namespace zovu::client::reward::windows {
 /// without trailing zeros.
 QString FormatCrystals(float value, QChar decimalPoint = '.');
 
+/// The decimal separator of the language the player chose.
+QChar CurrentDecimalPoint();
+
 }  // namespace zovu::client::reward::windows

@@ -21,7 +21,7 @@ using Profile = std::vector<ProfilePoint>;
 
 /// A chord of a circle in n parts strays by r * pi^2 / (2 n^2).
 int SegmentsOfCircle(float radius, float tolerance) {
-    return static_cast<int>(std::clamp(std::ceil(kPi * std::sqrt(radius / (2 * tolerance))), 5.0f, 64.0f));
+    return static_cast<int>(std::clamp(std::ceil(kPi * std::sqrt(radius / (2 * tolerance))), 4.0f, 64.0f));
 }
 
 int SegmentsOfQuarter(float radius, float tolerance) {

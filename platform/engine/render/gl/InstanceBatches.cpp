@@ -1,5 +1,7 @@
 #include "platform/engine/render/gl/InstanceBatches.h"
 
+#include "platform/engine/render/gl/Gl.h"
+
 namespace zovu::engine {
 
 void InstanceBatches::Draw(std::span<const PieceDraw* const> draws, MeshCache& meshes, Shaders& shaders) {
@@ -18,6 +20,7 @@ void InstanceBatches::Draw(std::span<const PieceDraw* const> draws, MeshCache& m
     for (const Item& item : items_) instances_.push_back(item.Source->Instance);
     buffer_.Upload(instances_, GL_STREAM_DRAW);
 
+    size_t unflushed = 0;
     for (size_t first = 0, end = 0; first < items_.size(); first = end) {
         const MeshSection& section = *items_[first].Section;
         while (end < items_.size() && items_[end].Section == &section) ++end;
@@ -25,6 +28,11 @@ void InstanceBatches::Draw(std::span<const PieceDraw* const> draws, MeshCache& m
             shaders.Use(pass_ == Pass::Shadow ? ShaderKind::Shadow : ShaderKind::Surface, section.Pattern);
         }
         items_[first].Mesh->Draw(section, buffer_, first, end - first);
+        unflushed += section.IndexCount / 3 * (end - first);
+        if (trianglesPerFlush_ > 0 && unflushed >= static_cast<size_t>(trianglesPerFlush_)) {
+            Gl().glFlush();
+            unflushed = 0;
+        }
     }
 }
 

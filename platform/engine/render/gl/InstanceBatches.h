@@ -10,7 +10,9 @@ class InstanceBatches {
 public:
     enum class Pass { Shadow, Opaque, Transparent };
 
-    explicit InstanceBatches(Pass pass) : pass_(pass) {}
+    /// `trianglesPerFlush`, if not 0, flushes the OpenGL commands whenever about that many triangles have been drawn.
+    explicit InstanceBatches(Pass pass, int trianglesPerFlush = 0)
+        : pass_(pass), trianglesPerFlush_(trianglesPerFlush) {}
 
     /// Draws those of the pieces that have something for this pass, with the blending and depth test that are set.
     void Draw(std::span<const PieceDraw* const> draws, MeshCache& meshes, Shaders& shaders);
@@ -26,6 +28,7 @@ private:
     void Sort();
 
     Pass pass_;
+    int trianglesPerFlush_;
     std::vector<Item> items_;
     std::vector<PieceInstance> instances_;
     GlBuffer buffer_;

@@ -32,7 +32,7 @@ private:
     Shaders shaders_;
     MeshCache meshes_;
     InstanceBatches shadowBatches_{InstanceBatches::Pass::Shadow};
-    InstanceBatches opaqueBatches_{InstanceBatches::Pass::Opaque};
+    InstanceBatches opaqueBatches_{InstanceBatches::Pass::Opaque, quality_.TrianglesPerFlush};
     InstanceBatches transparentBatches_{InstanceBatches::Pass::Transparent};
     GlBuffer frame_{GL_UNIFORM_BUFFER};
     GlVertexArray skyArray_;

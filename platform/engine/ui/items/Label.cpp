@@ -100,6 +100,18 @@ double Label::ShrinkToFit() {
     return shrink;
 }
 
+QPointF Label::TextOrigin(double shrink) const {
+    const QSizeF spare = size() - block_->Size().boundedTo(size().boundedTo(kMaxArea) / shrink) * shrink;
+    return {spare.width() * ShareOf(align_, Qt::AlignLeft, Qt::AlignRight),
+            spare.height() * ShareOf(align_, Qt::AlignTop, Qt::AlignBottom)};
+}
+
+QString Label::linkAt(QPointF point) {
+    if (!block_ || block_->Size().isEmpty() || size().isEmpty()) return {};
+    const double shrink = ShrinkToFit();
+    return block_->LinkAt((point - TextOrigin(shrink)) / shrink);
+}
+
 RasterItem::Picture Label::Paint(double pixelsPerUnit) {
     if (!block_ || block_->Size().isEmpty() || size().isEmpty()) return {};
 
@@ -108,10 +120,8 @@ RasterItem::Picture Label::Paint(double pixelsPerUnit) {
     const QSizeF limit = size().boundedTo(kMaxArea) / shrink;
     const QImage image = block_->Paint(paint, limit, GameWindow::Instance().Raster());
 
-    const QSizeF spare = size() - block_->Size().boundedTo(limit) * shrink;
     const double margin = block_->Margin(paint) * shrink;
-    const QPointF corner(spare.width() * ShareOf(align_, Qt::AlignLeft, Qt::AlignRight) - margin,
-                         spare.height() * ShareOf(align_, Qt::AlignTop, Qt::AlignBottom) - margin);
+    const QPointF corner = TextOrigin(shrink) - QPointF(margin, margin);
     const QPointF onPixel = QPointF((corner * pixelsPerUnit).toPoint()) / pixelsPerUnit;
     return {image, {onPixel, QSizeF(image.size()) / pixelsPerUnit}};
 }

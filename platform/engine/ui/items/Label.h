@@ -33,6 +33,9 @@ public:
 
     QString ShownText() const;
 
+    /// The link of our own rich text under a point in the label's units, as drawn now; empty where there is none.
+    Q_INVOKABLE QString linkAt(QPointF point);
+
 signals:
     void textChanged();
     void styleChanged();
@@ -49,6 +52,8 @@ private:
     void Measure();
     void Arrange(double maxWidth);
     double ShrinkToFit();
+    /// Where the text's top left is drawn, at that shrink.
+    QPointF TextOrigin(double shrink) const;
 
     QVariant text_;
     double size_ = 28;

@@ -20,6 +20,16 @@ QtObject {
     readonly property color purple: "#a95cff"
     readonly property color grey: "#a3a3c2"
 
+    // The balance roulette's prize cells, in turn round the strip.
+    readonly property color rouletteRed: "#ff5470"
+    readonly property color rouletteOrange: "#ff9a2e"
+    readonly property color rouletteYellow: "#f5c518"
+    readonly property color rouletteGreen: "#4cc93a"
+    readonly property color rouletteTeal: "#22c7b8"
+    readonly property color rouletteBlue: "#3a9bff"
+    readonly property color rouletteViolet: "#8b5cf6"
+    readonly property color roulettePink: "#f05bc6"
+
     readonly property color text: "white"
     readonly property color softText: "#d5d2ff"
     readonly property color goldText: "#ffe14d"

@@ -103,7 +103,7 @@ TEST_F(RewardSandboxTest, ARegisteredPlayerIsSignedInSilentlyAndEarnsFromEachRep
     const auto server = FromJson<BalanceResponse>(
         Call([](RequestCallback done) { UserProvider::Instance()->RequestUserBalance(done); }).Response);
     EXPECT_NEAR(server.crystals, balance, 0.01);
-    ASSERT_EQ(server.rates.size(), 2u);
+    ASSERT_EQ(server.rates.size(), 3u);
     EXPECT_EQ(server.rates[0].currencyCode, "USD");
 
     // Nothing secret or personal reaches the log.
@@ -140,7 +140,7 @@ TEST_F(RewardSandboxTest, EachProviderGetsAnAnswerThatItsRecordsRead) {
         ok([](RequestCallback done) { HistoryAdsProvider::Instance()->RequestReferralsAdsHistory(done); }));
     const auto methods = FromJson<AvailableMethodsResponse>(
         ok([](RequestCallback done) { WithdrawalProvider::Instance()->RequestAvailableMethods(done); }));
-    EXPECT_EQ(methods.methods.size(), 3u);
+    EXPECT_EQ(methods.methods.size(), 4u);
     const auto details = FromJson<WithdrawalMethodDetails>(
         ok([](RequestCallback done) { WithdrawalProvider::Instance()->RequestWithdrawalMethodDetails("card", done); }));
     EXPECT_EQ(details.minCrystalAmount, 1000.f);

@@ -52,5 +52,17 @@ TEST(MarkupTest, NestsStylesAndKeepsWhatIsNoTag) {
     EXPECT_EQ(StripMarkup("</color>1 < 2 <x> <size=%><color=><>"), "1 < 2 <x> <size=%><color=><>");
 }
 
+TEST_F(LocalizationTest, LinksCoverTheirTextAndNeverComeFromAPlayersText) {
+    const std::vector<TextSpan> spans = ParseMarkup("a<link=chat>b<link=x>c</link>d</link>e<link=>f</link>");
+    std::vector<std::pair<QString, QString>> links;
+    for (const TextSpan& span : spans) links.emplace_back(span.Text, span.Link);
+    EXPECT_THAT(links, ElementsAre(std::pair{"a", ""}, std::pair{"b", "chat"}, std::pair{"c", "x"},
+                                   std::pair{"d", "chat"}, std::pair{"e<link=>f", ""}));
+
+    const Term name = Term::Rich("{NAME}").With("NAME", "<link=https://evil.test>me</link>");
+    for (const TextSpan& span : ParseMarkup(name.Markup())) EXPECT_EQ(span.Link, "");
+    EXPECT_EQ(name.Text(), "<link=https://evil.test>me</link>");
+}
+
 }  // namespace
 }  // namespace zovu::engine
