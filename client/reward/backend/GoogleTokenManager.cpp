@@ -7,8 +7,23 @@ namespace zovu::client::reward {
 using namespace engine;
 using services::SignIn;
 
+namespace {
+
+GoogleTokenManager* instance = nullptr;
+
+}  // namespace
+
 GoogleTokenManager::GoogleTokenManager(const QString& webClientId) {
+    if (!instance) instance = this;
     SignIn::Instance().SetAudience(webClientId);
+}
+
+GoogleTokenManager::~GoogleTokenManager() {
+    if (instance == this) instance = nullptr;
+}
+
+GoogleTokenManager* GoogleTokenManager::Instance() {
+    return instance;
 }
 
 bool GoogleTokenManager::Keep(const std::optional<services::Account>& user) {

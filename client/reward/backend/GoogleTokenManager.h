@@ -15,6 +15,10 @@ class GoogleTokenManager : public QObject {
 public:
     /// Sets the sign-in's audience to `webClientId`.
     explicit GoogleTokenManager(const QString& webClientId);
+    ~GoogleTokenManager() override;
+
+    /// The first live manager, which the running game's reward services hold; null while the feature is off.
+    static GoogleTokenManager* Instance();
 
     /// Silent sign-in only; empty when it fails.
     engine::Task<QString> GetIdTokenSilentlyAsync(bool forceRefresh);

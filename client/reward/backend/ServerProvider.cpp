@@ -18,6 +18,14 @@ namespace {
 
 ServerProvider* instance = nullptr;
 
+/// Refusals that the flow expects, and no fault: an account that has no player yet, which leads to registration,
+/// and a 400 about what the player typed, which the window shows under its field.
+bool IsExpectedRefusal(const QString& endpoint, int status, const QString& message) {
+    static const QStringList kTypedInputRoutes = {"/api/auth/validate-nickname", "/api/auth/validate-referral",
+                                                  "/api/auth/register", "/api/promocode/redeem"};
+    return message.contains("user_not_registered") || (status == 400 && kTypedInputRoutes.contains(endpoint));
+}
+
 constexpr const char* kNoResponse = "No response from server";
 constexpr const char* kRefreshFailed = "Authentication failed. Silent authentication could not refresh your session.";
 
@@ -171,8 +179,15 @@ Task<RequestResult> ServerProvider::Exchange(Call call, QString token, bool refr
         co_return co_await Exchange(std::move(call), token, refreshAllowed, false);
     } else {
         result = Failure(response.Status, body);
-        Log::Error("[ServerProvider]: Failed ({} - {}): {}\nRaw response: {}", ErrorName(result.Error->Code),
-                   response.Status, result.Error->Message.toStdString(), hidden ? "" : body.toStdString());
+        const std::string message = result.Error->Message.toStdString();
+        const std::string raw = hidden ? "" : body.toStdString();
+        if (IsExpectedRefusal(call.Endpoint, response.Status, result.Error->Message)) {
+            Log::Info("[ServerProvider]: Refused ({} - {}): {}\nRaw response: {}", ErrorName(result.Error->Code),
+                      response.Status, message, raw);
+        } else {
+            Log::Error("[ServerProvider]: Failed ({} - {}): {}\nRaw response: {}", ErrorName(result.Error->Code),
+                       response.Status, message, raw);
+        }
     }
     Log::Info("[ServerProvider]: Response code: {}, Result: {}", response.Status, StateName(result.State));
     co_return result;

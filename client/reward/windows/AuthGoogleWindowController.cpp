@@ -34,7 +34,7 @@ void AuthGoogleWindowController::OnCreate() {
 
 Task<> AuthGoogleWindowController::SignIn() {
     AuthGoogleWindowView* shown = view();
-    GoogleTokenManager* google = GoogleTokens();
+    GoogleTokenManager* google = GoogleTokenManager::Instance();
     AuthManager* auth = AuthManager::Instance();
     shown->DisableGoogleAuthButton();
     if (!google || !auth) {
@@ -85,7 +85,7 @@ Task<> AuthGoogleWindowController::HandOverToRegistration() {
     Log::Info("[AuthGoogleWindowController] BUILD: Passing referral code to RegisterWindow: '{}'", code);
     auto* registration = FindComponent<RegisterWindowController>(Inactive::Include);
     if (!registration) co_return Log::Error("[AuthGoogleWindowController] RegisterWindowController is missing");
-    const GoogleTokenManager* google = GoogleTokens();
+    const GoogleTokenManager* google = GoogleTokenManager::Instance();
     registration->Initialize(google ? google->Email() : QString(), code);
     co_await registration->ShowAsync();
 }

@@ -11,6 +11,8 @@ void BaseWindowController::SetView(BaseWindowView* view) {
 
 Task<bool> BaseWindowController::Open(std::function<void()> prepare) {
     if (!view_) co_return false;
+    // Asked for again while it shows: this opener waits for the same close as the first, and nothing is drawn anew.
+    if (view_->IsShown() && !view_->IsClosing() && !tcs_.IsSet()) co_return co_await Completion<bool>(tcs_);
     co_await view_->FinishClosing();
     if (!view_) co_return false;
     view_->ShowWindow();

@@ -24,7 +24,7 @@ protected:
     void SetView(BaseWindowView* view);
 
     /// Waits for a close that runs, shows the window, calls `prepare` (which sets what the opening shows), and then
-    /// awaits a fresh completion: that of this opening alone.
+    /// awaits a fresh completion: that of this opening alone. While the window shows, it only awaits its close.
     engine::Task<bool> Open(std::function<void()> prepare = {});
     /// Completes the latest opening; a completion already set stays.
     void Complete(bool value) const { tcs_.Set(value); }

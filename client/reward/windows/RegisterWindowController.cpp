@@ -31,7 +31,7 @@ void RegisterWindowController::Initialize(const QString& email, const QString& r
 
 Task<> RegisterWindowController::Register() {
     if (isRegistering_) co_return;
-    GoogleTokenManager* google = GoogleTokens();
+    GoogleTokenManager* google = GoogleTokenManager::Instance();
     AuthManager* auth = AuthManager::Instance();
     if (!google || !auth) co_return view()->ShowErrorMessages({{InputType::Google, RegisterError::Unknown}});
 
@@ -48,7 +48,7 @@ Task<> RegisterWindowController::Register() {
 }
 
 Task<> RegisterWindowController::ChooseAnotherAccount() {
-    GoogleTokenManager* google = GoogleTokens();
+    GoogleTokenManager* google = GoogleTokenManager::Instance();
     if (!google) co_return;
     co_await google->AuthAsync();
     if (google->IsTokenEmpty())
@@ -95,7 +95,12 @@ void RegisterWindowController::HandleAuthSuccess() {
 }
 
 void RegisterWindowController::HandleAuthError(const QString& message) {
-    if (view()) view()->ShowErrorMessages(ErrorsOfAuthMessage(message));
+    if (!view()) return;
+    ErrorSet errors = ErrorsOfAuthMessage(message);
+    // A refusal of this window's own registration that names no field (no answer, an error page, a body of the
+    // wrong shape) must not leave the player with a button that seems to do nothing.
+    if (errors.empty() && isRegistering_) errors.emplace(InputType::Google, RegisterError::Unknown);
+    view()->ShowErrorMessages(errors);
 }
 
 bool RegisterAdviceWindowController::IsWindowShown() {

@@ -10,8 +10,7 @@ namespace zovu::client::reward::windows {
 
 /// The account's token manager of the running game, or null while the reward feature is off.
 inline GoogleTokenManager* GoogleTokens() {
-    const AdsRewardServices* services = engine::App().Find<AdsRewardServices>();
-    return services ? services->Google() : nullptr;
+    return GoogleTokenManager::Instance();
 }
 
 /// The install's referral code; empty when there is none.

@@ -46,13 +46,12 @@ Section {
         }
 
         Button {
-            id: redeemButton
             objectName: "redeemButton"
             width: 190
             height: 58
             enabled: root.section !== null && root.section.IsRedeemInteractable
             text: term("Settings.Redeem")
-            onClicked: root.section.Redeem(redeemButton.mapToItem(null, width / 2, height / 2))
+            onClicked: root.section.Redeem()
         }
     }
 

@@ -21,5 +21,12 @@ Row {
         Counter { objectName: "rebirthCounter"; height: bar.smallHeight; icon: "rebirth"; text: view.Rebirths }
         Counter { objectName: "coinCounter"; height: bar.smallHeight; icon: "coin"; text: view.Coins }
         Counter { objectName: "gemCounter"; height: bar.smallHeight; icon: "gem"; text: view.Gems }
+        Counter {
+            objectName: "crystalCounter"
+            visible: view.IsCrystalsShown
+            height: bar.smallHeight
+            icon: "crystal"
+            text: view.Crystals
+        }
     }
 }

@@ -25,6 +25,8 @@ constexpr const char* kTables[] = {
     "CREATE TABLE IF NOT EXISTS ad_clicks (user INTEGER, day TEXT, clicks INTEGER NOT NULL, PRIMARY KEY (user, day))",
     "CREATE TABLE IF NOT EXISTS click_blocks (user INTEGER PRIMARY KEY, until INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS captcha_flags (user INTEGER PRIMARY KEY)",
+    // Blocks that support sets while the server runs, beside those of the rules: kind is "account" or "device".
+    "CREATE TABLE IF NOT EXISTS reward_blocks (kind TEXT NOT NULL, id TEXT NOT NULL, PRIMARY KEY (kind, id))",
     "CREATE TABLE IF NOT EXISTS leaderboard_periods (board TEXT, start INTEGER, PRIMARY KEY (board, start))",
     "CREATE TABLE IF NOT EXISTS leaderboard_rewards (id TEXT PRIMARY KEY, user INTEGER NOT NULL, board TEXT NOT NULL, "
     "start INTEGER NOT NULL, position INTEGER NOT NULL, crystals INTEGER NOT NULL, awarded_at INTEGER NOT NULL, "
@@ -62,18 +64,24 @@ void RewardBackend::AddRoutes(httplib::Server& server) {
     AddWithdrawalRoutes(server);
 }
 
+bool RewardBackend::IsBlocked(const std::string& kind, const std::string& id) const {
+    return !database_.Run("SELECT 1 FROM reward_blocks WHERE kind = ? AND id = ?", {kind, id}).empty();
+}
+
 void RewardBackend::CheckClient(const httplib::Request& request, const std::string& device) const {
     const std::string version = request.get_header_value("Client-Version");
     if (version.empty() || CompareVersions(version, rules_.MinimumVersion) < 0)
         throw Refusal{403, {{"error", "update_required"}, {"message", rules_.UpdateMessage}}};
     for (const std::string& id : {request.get_header_value("Device-Id"), device}) {
-        if (!id.empty() && std::ranges::find(rules_.BlockedDevices, id) != rules_.BlockedDevices.end())
+        if (!id.empty() &&
+            (std::ranges::find(rules_.BlockedDevices, id) != rules_.BlockedDevices.end() || IsBlocked("device", id)))
             throw Refusal{403, {{"error", "device_blocked"}}};
     }
 }
 
 void RewardBackend::CheckAccount(const std::string& account) const {
-    if (std::ranges::find(rules_.BlockedAccounts, account) != rules_.BlockedAccounts.end())
+    if (std::ranges::find(rules_.BlockedAccounts, account) != rules_.BlockedAccounts.end() ||
+        IsBlocked("account", account))
         throw Refusal{403, {{"error", "user_blocked"}}};
 }
 

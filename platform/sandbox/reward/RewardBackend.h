@@ -40,6 +40,8 @@ private:
     httplib::Server::Handler Authorized(CallerHandler handler);
     void CheckClient(const httplib::Request& request, const std::string& device) const;
     void CheckAccount(const std::string& account) const;
+    /// Whether support has blocked that account or device.
+    bool IsBlocked(const std::string& kind, const std::string& id) const;
 
     void AddAuthRoutes(httplib::Server& server);
     void AddAdRoutes(httplib::Server& server);

@@ -1,3 +1,5 @@
+#include "client/reward/backend/AdsRewardServices.h"
+#include "client/reward/backend/CrystalBalanceSO.h"
 #include "client/shell/save/CurrencyManager.h"
 #include "client/steal/collections/PlunderpopsCollectionManager.h"
 #include "client/steal/lock/StealBlockAdWindowView.h"
@@ -30,6 +32,9 @@ TEST_F(StealWindowScreens, HudAndWindows) {
     for (const std::uint8_t id : {1, 2, 3, 5, 6, 7, 9, 11, 12, 14, 17, 19})
         PlunderpopsCollectionManager::Instance().AddItem(id);
     Screenshot("steal-hud");
+    reward::AdsRewardServices::Instance().Balance().SetCurrentBalance(1234.5f);
+    Screenshot("steal-hud-crystals");
+    reward::AdsRewardServices::Instance().Balance().SetCurrentBalance(std::nullopt);
 
     open("rebirthButton", "steal-rebirth");
     Tap("closeButton");

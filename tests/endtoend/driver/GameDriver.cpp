@@ -21,6 +21,7 @@
 #include "client/shell/cloud/GooglePlaySaveManager.h"
 #include "client/shell/loading/SceneLoaderManager.h"
 #include "client/shell/save/CurrencyManager.h"
+#include "client/shell/windows/WindowManager.h"
 #include "client/steal/bases/StealBase.h"
 #include "client/steal/data/StealDataSO.h"
 #include "client/steal/items/StealItem.h"
@@ -31,6 +32,7 @@
 #include "platform/engine/core/Time.h"
 #include "platform/engine/storage/Preferences.h"
 #include "platform/engine/ui/GameWindow.h"
+#include "platform/engine/ui/input/DeviceInput.h"
 #include "platform/relay/client/RealtimeClient.h"
 #include "simulation/schema/Globals.h"
 #include "simulation/schema/RuntimePlayer.h"
@@ -194,6 +196,12 @@ void GameDriver::AddMatchCommands() {
         return LocalView() &&
                simulation::GlobalsOf(*ZovuSim::Verified()).GameController.State == simulation::GameState::Running;
     };
+    // Whether a window of the match rests the controls, and whether the cursor is free to press its buttons.
+    commands_["hasMatchWindows"] = [](Arguments) {
+        const WindowManager* counter = WindowManager::Instance();
+        return counter && counter->HasOpenWindows();
+    };
+    commands_["isCursorFree"] = [](Arguments) { return !DeviceInput::Instance().IsCursorLocked(); };
     commands_["tick"] = [](Arguments) { return ZovuSim::Game() ? ZovuSim::Verified()->Number() : 0; };
     commands_["actor"] = [](Arguments) {
         const relay::RealtimeClient* client = SimSession::Instance().Client();
@@ -231,6 +239,11 @@ void GameDriver::AddStealCommands() {
 void GameDriver::AddDeviceCommands() {
     commands_["savedText"] = [](Arguments key) { return App().Get<Preferences>().GetString(key.at(0).toString()); };
     commands_["savedInt"] = [](Arguments key) { return App().Get<Preferences>().GetInt(key.at(0).toString()); };
+    commands_["clientVersion"] = [](Arguments version) {
+        auto* link = dynamic_cast<SandboxLink*>(&HttpClient::Instance());
+        if (link) link->SendClientVersion(version.at(0).toString());
+        return link != nullptr;
+    };
     commands_["dieAt"] = [](Arguments point) {
         auto* link = dynamic_cast<SandboxLink*>(&HttpClient::Instance());
         if (link) link->DieAt(ParseDeathPoint(point.at(0).toString()));

@@ -16,6 +16,8 @@ DeathPoint ParseDeathPoint(const QString& name) {
     if (name == "revenue-sent") return DeathPoint::RevenueSent;
     if (name == "revenue-answered") return DeathPoint::RevenueAnswered;
     if (name == "payment-answered") return DeathPoint::PaymentAnswered;
+    if (name == "register-sent") return DeathPoint::RegisterSent;
+    if (name == "register-answered") return DeathPoint::RegisterAnswered;
     if (name == "withdrawal-answered") return DeathPoint::WithdrawalAnswered;
     if (name == "withdrawal-answer-lost") return DeathPoint::WithdrawalAnswerLost;
     return DeathPoint::Never;
@@ -47,18 +49,26 @@ Task<HttpResponse> SandboxLink::Send(HttpRequest request) {
         if (request.Url.startsWith(alias)) request.Url.replace(0, alias.size(), contentUrl_);
     }
     request.Url.replace(contentUrl_, url_);
+    if (!clientVersion_.isEmpty()) {
+        for (auto& [name, value] : request.Headers.Lines) {
+            if (name.compare("Client-Version", Qt::CaseInsensitive) == 0) value = clientVersion_.toUtf8();
+        }
+    }
     const bool isSavedGame = request.Url.contains("/saved-games/");
     const bool isUpload = isSavedGame && request.Method == "PUT";
     const bool isRevenue = request.Url.endsWith("/api/AdRevenue");
     const bool isNewPayment = request.Method == "POST" && request.Url.endsWith("/yookassa/payment.php");
+    const bool isRegistration = request.Url.endsWith("/api/auth/register");
     const bool isWithdrawal = request.Method == "POST" && request.Url.endsWith("/api/withdrawal/request");
-    if ((isUpload && death_ == DeathPoint::UploadSent) || (isRevenue && death_ == DeathPoint::RevenueSent))
+    if ((isUpload && death_ == DeathPoint::UploadSent) || (isRevenue && death_ == DeathPoint::RevenueSent) ||
+        (isRegistration && death_ == DeathPoint::RegisterSent))
         std::raise(SIGKILL);
     HttpResponse response = co_await https_.Send(std::move(request));
     if (response.Succeeded() && ((isUpload && death_ == DeathPoint::UploadAnswered) ||
                                  (isSavedGame && !isUpload && death_ == DeathPoint::DownloadAnswered) ||
                                  (isRevenue && death_ == DeathPoint::RevenueAnswered) ||
                                  (isNewPayment && death_ == DeathPoint::PaymentAnswered) ||
+                                 (isRegistration && death_ == DeathPoint::RegisterAnswered) ||
                                  (isWithdrawal && death_ == DeathPoint::WithdrawalAnswered))) {
         std::raise(SIGKILL);
     }

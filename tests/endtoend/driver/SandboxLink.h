@@ -21,6 +21,10 @@ enum class DeathPoint {
     RevenueAnswered,
     /// The sandbox has made a payment, and its answer has not reached the game.
     PaymentAnswered,
+    /// A registration for the reward feature is about to leave.
+    RegisterSent,
+    /// The sandbox has registered the player, and its answer has not reached the game.
+    RegisterAnswered,
     /// The sandbox has taken a withdrawal, and its answer has not reached the game.
     WithdrawalAnswered,
     /// Not a death: the sandbox takes the next withdrawal and its answer is lost on the way, so that the game sees
@@ -29,7 +33,8 @@ enum class DeathPoint {
 };
 
 /// "upload-sent", "upload-answered", "download-answered", "apply-midway", "revenue-sent", "revenue-answered",
-/// "payment-answered", "withdrawal-answered", "withdrawal-answer-lost"; any other name is `Never`.
+/// "payment-answered", "register-sent", "register-answered", "withdrawal-answered", "withdrawal-answer-lost"; any
+/// other name is `Never`.
 DeathPoint ParseDeathPoint(const QString& name);
 
 /// Sends what the content addresses to the hosted services to a sandbox elsewhere, over HTTPS.
@@ -43,12 +48,15 @@ public:
     engine::Task<engine::HttpResponse> Send(engine::HttpRequest request) override;
 
     void DieAt(DeathPoint death);
+    /// Sends that version as the game's to the reward backend from now on, as an older build would; empty for its own.
+    void SendClientVersion(QString version) { clientVersion_ = std::move(version); }
 
 private:
     QString contentUrl_;
     std::vector<QString> aliases_;
     QString url_;
     DeathPoint death_ = DeathPoint::Never;
+    QString clientVersion_;
     QMetaObject::Connection applyWatch_;
     engine::HttpsClient https_;
 };

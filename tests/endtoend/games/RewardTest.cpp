@@ -32,6 +32,77 @@ TEST_F(RewardTest, TheSandboxAndTheGameAgreeOnWhatTheAdsEarned) {
     EXPECT_FALSE(clicks.value("isBlocked", true));
 }
 
+TEST_F(RewardTest, ABlockedPlayerSeesEachBlockOncePerRunOverAMatchAndOverTheMenu) {
+    device_.SavedData().SetInt("RegisterAdviceWindowShown", 1);
+    StartSignedIn();
+    // The support id of the settings is the id with which the device speaks to the backend.
+    device_.Tap("MenuManager/settingsButton");
+    QString deviceId;
+    device_.Await("the support id", [&] {
+        deviceId = device_.TextOf("supportIdField");
+        return !deviceId.isEmpty() && deviceId != "-";
+    });
+    device_.Tap("UIMenuSettings/doneButton");
+
+    sandbox_.Block("account", "sam");
+    device_.Tap("MenuManager/playButton");
+    device_.AwaitMatch();
+    const auto awaitBlock = [&](const QString& text) {
+        device_.AwaitShown("BlockingErrorWindowView/okButton");
+        EXPECT_EQ(device_.TextOf("BlockingErrorWindowView/messageText"), text);
+        EXPECT_TRUE(device_.Ask("hasMatchWindows").toBool()) << "the controls rest";
+        EXPECT_TRUE(device_.Ask("isCursorFree").toBool());
+        device_.Tap("BlockingErrorWindowView/okButton");
+        device_.Await("the close", [&] { return !device_.IsShown("BlockingErrorWindowView"); });
+        device_.Await("the controls", [&] { return !device_.Ask("hasMatchWindows").toBool(); });
+    };
+    Watch("interstitial", false);
+    awaitBlock("Your account has been blocked.");
+
+    // The same block again opens nothing in this run.
+    Watch("rewarded", false);
+    device_.AwaitTicks(300);
+    EXPECT_FALSE(device_.IsShown("BlockingErrorWindowView"));
+
+    // A blocked device is another code, with a window of its own.
+    sandbox_.Block("device", deviceId);
+    Watch("interstitial", false);
+    awaitBlock("This device has been blocked.");
+    device_.LeaveMatch();
+    device_.Kill();
+
+    // A new run shows a block again, over the menu, when the silent sign-in meets it.
+    device_.Start();
+    device_.AwaitShown("BlockingErrorWindowView/okButton");
+    EXPECT_EQ(device_.TextOf("BlockingErrorWindowView/messageText"), "This device has been blocked.");
+    device_.Tap("BlockingErrorWindowView/okButton");
+    device_.Await("the close", [&] { return !device_.IsShown("BlockingErrorWindowView"); });
+    device_.Tap("MenuManager/settingsButton");
+    device_.AwaitShown("UIMenuSettings/doneButton");
+    device_.Kill();
+}
+
+TEST_F(RewardTest, AnOutdatedGameIsAskedToUpdateAtEveryRefusalAndItsButtonOffersTheStorePage) {
+    device_.SavedData().SetInt("RegisterAdviceWindowShown", 1);
+    StartSignedIn();
+    device_.Ask("clientVersion", {"0.9.0"});
+    Watch("interstitial", false);
+    device_.Tap("UpdateRequiredWindowView/updateButton");
+    device_.AwaitShown("DevicePrompt/closeButton");
+    EXPECT_TRUE(
+        device_.TextOf("DevicePrompt").contains("https://play.google.com/store/apps/details?id=games.zovu.party"))
+        << device_.TextOf("DevicePrompt").toStdString();
+    device_.Tap("DevicePrompt/closeButton");
+    device_.Await("the close", [&] { return !device_.IsShown("UpdateRequiredWindowView"); });
+
+    // The window has no memory: the next refusal asks again, and "later" lets the player go on.
+    Watch("rewarded", false);
+    device_.Tap("UpdateRequiredWindowView/laterButton");
+    device_.Await("the close", [&] { return !device_.IsShown("UpdateRequiredWindowView"); });
+    EXPECT_FALSE(device_.IsShown("BlockingErrorWindowView"));
+    device_.Kill();
+}
+
 TEST_F(RewardTest, AKillAroundAReportCreditsAtMostOnce) {
     double expected = 0;
     for (const char* diesAt : {"revenue-sent", "revenue-answered"}) {

@@ -54,6 +54,11 @@ void SandboxProcess::SetCrystals(const QString& account, double crystals) const 
                  {static_cast<std::int64_t>(crystals * 1'000'000), account.toStdString()});
 }
 
+void SandboxProcess::Block(const QString& kind, const QString& id) const {
+    sandbox::Database database(folder_.filePath("sandbox.db").toStdString());
+    database.Run("INSERT OR IGNORE INTO reward_blocks VALUES (?, ?)", {kind.toStdString(), id.toStdString()});
+}
+
 void SandboxProcess::AddAdsToday(const QString& account, int count) const {
     sandbox::Database database(folder_.filePath("sandbox.db").toStdString());
     const QDateTime now = QDateTime::currentDateTimeUtc();

@@ -34,6 +34,8 @@ public:
     /// Sets a registered player's crystals in the database, as a long history of ads would.
     void SetCrystals(const QString& account, double crystals) const;
 
+    /// Blocks an account or a device id ("account" or "device") as support would, while the sandbox runs.
+    void Block(const QString& kind, const QString& id) const;
     /// Adds today's ad reports that earned nothing, as a day of watching would, up to a day's limit.
     void AddAdsToday(const QString& account, int count) const;
     /// For each ad report of the account, oldest first, whether it came from the hidden ad-watching window.

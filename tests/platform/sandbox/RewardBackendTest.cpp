@@ -135,6 +135,20 @@ TEST_F(RewardBackendTest, OldClientsBlockedAccountsAndDevicesAreRefusedWithTheir
                    {{"Client-Version", "1.3"}, {"Device-Id", "bad-device"}})
                   .Body["error"],
               "device_blocked");
+
+    // Support blocks while the sandbox runs: the next call of that account or device is refused.
+    const auto balance = [&](const std::string& device) {
+        return Call("GET", "/api/user/balance", nullptr, registered.Body["token"],
+                    {{"Client-Version", "1.3"}, {"Device-Id", device}});
+    };
+    EXPECT_EQ(balance("phone").Status, 200);
+    Block("device", "phone");
+    EXPECT_EQ(balance("phone").Body["error"], "device_blocked");
+    EXPECT_EQ(balance("tablet").Status, 200);
+    Block("account", "alex");
+    EXPECT_EQ(balance("tablet").Body["error"], "user_blocked");
+    EXPECT_EQ(login("alex", "1.2").Body["error"], "user_blocked");
+    EXPECT_EQ(login("mira", "1.2", "tablet").Status, 404) << "no block of a name reaches another";
 }
 
 TEST_F(RewardBackendTest, AMissingOrExpiredSessionGetsA401AndNothingElse) {

@@ -6,6 +6,7 @@
 
 #include "platform/engine/storage/Content.h"
 #include "platform/engine/storage/Files.h"
+#include "platform/sandbox/Database.h"
 
 namespace zovu::sandbox {
 
@@ -78,6 +79,11 @@ std::string SandboxFixture::Login(const std::string& account) {
 
 double SandboxFixture::Balance(const std::string& session) {
     return Call("GET", "/api/user/balance", nullptr, session).Body.value("crystals", -1.0);
+}
+
+void SandboxFixture::Block(const std::string& kind, const std::string& id) {
+    Database database(data_.filePath("sandbox.db").toStdString());
+    database.Run("INSERT OR IGNORE INTO reward_blocks VALUES (?, ?)", {kind, id});
 }
 
 }  // namespace zovu::sandbox

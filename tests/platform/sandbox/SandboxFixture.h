@@ -39,6 +39,8 @@ protected:
     /// A new session of a registered account.
     std::string Login(const std::string& account);
     double Balance(const std::string& session);
+    /// Blocks an account or a device ("account" or "device") in the running sandbox's database, as support would.
+    void Block(const std::string& kind, const std::string& id);
 
     ManualClock clock_{QDateTime(QDate(2030, 1, 7), QTime(12, 0), Qt::UTC)};  // a Monday
     std::optional<Sandbox> sandbox_;

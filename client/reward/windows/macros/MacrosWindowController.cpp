@@ -62,16 +62,13 @@ bool MacrosWindowController::IsShowing() const {
     return view() && view()->IsShown() && !view()->IsClosing();
 }
 
-Task<> MacrosWindowController::ShowAsync() {
-    if (!view() || IsShowing()) co_return;
-    // A close that still runs ends first, so that its own write of 0 cannot follow this opening's 1.
-    co_await Open([this] {
-        WriteAutoShow(true);
-        SetIsMacrosEnabled(true);
-        SetNextAdType();
-        refresh_.Stop();
-        refresh_ = RefreshEverySecond();
-    });
+// An opening waits for a close that still runs, so that the close's own write of 0 cannot follow this opening's 1.
+void MacrosWindowController::PrepareOpening() {
+    WriteAutoShow(true);
+    SetIsMacrosEnabled(true);
+    SetNextAdType();
+    refresh_.Stop();
+    refresh_ = RefreshEverySecond();
 }
 
 void MacrosWindowController::SetNextAdType() {

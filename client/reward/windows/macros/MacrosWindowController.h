@@ -20,9 +20,6 @@ public:
     /// after the opening loses the window nor one after the closing brings it back to mark the reports.
     static constexpr const char* kAutoShowKey = "Macros_IsAutoShowWindow";
 
-    /// Completes when the window closes, or at once when it is already showing.
-    engine::Task<> ShowAsync();
-
     static bool IsAutoShowWindow();
     static void SetIsMacrosEnabled(bool enabled);
     static IAdProvider* DataProvider();
@@ -35,6 +32,7 @@ public:
     static constexpr const char* kRewardedPlacement = "myReward";
 
 private:
+    void PrepareOpening() override;
     void OnCreate() override;
     void OnStart() override;
 

@@ -60,15 +60,13 @@ BaseWindowController* AdsRewardButtonsView::ControllerOf(const QString& button) 
     if (button == "help") return help_;
     if (button == "referral") return referral_;
     if (button == "history") return history_;
+    if (button == "roulette") return roulette_;
+    if (button == "withdrawal") return withdrawal_;
     if (button == "leaderboards") return leaderboards_;
     return nullptr;
 }
 
 void AdsRewardButtonsView::Click(const QString& button) {
-    // The roulette changes nothing while it is open, which its own opening knows.
-    if (button == "roulette" && roulette_) return roulette_->Show();
-    // The withdrawal window loads itself as it opens.
-    if (button == "withdrawal" && withdrawal_) return void(withdrawal_->ShowAsync());
     if (BaseWindowController* controller = ControllerOf(button)) controller->ShowAsync();
 }
 

@@ -1,23 +1,26 @@
 import QtQuick
 import Zovu.Ui
 
-// A column of round buttons on the left, below the counters and above the free-skin card.
-Column {
-    x: Theme.margin + 8
-    y: 112
-    spacing: 8
+// Round buttons on the left, below the counters: three to a row, so that two rows hold all six, clear of the
+// free-skin card below and of the shop's column on the right.
+Flow {
+    x: Theme.margin + 4
+    y: 104
+    width: 3 * 92 + 2 * spacing
+    spacing: 4
 
     component RewardButton: Column {
         id: entry
         property string name
         property string icon
         property var caption
+        width: 92
         spacing: 2
 
         IconButton {
             objectName: entry.name + "Button"
             anchors.horizontalCenter: parent.horizontalCenter
-            size: 76
+            size: 72
             round: true
             color: Theme.purple
             icon: entry.icon
@@ -25,8 +28,8 @@ Column {
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 120
-            height: 30
+            width: parent.width
+            height: 28
             size: Theme.smallSize
             text: entry.caption
         }

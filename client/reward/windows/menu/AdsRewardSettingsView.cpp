@@ -4,6 +4,7 @@
 #include "client/reward/windows/AuthGoogleWindowController.h"
 #include "client/shell/currency/SpawnCurrencyManager.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/ui/GameWindow.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/SystemShell.h"
 
@@ -11,14 +12,25 @@ namespace zovu::client::reward::windows {
 
 using namespace engine;
 
+namespace {
+
+/// Where a crystal burst starts, also when the end of an edit sent the code: the redeem button's centre.
+QPointF RedeemButtonPoint() {
+    const GameWindow* window = App().Find<GameWindow>();
+    QQuickItem* button = window ? window->FindItem("redeemButton") : nullptr;
+    return button ? window->AreaOf(button).center() : QPointF();
+}
+
+}  // namespace
+
 void AdsRewardSettingsView::OnCreate() {
     RequestSupportId();
     if (PromocodeProvider* promo = PromocodeProvider::Instance()) {
         connect(promo, &PromocodeProvider::OnHiddenPromoInput, this, [] {
             if (auto* signIn = FindComponent<AuthGoogleWindowController>(Inactive::Include)) signIn->ShowAsync();
         });
-        connect(promo, &PromocodeProvider::OnPromocodeRedeemed, this, [this](float amount, float /*newBalance*/) {
-            if (amount > 0) SpawnCurrencyManager::ClaimCrystals({.StartPoint = burstFrom_});
+        connect(promo, &PromocodeProvider::OnPromocodeRedeemed, this, [](float amount, float /*newBalance*/) {
+            if (amount > 0) SpawnCurrencyManager::ClaimCrystals({.StartPoint = RedeemButtonPoint()});
         });
     }
     UpdateRedeemButton();
@@ -53,8 +65,7 @@ void AdsRewardSettingsView::EndPromoEdit() {
     if (!PromoCode().isEmpty() && isAutoSubmitEnabled_ && !isProcessingRequest_) RunRedeem();
 }
 
-void AdsRewardSettingsView::Redeem(QPointF from) {
-    burstFrom_ = from;
+void AdsRewardSettingsView::Redeem() {
     RunRedeem();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointF>
-
 #include "platform/engine/async/Task.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/ui/Properties.h"
@@ -24,8 +22,7 @@ public:
     Q_INVOKABLE void Copy();
     Q_INVOKABLE void EditPromoCode(const QString& code);
     Q_INVOKABLE void EndPromoEdit();
-    /// `from` is the redeem button's centre in layout units, where a crystal burst starts.
-    Q_INVOKABLE void Redeem(QPointF from = {});
+    Q_INVOKABLE void Redeem();
 
     QString promocodeMaxAttemptsText = "Settings.PromoMaxAttempts";
     QString promocodeInvalidText = "Settings.PromoInvalid";
@@ -43,7 +40,6 @@ private:
     bool hasSupportId_ = false;
     bool isProcessingRequest_ = false;
     bool isAutoSubmitEnabled_ = true;
-    QPointF burstFrom_;
 };
 
 }  // namespace zovu::client::reward::windows

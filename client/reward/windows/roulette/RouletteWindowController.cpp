@@ -60,13 +60,7 @@ void RouletteWindowController::OnUpdate() {
     view()->ToggleChargeButton(IsRewardedAdReady());
 }
 
-Task<> RouletteWindowController::ShowAsync() {
-    if (!view()) co_return;
-    if (view()->Object().IsActive() && !view()->IsClosing()) co_return;
-    co_await Open([this] { Prepare(); });
-}
-
-void RouletteWindowController::Prepare() {
+void RouletteWindowController::PrepareOpening() {
     const CrystalBalanceSO* balance = Balance();
     const float pool = balance ? balance->WinnableCrystals() : 0;
     rewards_.assign(static_cast<std::size_t>(std::max(0, settings_.rewardsCount)), Reward{});

@@ -44,10 +44,8 @@ public:
     RouletteWindowController() = default;
     explicit RouletteWindowController(const Settings& settings) : settings_(settings) {}
 
-    /// Opens the window without waiting.
+    /// Opens the window without waiting; an opening draws the prizes afresh.
     void Show() { ShowAsync(); }
-    /// Draws the prizes and opens the window; completes when it closes. While it is open, changes nothing.
-    engine::Task<> ShowAsync();
 
     /// Fills the slots and returns the winning one, whose crystals are a multiple of `rewardMultiplicity` and never
     /// exceed `maxReward`.
@@ -72,7 +70,7 @@ private:
     void OnUpdate() override;
     void InitializeView();
     void HandleWindowClosed();
-    void Prepare();
+    void PrepareOpening() override;
     /// Null while the reward feature is off.
     static CrystalBalanceSO* Balance();
 

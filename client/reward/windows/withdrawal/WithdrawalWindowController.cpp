@@ -88,15 +88,13 @@ void WithdrawalWindowController::ForgetMethod() {
     isAllFieldsValid_ = false;
 }
 
-Task<> WithdrawalWindowController::ShowAsync() {
-    co_await Open([this] {
-        ++opening_;
-        ResetState();
-        view()->ShowLoading();
-        isRequestingBalance_ = true;
-        view()->SwitchTab(Tab::Request);
-        RequestMethods();
-    });
+void WithdrawalWindowController::PrepareOpening() {
+    ++opening_;
+    ResetState();
+    view()->ShowLoading();
+    isRequestingBalance_ = true;
+    view()->SwitchTab(Tab::Request);
+    RequestMethods();
 }
 
 void WithdrawalWindowController::HandleWindowClosed() {

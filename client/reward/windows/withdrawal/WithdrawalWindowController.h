@@ -27,9 +27,6 @@ class WithdrawalWindowController : public WindowController<WithdrawalWindowView>
 public:
     using Tab = WithdrawalWindowView::WithdrawalTabType;
 
-    /// Opens the window and loads it; completes when it closes.
-    engine::Task<> ShowAsync();
-
     // What the view raises.
     void HandleTabChanged(Tab tab);
     void HandleMethodSelected(const WithdrawalMethod& method);
@@ -62,6 +59,8 @@ public:
     CrystalBalanceSO* crystalBalanceSO = nullptr;
 
 private:
+    /// Each opening starts on the Request tab and loads it afresh.
+    void PrepareOpening() override;
     enum class Call { None, Methods, Balance, Details, History };
     /// Which opening and which call of its kind an answer belongs to.
     struct Ticket {

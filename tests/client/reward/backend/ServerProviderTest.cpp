@@ -1,5 +1,6 @@
 #include "client/reward/backend/AuthManager.h"
 #include "client/reward/backend/CrystalBalanceSO.h"
+#include "client/reward/backend/Providers.h"
 #include "client/reward/backend/TokenManager.h"
 #include "tests/client/reward/backend/RewardFixture.h"
 
@@ -105,6 +106,22 @@ TEST_F(ServerProviderTest, ABlockingCodeIsRaisedBeforeTheCallback) {
         "/api/user/balance", [&](const RequestResult& r) { order.push_back(r.Message()); }, false);
     Advance(1);
     EXPECT_THAT(order, ElementsAre("session_denied/T", "T"));
+}
+
+TEST_F(ServerProviderTest, AnAccountWithoutAPlayerAndARefusalOfWhatThePlayerTypedAreNoErrors) {
+    log_.Clear();
+    http_.Route("/api/auth/google-login", 404, R"({"error":"user_not_registered"})");
+    http_.Route("/api/user/balance", 404, R"({"error":"user_not_found"})");
+    EXPECT_FALSE(Await(AuthManager::Instance()->AuthGoogleAsync("id-token")));
+    http_.Route("/api/auth/validate-nickname", 400, R"({"errors":{"Nickname":["nickname_taken"]}})");
+    RegisterProvider::Instance()->ValidateNickname("taken", {});
+    Advance(1);
+    EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
+    EXPECT_TRUE(log_.Contains("user_not_registered"));
+
+    ServerProvider::Instance()->Get("/api/user/balance", {}, false);
+    Advance(1);
+    EXPECT_EQ(log_.Errors().size(), 1u) << "other refusals stay errors";
 }
 
 TEST_F(ServerProviderTest, AnUnreachableProductionSendsThisAndEveryLaterCallToTheBackup) {

@@ -11,10 +11,13 @@
 #include "client/reward/windows/RegisterWindowController.h"
 #include "client/reward/windows/RewardWindows.h"
 #include "client/reward/windows/WindowManager.h"
+#include "client/reward/windows/menu/AdsRewardCrystalsView.h"
 #include "client/reward/windows/menu/AdsRewardSettingsView.h"
+#include "client/shell/currency/SpawnCurrencyController.h"
 #include "client/shell/save/PrefsManager.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/storage/Preferences.h"
+#include "platform/engine/ui/GameWindow.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/services/FakeAnalytics.h"
 #include "tests/support/services/FakeDevice.h"
@@ -162,6 +165,32 @@ TEST_F(RewardWindowsTest, EveryRegistrationRefusalShowsItsOwnTextOnItsLine) {
     EXPECT_TRUE(Form().Object().IsActive()) << "a refused registration keeps the window open";
 }
 
+TEST_F(RewardWindowsTest, ARegistrationRefusalThatNamesNoFieldShowsTheUnknownErrorAndTheWindowStillWorks) {
+    struct Case {
+        int Status;
+        QByteArray Body;
+    };
+    const Case cases[] = {{500, "<html>oops</html>"}, {0, {}}, {200, "not json"}, {400, R"({"errors":["x"]})"}};
+    ReachRegistration();
+    for (const Case& c : cases) {
+        http_.Route("/api/auth/register", c.Status, c.Body);
+        Tap("RegisterWindowView/registerButton");
+        Advance(0.5);
+        EXPECT_EQ(Form().ErrorTerm(InputType::Google), "Register.UnknownError") << c.Body.toStdString();
+        EXPECT_TRUE(Form().IsRegisterInteractable()) << c.Body.toStdString();
+    }
+    http_.Route("/api/auth/register", 200, R"({"token":"session"})");
+    Tap("RegisterWindowView/registerButton");
+    Advance(1);
+    EXPECT_FALSE(Form().Object().IsActive()) << "the next tap registers";
+
+    // A sign-in error from elsewhere, while no registration runs, clears the lines as before.
+    Form().ShowErrorMessages({{InputType::Nickname, RegisterError::NicknameTaken}});
+    emit AuthManager::Instance() -> OnAuthError("No response from server");
+    EXPECT_EQ(Form().ErrorTerm(InputType::Google), "");
+    EXPECT_EQ(Form().ErrorTerm(InputType::Nickname), "");
+}
+
 TEST_F(RewardWindowsTest, OneTapRegistersOnceClosesOnceAndAdvisesOnce) {
     ReachRegistration();
     http_.Route("/api/auth/register", 200, R"({"token":"session"})");
@@ -231,7 +260,11 @@ TEST_F(RewardWindowsTest, OneTapRedeemsACodeOnce) {
     http_.Route("/api/promocode", 200, R"({"success":true,"amount":50,"crystalsBalance":62.5})");
     SceneObject& settings = App().GetWorld().PersistentScene().CreateChild("Settings");
     auto& section = settings.Add<AdsRewardSettingsView>();
+    SceneObject& menu = App().GetWorld().PersistentScene().CreateChild("Menu");
+    menu.Add<AdsRewardCrystalsView>();
+    auto& effects = menu.Add<SpawnCurrencyController>(SpawnCurrencyController::Settings{});
     Step();
+    ASSERT_EQ(TextOf("crystalCounter"), "12.5");
 
     section.EditPromoCode("GIFT50");
     EXPECT_TRUE(section.IsRedeemInteractable());
@@ -243,6 +276,13 @@ TEST_F(RewardWindowsTest, OneTapRedeemsACodeOnce) {
     EXPECT_EQ(RequestsTo("/api/promocode"), 1);
     EXPECT_EQ(section.PromoCode(), "");
     EXPECT_EQ(section.PromoMessageTerm(), "");
+    // One burst of crystals flies to their counter, which shows the new balance.
+    ASSERT_GT(effects.Icons().Count(), 0);
+    EXPECT_EQ(effects.Icons().At(0).Icon, "crystal");
+    EXPECT_EQ(effects.Icons().At(0).End, GameWindow::Instance().AreaOf(&Item("crystalCounter/icon")).center());
+    Advance(2);
+    EXPECT_EQ(effects.Icons().Count(), 0);
+    EXPECT_EQ(TextOf("crystalCounter"), "62.5");
 
     http_.Route("/api/promocode", 400, R"({"error":"promo_code_invalid"})");
     section.EditPromoCode("NOPE");

@@ -1,5 +1,7 @@
 #include <QQuickItem>
 
+#include "client/reward/backend/AdsRewardServices.h"
+#include "client/reward/backend/CrystalBalanceSO.h"
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/tutorial/TutorialState.h"
@@ -34,6 +36,33 @@ TEST_F(StealHudTest, FollowsTheBalancesAndTheGuaranteedSpawns) {
     timer.MythicTime = 773.9_fx;
     Advance(0.5);
     EXPECT_EQ(TextOf("GuaranteedSpawnView"), "Legendary in 00:59 Mythic in 02:05");
+}
+
+TEST_F(StealHudTest, TheBarEndsWithTheRewardCrystalsOnceTheirBalanceIsKnown) {
+    PlaySteal();
+    reward::CrystalBalanceSO& balance = reward::AdsRewardServices::Instance().Balance();
+    EXPECT_FALSE(IsShown("StealCurrencyBar/crystalCounter"));
+
+    struct Case {
+        const char* Language;
+        float Balance;
+        QString Shown;
+    };
+    const Case cases[] = {{"en", 12.5f, "12.5"}, {"en", 3.456f, "3.46"}, {"en", 2.675f, "2.68"},   {"en", 7, "7"},
+                          {"en", 0.004f, "0"},   {"ru", 2.675f, "2,68"}, {"ru", 1234.1f, "1234,1"}};
+    for (const Case& c : cases) {
+        Localization::Instance().SetLanguage(c.Language);
+        balance.SetCurrentBalance(c.Balance);
+        Step();
+        EXPECT_EQ(TextOf("StealCurrencyBar/crystalCounter"), c.Shown) << c.Language << " " << c.Balance;
+    }
+    const QRectF gems = GameWindow::Instance().AreaOf(&Item("StealCurrencyBar/gemCounter"));
+    const QRectF crystals = GameWindow::Instance().AreaOf(&Item("StealCurrencyBar/crystalCounter"));
+    EXPECT_GT(crystals.left(), gems.right()) << "the crystals end the bar";
+    EXPECT_EQ(Item("StealCurrencyBar/crystalCounter/icon").property("name").toString(), "crystal");
+    balance.SetCurrentBalance(std::nullopt);
+    Step();
+    EXPECT_FALSE(IsShown("StealCurrencyBar/crystalCounter"));
 }
 
 TEST_F(StealHudTest, TheCaptionsOfTheSideButtonsKeepTheirSizeInEveryLanguage) {
