@@ -311,13 +311,27 @@ void WithdrawalWindowView::ShowHistoryPanel(const std::optional<std::vector<With
     History().Assign(rows);
 }
 
+namespace {
+
+/// Only our own kind of address leaves the game, whatever the server says; null otherwise.
+std::optional<QUrl> PageOf(const QString& url) {
+    const QUrl page(url, QUrl::StrictMode);
+    if (!page.isValid() || page.scheme() != "https" || page.host().isEmpty()) return std::nullopt;
+    return page;
+}
+
+}  // namespace
+
+void WithdrawalWindowView::SetPageUrl(const QString& url) {
+    pageUrl_ = url;
+    // A button that would open nothing is not offered.
+    SetIsPageShown(PageOf(url).has_value());
+}
+
 void WithdrawalWindowView::OpenPage() {
-    // Only our own kind of address leaves the game, whatever the server says.
-    const QUrl page(pageUrl_, QUrl::StrictMode);
-    if (!page.isValid() || page.scheme() != "https" || page.host().isEmpty()) {
-        return Log::Warning("[WithdrawalWindowView] The wallet page is not set");
-    }
-    services::SystemShell::Instance().OpenUrl(page.toString(QUrl::FullyEncoded));
+    const std::optional<QUrl> page = PageOf(pageUrl_);
+    if (!page) return Log::Warning("[WithdrawalWindowView] The wallet page is not set");
+    services::SystemShell::Instance().OpenUrl(page->toString(QUrl::FullyEncoded));
 }
 
 }  // namespace zovu::client::reward::windows

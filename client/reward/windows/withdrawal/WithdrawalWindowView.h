@@ -49,6 +49,8 @@ class WithdrawalWindowView : public BaseWindowView {
     ZOVU_PROPERTY(engine::Term, CrystalRateLine)
     ZOVU_PROPERTY(engine::Term, UnitRateLine)
     ZOVU_PROPERTY(QString, AdditionalContent)
+    /// Whether the extra content has a page to open.
+    ZOVU_PROPERTY(bool, IsPageShown)
     ZOVU_PROPERTY(bool, IsCurrencySelectionShown)
     Q_PROPERTY(QObject* Currencies READ CurrencyGroupObject CONSTANT)
     ZOVU_PROPERTY(QString, TotalText)
@@ -108,7 +110,7 @@ public:
     ButtonGroup& CurrencyGroup() { return currencyButtonGroup_; }
     DynamicGridResizer& GridResizer() { return gridResizer_; }
     /// The wallet page that the extra content opens; empty for none.
-    void SetPageUrl(const QString& url) { pageUrl_ = url; }
+    void SetPageUrl(const QString& url);
 
     // Input, as QML reports it.
     Q_INVOKABLE void ClickTab(int index) { SwitchTab(static_cast<WithdrawalTabType>(index)); }

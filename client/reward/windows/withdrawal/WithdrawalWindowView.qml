@@ -250,7 +250,7 @@ RewardWindowFrame {
                         }
                         Button {
                             objectName: "walletPageButton"
-                            visible: view.AdditionalContent === "PayeerWithdrawalPrefabView"
+                            visible: view.AdditionalContent === "PayeerWithdrawalPrefabView" && view.IsPageShown
                             width: 320
                             height: 54
                             color: Theme.blue

@@ -193,6 +193,32 @@ TEST_F(WithdrawalWindowTest, TheWalletOffersItsCurrenciesAndSendsTheChosenOne) {
     EXPECT_EQ(sent_[0]["fields"].toObject()["accountId"].toString(), "P1234567");
 }
 
+TEST_F(WithdrawalWindowTest, TheWalletsPageButtonIsOfferedOnlyForAnHttpsPageAndOpensIt) {
+    const std::pair<const char*, bool> pages[] = {
+        {R"("pageUrl":"https://wallet.zovu.invalid/payouts",)", true},
+        {R"("pageUrl":"javascript:go",)", false},
+        {R"("pageUrl":"http://wallet.zovu.invalid/",)", false},
+        {"", false},
+    };
+    for (const auto& [page, offered] : pages) {
+        http_.Route("/methods/wallet/details", 200,
+                    QByteArray(R"({"available":true,)") + page +
+                        R"("feePercentage":2,"minCrystalAmount":1500,"maxCrystalAmount":9000})");
+        Open();
+        Tap(Named("method_wallet"));
+        Advance(0.5);
+        ASSERT_TRUE(View().IsDetailsShown()) << page;
+        EXPECT_EQ(IsShown(Named("walletPageButton")), offered) << page;
+        if (offered) {
+            Tap(Named("walletPageButton"));
+            EXPECT_EQ(services::FakeSystemShell::Instance().OpenedUrls,
+                      QStringList{"https://wallet.zovu.invalid/payouts"});
+        }
+        View().Close();
+        Advance(1);
+    }
+}
+
 TEST_F(WithdrawalWindowTest, RepeatedTapsAndReturnThenTapSendOneWithdrawalWithWhatWasTyped) {
     OpenCard();
     http_.Hold("/api/withdrawal/request");
