@@ -99,6 +99,12 @@ protected:
         Step();
     }
 
+    void SubmitCardAndHoldTheAnswer() {
+        http_.Hold("/api/withdrawal/request");
+        FillCard();
+        Tap(Named("submitButton"));
+    }
+
     services::FakeHttpClient& http_;
     services::FakeSignIn& signIn_;
     services::FakeAnalytics& analytics_;
@@ -360,9 +366,7 @@ TEST_F(WithdrawalWindowTest, ARefusedWithdrawalDrawsItsErrorsOnlyOnThePanelThatS
     http_.Route("/methods/wallet/details", 200,
                 R"({"available":true,"feePercentage":2,"minCrystalAmount":1500,"maxCrystalAmount":9000})");
     OpenCard();
-    http_.Hold("/api/withdrawal/request");
-    FillCard();
-    Tap(Named("submitButton"));
+    SubmitCardAndHoldTheAnswer();
     // Back to the list and over to the history while it is on its way.
     View().ClickDetailsBack();
     Tap(Named("tabs/tab1"));
@@ -381,9 +385,7 @@ TEST_F(WithdrawalWindowTest, ARefusedWithdrawalDrawsItsErrorsOnlyOnThePanelThatS
     Advance(0.5);
     Tap(Named("method_card"));
     Advance(0.5);
-    http_.Hold("/api/withdrawal/request");
-    FillCard();
-    Tap(Named("submitButton"));
+    SubmitCardAndHoldTheAnswer();
     View().ClickDetailsBack();
     Tap(Named("method_wallet"));
     Advance(0.5);
