@@ -55,7 +55,8 @@ RewardWindowFrame {
                             required property int index
                             objectName: "gameItem" + index
                             width: 200
-                            height: games.height
+                            // Above the scroll mark, which would hide the cards' lower edge.
+                            height: games.height - 10
 
                             Column {
                                 anchors { fill: parent; margins: 10 }
