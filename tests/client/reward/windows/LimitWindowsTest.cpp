@@ -196,9 +196,9 @@ TEST_F(LimitWindowsTest, ThePromoWordOpensTheWindowOnceAndMarksTheReportsUntilIt
     ASSERT_TRUE(controller.IsShowing());
     EXPECT_EQ(PrefsManager::GetInt(MacrosWindowController::kAutoShowKey), 1);
     EXPECT_EQ(RequestsTo("/api/promocode"), 1) << "signed out, the word went to the server as typed";
-    // Typed again while it is open, the word changes nothing; a second opener waits for the same close.
+    // Typed again while it is open, the word changes nothing, and an opener is not kept waiting.
     const Task<> again = controller.ShowAsync();
-    EXPECT_FALSE(again.IsDone());
+    EXPECT_TRUE(again.IsDone());
     promo.TryRedeemPromocode("kestun");
     Advance(1);
     Report();
@@ -206,7 +206,6 @@ TEST_F(LimitWindowsTest, ThePromoWordOpensTheWindowOnceAndMarksTheReportsUntilIt
     controller.view()->Close();
     Advance(1);
     EXPECT_FALSE(controller.IsShowing());
-    EXPECT_TRUE(again.IsDone());
     EXPECT_EQ(PrefsManager::GetInt(MacrosWindowController::kAutoShowKey), 0);
     Report();
     EXPECT_THAT(ReportedMacros(), ElementsAre(true, false));
