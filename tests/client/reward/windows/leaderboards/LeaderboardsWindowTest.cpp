@@ -371,6 +371,37 @@ TEST_F(LeaderboardsWindowTest, TheCountdownShowsDaysHoursAndMinutesAndStopsAtThe
     EXPECT_EQ(Names(Tab::Weekly).size(), 3u);
 }
 
+TEST_F(LeaderboardsWindowTest, TheEndDateIsReadInEachFormABackendWrites) {
+    const QString dayHourAndAHalf =
+        Term("Leaderboards.TimeLeft").With("DAYS", 1).With("HOURS", 1).With("MINUTES", 30).Text();
+    const QString nothing = Term("Leaderboards.TimeLeft").With("DAYS", 0).With("HOURS", 0).With("MINUTES", 0).Text();
+    const std::pair<const char*, QString> cases[] = {
+        {"2030-03-07T13:30:00Z", dayHourAndAHalf},
+        {"2030-03-07T13:30:00.1234567Z", dayHourAndAHalf},
+        {"2030-03-07T16:30:00+03:00", dayHourAndAHalf},
+        {"2030-03-07T13:30:00", dayHourAndAHalf},
+        {"03/07/2030 13:30:00", dayHourAndAHalf},
+        {" 03/07/2030 13:30:00 ", dayHourAndAHalf},
+        {"03/07/2030", Term("Leaderboards.TimeLeft").With("DAYS", 0).With("HOURS", 12).With("MINUTES", 0).Text()},
+        {"13/07/2030 13:30:00", nothing},
+        {"03/07/2030 13:30:00 PM", nothing},
+        {"soon", nothing},
+    };
+    for (const auto& [endDate, shown] : cases) {
+        QJsonObject board = QJsonDocument::fromJson(Board(3)).object();
+        board["endDate"] = endDate;
+        http_.Route("weekly", 200, QJsonDocument(board).toJson());
+        // Half a minute early, so that the seconds that the opening takes leave the minutes as they are.
+        Time::SetDeviceClock(
+            std::chrono::system_clock::time_point(std::chrono::milliseconds(kNow.addSecs(-30).toMSecsSinceEpoch())));
+        Open();
+        Tap("LeaderboardsWindowView/tab1");
+        Advance(1);
+        EXPECT_EQ(View().TimeLeftOf(Tab::Weekly).Text(), shown) << endDate;
+        Close();
+    }
+}
+
 TEST_F(LeaderboardsWindowTest, EachOpeningStartsOnTheTabShownLastAndLoadsItAgain) {
     Open();
     Tap("LeaderboardsWindowView/tab1");
