@@ -45,14 +45,14 @@ std::optional<QueryHit> Raycast(const SimFrame& frame, const FixedVector3& origi
     return std::move(nearest.Nearest());
 }
 
-RayBatch::RayBatch(const SimFrame& frame, const Bounds& bounds, const QueryFilter& filter)
-    : scene_(PhysicsScene::Of(frame)), bounds_(bounds) {
+RayBatch::RayBatch(const SimFrame& frame, const Bounds& bounds, const FixedVector3& direction,
+                   const QueryFilter& filter)
+    : scene_(PhysicsScene::Of(frame)), bounds_(bounds), direction_(direction.Normalized()) {
     scene_.VisitNear(frame, bounds, filter, [&](const SceneShape& shape) { shapes_.push_back(&shape); });
 }
 
-std::optional<QueryHit> RayBatch::Raycast(const FixedVector3& origin, const FixedVector3& direction,
-                                          Fixed64 length) const {
-    Ray ray{origin, direction.Normalized(), length};
+std::optional<QueryHit> RayBatch::Raycast(const FixedVector3& origin, Fixed64 length) const {
+    Ray ray{origin, direction_, length};
     if (ray.Length < 0 || ray.Direction == FixedVector3{}) return std::nullopt;
     const Bounds extent = BoundsTree::Sweep::ExtentOf(ray);
     Bounds joined = bounds_;

@@ -66,19 +66,22 @@ QueryHits RaycastAll(const SimFrame& frame, const FixedVector3& origin, const Fi
 QueryHits OverlapSphere(const SimFrame& frame, const FixedVector3& center, Fixed64 radius,
                         const QueryFilter& filter = {});
 
-/// Many short rays through one small place, such as a vehicle's wheels: the shapes there are gathered once, and each
-/// ray then finds what `Raycast` would. Nothing may be moved, added or switched while the batch is in use.
+/// Many short rays in one direction through one small place, such as a vehicle's wheels: the shapes there are gathered
+/// once, and each ray then finds what `Raycast` would. Nothing may be moved, added or switched while the batch is in
+/// use.
 class RayBatch {
 public:
     /// `bounds` must hold every ray to come, end to end.
-    RayBatch(const SimFrame& frame, const Bounds& bounds, const QueryFilter& filter = {});
+    RayBatch(const SimFrame& frame, const Bounds& bounds, const FixedVector3& direction,
+             const QueryFilter& filter = {});
 
-    /// As `Raycast` with the batch's filter. Throws `SimError` for a ray that leaves the batch's bounds.
-    std::optional<QueryHit> Raycast(const FixedVector3& origin, const FixedVector3& direction, Fixed64 length) const;
+    /// As `Raycast` in the batch's direction and with its filter. Throws `SimError` for a ray that leaves the bounds.
+    std::optional<QueryHit> Raycast(const FixedVector3& origin, Fixed64 length) const;
 
 private:
     const PhysicsScene& scene_;
     Bounds bounds_;
+    FixedVector3 direction_;  ///< of unit length
     ScratchVector<const SceneShape*> shapes_;
 };
 

@@ -25,7 +25,7 @@ std::optional<QueryHit> FindGround(const SimFrame& frame, const VehicleData& veh
                                    Fixed64 reach) {
     const auto probe = [&](const FixedVector3& side) {
         auto hit = vehicle.Ground
-                       ? vehicle.Ground->Raycast(pivot + side, -vehicle.Up, reach)
+                       ? vehicle.Ground->Raycast(pivot + side, reach)
                        : Raycast(frame, pivot + side, -vehicle.Up, reach, {.Ignored = vehicle.Filter.Entity});
         if (hit) hit->Point -= side;
         return hit;

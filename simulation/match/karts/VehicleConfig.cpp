@@ -20,7 +20,7 @@ void VehicleConfig::Update(const SimFrame& frame, VehicleData& vehicle, bool can
     // The wheels' rays are short and close together, so one search of the scene serves them all.
     std::optional<RayBatch> ground;
     if (!vehicle.Filter.Body->IsSleeping) {
-        ground.emplace(frame, GroundBounds(vehicle), QueryFilter{.Ignored = vehicle.Filter.Entity});
+        ground.emplace(frame, GroundBounds(vehicle), -vehicle.Up, QueryFilter{.Ignored = vehicle.Filter.Entity});
         vehicle.Ground = &*ground;
     }
     for (AxleData& axle : vehicle.UsedAxles()) {

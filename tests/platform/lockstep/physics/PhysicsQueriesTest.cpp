@@ -114,27 +114,33 @@ TEST(PhysicsQueriesTest, ABatchOfRaysFindsWhatEachRayFindsAlone) {
         {"Box": [3, 0.2, 1], "Position": [1, 0.3, 1], "Rotation": [0, 30, 20]},
         {"Name": "Lift", "Box": [2, 1, 2], "Position": [6, -0.3, 0], "Components": {}})");
     const Bounds place = Bounds::Around({1, 1, 0}, {7, 3, 6});
-    for (const QueryFilter& filter : {QueryFilter{}, QueryFilter{.Ignored = world.Entity("Lift")}}) {
-        const RayBatch batch(world.Frame, place, filter);
-        for (int x = -10; x <= 14; ++x) {
-            for (int z = -10; z <= 10; ++z) {
-                const Vector from{x / 2_fx, 1.5_fx, z / 2_fx};
-                const Vector toward{z / 8_fx, -1, x / 8_fx};
-                SCOPED_TRACE(testing::Message() << x << ", " << z);
-                const auto alone = Raycast(world.Frame, from, toward, 1, filter);
-                const auto batched = batch.Raycast(from, toward, 1);
-                ASSERT_EQ(batched.has_value(), alone.has_value());
-                if (!alone) continue;
-                EXPECT_EQ(batched->Static, alone->Static);
-                EXPECT_EQ(batched->Entity, alone->Entity);
-                EXPECT_EQ(batched->Distance, alone->Distance);
-                EXPECT_EQ(batched->Point, alone->Point);
-                EXPECT_EQ(batched->Normal, alone->Normal);
+    const Vector tilts[] = {Vector::Down(), {0.2_fx, -1, -0.1_fx}, {-1, -3, 2}};
+    const auto filters = {QueryFilter{}, QueryFilter{.Ignored = world.Entity("Lift")}};
+    int hits = 0;
+    for (const Vector& toward : tilts) {
+        for (const QueryFilter& filter : filters) {
+            const RayBatch batch(world.Frame, place, toward, filter);
+            for (int x = -10; x <= 14; ++x) {
+                for (int z = -10; z <= 10; ++z) {
+                    const Vector from{x / 2_fx, 0.8_fx, z / 2_fx};
+                    SCOPED_TRACE(testing::Message() << x << ", " << z);
+                    const auto alone = Raycast(world.Frame, from, toward, 1.2_fx, filter);
+                    const auto batched = batch.Raycast(from, 1.2_fx);
+                    ASSERT_EQ(batched.has_value(), alone.has_value());
+                    if (!alone) continue;
+                    ++hits;
+                    EXPECT_EQ(batched->Static, alone->Static);
+                    EXPECT_EQ(batched->Entity, alone->Entity);
+                    EXPECT_EQ(batched->Distance, alone->Distance);
+                    EXPECT_EQ(batched->Point, alone->Point);
+                    EXPECT_EQ(batched->Normal, alone->Normal);
+                }
             }
         }
     }
-    const RayBatch batch(world.Frame, place);
-    EXPECT_THROW(batch.Raycast({1, 1, 0}, Vector::Down(), 5), SimError) << "a ray that leaves its place";
+    EXPECT_GT(hits, 1000);
+    const RayBatch batch(world.Frame, place, Vector::Down());
+    EXPECT_THROW(batch.Raycast({1, 1, 0}, 5), SimError) << "a ray that leaves its place";
 }
 
 TEST(PhysicsQueriesTest, FiltersAndSwitchesDecideWhatIsSeen) {
