@@ -11,6 +11,7 @@
 #include "client/shell/loading/SceneLoaderManager.h"
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
+#include "client/shop/battlepass/UIBattlePass.h"
 #include "client/shop/daily/UIDailyModal.h"
 #include "client/shop/roulette/RouletteScrollView.h"
 #include "client/shop/screen/ShopManager.h"
@@ -110,22 +111,23 @@ void SpinningStripFrame(benchmark::State& state) {
     }
 }
 
-/// Opening the calendar, to the frame that shows it.
-void OpenCalendar(benchmark::State& state) {
+/// Opening a window of the menu, to the frame that shows it.
+template <class Window>
+void OpenWindow(benchmark::State& state) {
     WindowedApplication windowed;
     const LogCapture quiet;
     if (!EnterMenu(state)) return;
     GameWindow& window = GameWindow::Instance();
-    auto& calendar = *FindComponent<UIDailyModal>(Inactive::Include);
+    auto& shown = *FindComponent<Window>(Inactive::Include);
     QElapsedTimer timer;
     qint64 nanoseconds = 0;
     QObject::connect(&window.Native(), &QQuickWindow::afterSynchronizing, [&] { nanoseconds = timer.nsecsElapsed(); });
     for (auto _ : state) {
-        calendar.SetShown(false);
+        shown.SetShown(false);
         StepFrames();
         window.Draw();
         timer.start();
-        calendar.SetShown(true);
+        shown.SetShown(true);
         StepFrames();
         window.Draw();
         state.SetIterationTime(static_cast<double>(nanoseconds) / 1e9);
@@ -141,7 +143,12 @@ void OpenCalendar(benchmark::State& state) {
         ->Iterations(300)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Client/Daily/OpenCalendar", OpenCalendar)
+    benchmark::RegisterBenchmark("Client/Daily/OpenCalendar", OpenWindow<UIDailyModal>)
+        ->Iterations(60)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    // All tiers' cards of both rows, and the level marks.
+    benchmark::RegisterBenchmark("Client/BattlePass/OpenPass", OpenWindow<UIBattlePass>)
         ->Iterations(60)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);

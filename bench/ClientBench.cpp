@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -122,6 +123,11 @@ void Frame(benchmark::State& state, const Scenario& scenario) {
         state.SetIterationTime(static_cast<double>(nanoseconds) / 1e9);
     }
     state.counters["fps"] = 1e9 * static_cast<double>(state.iterations()) / static_cast<double>(total.nsecsElapsed());
+    // For comparing pictures between builds: ZOVU_BENCH_PICTURES names a folder for the last frame of each scene.
+    if (const QString folder = qEnvironmentVariable("ZOVU_BENCH_PICTURES"); !folder.isEmpty()) {
+        const QString file = QString::fromUtf8(scenario.Name).replace('/', '-') + ".png";
+        window.Native().grabWindow().save(QDir(folder).filePath(file));
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["MB"] = static_cast<double>(usage.ru_maxrss) / 1024;

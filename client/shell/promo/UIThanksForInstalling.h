@@ -12,7 +12,9 @@ class UIThanksForInstalling : public engine::View {
     ZOVU_PROPERTY(QString, SkinModel)
 
 public:
-    UIThanksForInstalling() : View(engine::UiLayer::Dialog) {}
+    UIThanksForInstalling() : View(engine::UiLayer::Dialog) {
+        connect(this, &UIThanksForInstalling::IsOpenChanged, this, &UIThanksForInstalling::UpdateCover);
+    }
 
     static bool IsFirstSkinClaimed();
     static void SetIsFirstSkinClaimed(bool claimed);
@@ -25,6 +27,10 @@ public:
 
     /// Until its wait for the promo has ended, whether or not the gift then opened.
     bool IsDue() const { return isDue_; }
+
+protected:
+    /// Only while it is open: its view stays enabled all along.
+    bool CoversGame() const override { return IsOpen(); }
 
 private:
     void OnStart() override { GiveAfterPromo(); }

@@ -65,8 +65,9 @@ WindowFrame {
         spacing: 12
 
         Item { width: 1; height: 40 }
-        Label { width: parent.width; height: 160; text: term("BattlePass.Free"); size: Theme.bodySize }
-        Label { width: parent.width; height: 160; text: term("BattlePass.Premium"); size: Theme.bodySize; color: Theme.goldText }
+        // Clear of the cards, in the longer words of either language.
+        Label { width: parent.width - 12; height: 160; text: term("BattlePass.Free"); size: Theme.bodySize }
+        Label { width: parent.width - 12; height: 160; text: term("BattlePass.Premium"); size: Theme.bodySize; color: Theme.goldText }
     }
 
     ScrollArea {

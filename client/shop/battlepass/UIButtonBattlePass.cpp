@@ -1,7 +1,6 @@
 #include "client/shop/battlepass/UIButtonBattlePass.h"
 
 #include "client/shell/windows/MenuManager.h"
-#include "client/shell/windows/WindowManager.h"
 #include "client/shop/battlepass/BattlePassManager.h"
 #include "client/shop/battlepass/UIBattlePass.h"
 #include "client/shop/daily/UIDailyButton.h"
@@ -65,9 +64,9 @@ Routine UIButtonBattlePass::OpenWhenFree() {
     // After whatever opens first: the first run's promo and gift, then the calendar.
     co_await Wait::Seconds(1.0f);
     co_await Wait::Until([] {
-        const auto* windows = WindowManager::Instance();
         const auto* calendar = FindComponent<UIDailyButton>(Inactive::Include);
-        return (!windows || !windows->HasOpenWindows()) && (!calendar || !calendar->IsAboutToOpen());
+        return !UIDailyButton::IsAnyWindowOpen() && (!calendar || !calendar->IsAboutToOpen()) &&
+               !UIDailyButton::IsFirstRunWindowPending();
     });
     opening_ = false;
     // Claimed meanwhile, or ended: nothing waits any more.

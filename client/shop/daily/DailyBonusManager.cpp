@@ -42,12 +42,8 @@ void DailyBonusProvider::StageLastClaimDate(const QDateTime& date) {
 }
 
 ReceivedRewardData DailyBonusProvider::GetReceivedRewardData() {
-    const QString text = PrefsManager::GetString(kReceivedRewardsKey);
-    if (text.isEmpty()) return {};
-    QString error;
-    if (auto record = TryFromJson<ReceivedRewardData>(text, &error)) return *record;
-    Log::Error("[DailyBonusProvider] \"{}\" cannot be read ({}); it counts as empty", kReceivedRewardsKey, error);
-    return {};
+    // Logged once and kept aside: every refresh of the calendar reads it again.
+    return ReadShopRecord<ReceivedRewardData>("DailyBonusProvider", kReceivedRewardsKey).value_or(ReceivedRewardData{});
 }
 
 void DailyBonusProvider::StageReceivedRewardData(const ReceivedRewardData& data) {

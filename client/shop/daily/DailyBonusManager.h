@@ -61,7 +61,7 @@ struct DailyBonusProvider {
     static QDateTime GetLastClaimDate(const QDateTime& today);
     /// Stage only: the caller saves.
     static void StageLastClaimDate(const QDateTime& date);
-    /// An unreadable record is logged and counts as empty.
+    /// An unreadable record is logged, kept aside and counts as empty.
     static ReceivedRewardData GetReceivedRewardData();
     static void StageReceivedRewardData(const ReceivedRewardData& data);
 };

@@ -2,12 +2,14 @@
 
 #include "client/session/connect/UIConnect.h"
 #include "client/shell/audio/AudioSystem.h"
+#include "client/shell/promo/PromoController.h"
+#include "client/shell/promo/UIThanksForInstalling.h"
 #include "client/shell/windows/MenuManager.h"
-#include "client/shell/windows/WindowManager.h"
 #include "client/shop/daily/DailyBonusManager.h"
 #include "client/shop/daily/UIDailyModal.h"
 #include "platform/engine/async/Wait.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/ui/input/DeviceInput.h"
 
 namespace zovu::client {
 
@@ -31,12 +33,23 @@ void UIDailyButton::OnStart() {
 Routine UIDailyButton::OpenWhenFree() {
     // After whatever opened first, such as the first run's promo and gift.
     co_await Wait::Seconds(0.5f);
-    co_await Wait::Until([] {
-        const auto* windows = WindowManager::Instance();
-        return !windows || !windows->HasOpenWindows();
-    });
+    co_await Wait::Until([] { return !IsAnyWindowOpen() && !IsFirstRunWindowPending(); });
     OpenCalendar();
+    // Until its window is on screen, so that what opens next finds it there.
+    if (FindComponent<UIDailyModal>(Inactive::Include)) co_await Wait::Until([] { return IsAnyWindowOpen(); });
     aboutToOpen_ = false;
+}
+
+bool UIDailyButton::IsAnyWindowOpen() {
+    // The menu has no window counter of its own: the game's input counts what covers it.
+    const auto* input = RunningApp() ? RunningApp()->Find<DeviceInput>() : nullptr;
+    return input && input->IsCovered();
+}
+
+bool UIDailyButton::IsFirstRunWindowPending() {
+    const auto* promo = FindComponent<PromoController>(Inactive::Include);
+    const auto* gift = FindComponent<UIThanksForInstalling>(Inactive::Include);
+    return (promo && promo->IsPending()) || (gift && (gift->IsDue() || gift->IsOpen()));
 }
 
 void UIDailyButton::Refresh() {

@@ -16,6 +16,11 @@ public:
     void Refresh();
     /// Until the calendar has opened by itself, or when it will not; what opens after it waits meanwhile.
     bool IsAboutToOpen() const { return aboutToOpen_; }
+    /// While the first run's promo plays or its gift is still to come or on screen, which open before anything else
+    /// that opens by itself.
+    static bool IsFirstRunWindowPending();
+    /// Whether a window, a dialog or an overlay is on screen.
+    static bool IsAnyWindowOpen();
 
 private:
     void OnCreate() override;

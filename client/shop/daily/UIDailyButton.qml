@@ -4,11 +4,10 @@ import Zovu.Ui
 Item {
     anchors.fill: parent
 
-    // Below the shop's button.
+    // In the top row, left of the pass's button with its season panel, which stands left of the settings button.
     Card {
         objectName: "dailyButton"
-        x: 362
-        y: Theme.margin + 104
+        anchors { right: parent.right; top: parent.top; rightMargin: Theme.margin - 4 + Theme.controlHeight + 12 + 226 + 10; topMargin: Theme.margin }
         width: 92
         height: 92
         color: Theme.orange

@@ -82,7 +82,6 @@ WindowFrame {
         }
     }
 
-    // Sends today's coins or gems flying from their cell once.
     // Sends today's coins or gems flying from their cell, once a claim.
     readonly property int flyOuts: view.FlyOutCount
     onFlyOutsChanged: {

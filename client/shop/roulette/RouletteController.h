@@ -32,6 +32,8 @@ public:
     void HideInfo();
     /// Whether a spin or its result is on screen.
     bool IsBusy() const { return current_ != 0; }
+    /// Whether a paid roulette is on screen or waits for its turn.
+    bool HasWaiting() const { return current_ != 0 || !queue_.empty(); }
     const RouletteItem& SelectedItem() const { return selectedItem_; }
 
 private:

@@ -1,6 +1,7 @@
 #include "client/shop/roulette/RouletteInfoView.h"
 
 #include "client/shell/audio/AudioSystem.h"
+#include "client/shop/roulette/RouletteController.h"
 #include "client/shop/screen/ShopItem.h"
 #include "client/shop/screen/ShopManager.h"
 #include "platform/engine/text/Localization.h"
@@ -100,6 +101,8 @@ void RouletteInfoView::OnMultipleItemTimerEnded() {
 
 void RouletteInfoView::Buy() {
     if (!IsInteractable()) return;
+    // A second tap before the wheel has come would pay for a second chest.
+    if (const auto* roulette = RouletteController::Instance(); roulette && roulette->HasWaiting()) return;
     AudioSystem::Play(SoundType::ClickButton);
     if (ShopManager* manager = ShopManager::Instance()) manager->BuyProduct(info_.ShopItemId);
 }

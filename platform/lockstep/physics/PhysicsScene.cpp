@@ -152,6 +152,7 @@ void PhysicsScene::Move(const SimFrame& frame, EntityHandle entity) {
 }
 
 std::span<const SceneShape> PhysicsScene::ShapesOf(EntityHandle entity) const {
+    if (!entity) return {};
     const Placement& placement = placements_[entity.Index % kMaxEntities];
     const size_t end = placement.FirstShape + placement.ShapeCount;
     if (placement.Entity != entity || placement.ShapeCount == 0 || end > entityShapes_.size()) return {};

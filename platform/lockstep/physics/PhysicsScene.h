@@ -73,18 +73,23 @@ public:
     template <class Visitor>
     void VisitNear(const SimFrame& frame, const Bounds& bounds, const QueryFilter& filter, Visitor&& visit,
                    EntityOrder order = EntityOrder::BySlot) const {
+        VisitNear(frame, nullptr, bounds, filter, visit, order);
+    }
+    /// The same for many searches in a row, during which no static collider is switched.
+    template <class Visitor>
+    void VisitNear(const SimFrame& frame, const StaticSwitches* switches, const Bounds& bounds,
+                   const QueryFilter& filter, Visitor&& visit, EntityOrder order = EntityOrder::BySlot) const {
         const auto searchTree = [&bounds](const BoundsTree& tree, auto onLeaf, LeafRange skipped) {
             tree.VisitOverlaps(bounds, onLeaf, skipped);
         };
-        Search(frame, filter, visit, searchTree, order == EntityOrder::BySlot);
+        Search(frame, switches, filter, visit, searchTree, order == EntityOrder::BySlot);
     }
 
     /// The same for triggers alone, in no promised order.
     template <class Visitor>
-    void VisitTriggersNear(const SimFrame& frame, const Bounds& bounds, const QueryFilter& filter,
-                           Visitor&& visit) const {
+    void VisitTriggersNear(const SimFrame& frame, const StaticSwitches& switches, const Bounds& bounds,
+                           const QueryFilter& filter, Visitor&& visit) const {
         if (HasFlag(filter.Flags, QueryFlags::Statics) && hasStaticTriggers_) {
-            const StaticSwitches switches(frame);
             staticTriggerTree_.VisitOverlaps(bounds, [&](int leaf) {
                 const SceneShape& shape = staticShapes_[leaf];
                 if (filter.Layers.Contains(shape.Layer) && switches.IsEnabled(*shape.Static)) visit(shape);
@@ -99,10 +104,11 @@ public:
     template <class Visitor>
     void VisitAlong(const SimFrame& frame, const Ray& ray, const QueryFilter& filter, Visitor&& visit) const {
         if (ray.Length < 0 || ray.Direction == FixedVector3{}) return;
-        const auto searchTree = [&ray](const BoundsTree& tree, auto onLeaf, LeafRange skipped) {
-            tree.VisitAlong(ray, onLeaf, skipped);
+        BoundsTree::Sweep sweep(ray);
+        const auto searchTree = [&ray, &sweep](const BoundsTree& tree, auto onLeaf, LeafRange skipped) {
+            tree.VisitAlong(ray, sweep, onLeaf, skipped);
         };
-        Search(frame, filter, visit, searchTree, false);
+        Search(frame, nullptr, filter, visit, searchTree, false);
     }
 
 private:
@@ -151,14 +157,14 @@ private:
     /// A search in the order of the leaves visits the entities' shapes in the order of their slots, as if they were
     /// in one tree; any other visits the solid ones first.
     template <class Visitor, class TreeSearch>
-    void Search(const SimFrame& frame, const QueryFilter& filter, Visitor& visit, TreeSearch searchTree,
-                bool inLeafOrder) const {
+    void Search(const SimFrame& frame, const StaticSwitches* knownSwitches, const QueryFilter& filter, Visitor& visit,
+                TreeSearch searchTree, bool inLeafOrder) const {
         const bool seesTriggers = HasFlag(filter.Flags, QueryFlags::Triggers);
         const auto passes = [&](const SceneShape& shape) {
             return filter.Layers.Contains(shape.Layer) && (!shape.IsTrigger || seesTriggers);
         };
         if (HasFlag(filter.Flags, QueryFlags::Statics)) {
-            const StaticSwitches switches(frame);
+            const StaticSwitches switches = knownSwitches ? *knownSwitches : StaticSwitches(frame);
             const auto visitStatic = [&](const SceneShape& shape) {
                 if (passes(shape) && switches.IsEnabled(*shape.Static)) visit(shape);
             };

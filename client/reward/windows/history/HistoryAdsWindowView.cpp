@@ -55,12 +55,15 @@ void HistoryAdsWindowView::ClickRetry() {
 
 QString HistoryAdsWindowView::FormatDay(const QString& date) {
     const QString text = date.trimmed();
-    // The calendar date as written, whatever zone the time names.
-    QDate day = QDate::fromString(text, Qt::ISODate);
-    if (!day.isValid()) {
+    // The calendar date as written: neither the zone that the time names nor a fraction of a second that rounds up
+    // to midnight moves it to another day.
+    const QDate written = QDate::fromString(text.left(10), Qt::ISODate);
+    QDate day = written;
+    if (text.size() > 10) {
         QString time = text;
-        if (time.size() > 10 && time[10] == ' ') time[10] = 'T';
-        day = QDateTime::fromString(time, Qt::ISODateWithMs).date();
+        if (time[10] == ' ') time[10] = 'T';
+        const QDate parsed = QDateTime::fromString(time, Qt::ISODateWithMs).date();
+        day = parsed.isValid() && written.isValid() ? written : parsed;
     }
     return day.isValid() ? day.toString("dd.MM.yy") : QString();
 }

@@ -18,25 +18,30 @@ RewardWindowFrame {
         property string name
         property var caption
         property string value
+        // A long value, such as the link or the hash, breaks over lines in smaller type rather than shrinking out of sight.
+        property bool multiline: false
+        readonly property real fieldHeight: multiline ? 88 : 60
         signal copied()
         spacing: Theme.gap
 
-        Label { width: fieldLabelWidth; height: 60; align: Qt.AlignLeft; size: Theme.bodySize; text: copyRow.caption }
+        Label { width: fieldLabelWidth; height: copyRow.fieldHeight; align: Qt.AlignLeft; size: Theme.bodySize; text: copyRow.caption }
         Well {
             width: details.width - fieldLabelWidth - copyButton.width - 2 * Theme.gap
-            height: 60
+            height: copyRow.fieldHeight
             Label {
                 objectName: copyRow.name + "Field"
-                anchors { fill: parent; leftMargin: 14; rightMargin: 14 }
+                anchors { fill: parent; leftMargin: 14; rightMargin: 14; topMargin: copyRow.multiline ? 6 : 0; bottomMargin: copyRow.multiline ? 6 : 0 }
                 align: Qt.AlignLeft
                 heavy: false
-                size: Theme.bodySize
+                wrap: copyRow.multiline
+                size: copyRow.multiline ? Theme.smallSize : Theme.bodySize
                 text: copyRow.value
             }
         }
         Button {
             id: copyButton
             objectName: copyRow.name + "CopyButton"
+            anchors.verticalCenter: parent.verticalCenter
             width: 150
             height: 60
             color: Theme.blue
@@ -82,8 +87,8 @@ RewardWindowFrame {
             }
 
             CopyRow { name: "code"; caption: term("Referrals.Code"); value: view.ReferralCode; onCopied: view.CopyCode() }
-            CopyRow { name: "link"; caption: term("Referrals.Link"); value: view.ReferralLink; onCopied: view.CopyLink() }
-            CopyRow { name: "deviceId"; caption: term("Referrals.DeviceId"); value: view.DeviceIdHash; onCopied: view.CopyDeviceId() }
+            CopyRow { name: "link"; multiline: true; caption: term("Referrals.Link"); value: view.ReferralLink; onCopied: view.CopyLink() }
+            CopyRow { name: "deviceId"; multiline: true; caption: term("Referrals.DeviceId"); value: view.DeviceIdHash; onCopied: view.CopyDeviceId() }
 
             Button {
                 objectName: "shareButton"

@@ -77,6 +77,8 @@ public:
     /// their buttons, whatever the lock says. Every cover that is added must be removed exactly once.
     void AddCover();
     void RemoveCover();
+    /// Whether any window, dialog or full-screen overlay is on screen.
+    bool IsCovered() const { return covers_ > 0; }
 
 private:
     struct FrameEvents {

@@ -46,16 +46,33 @@ bool IsAtSeam(const Encounter& rim, const Encounter& face) {
                                [&](const ManifoldPoint& point) { return heightOf(point.Position) >= lowest; });
 }
 
+/// Where a body's shape looks for static shapes, and for those of other entities.
+struct Surroundings {
+    Bounds Statics;
+    Bounds Movers;
+
+    Surroundings() = default;
+    Surroundings(const ActiveBody& body, const SceneShape& shape) {
+        const FixedVector3 reach = shape.Placed.WorldReach();
+        const auto around = [&](Fixed64 margin) {
+            return Bounds::Around(shape.Placed.Center, reach + FixedVector3::One() * margin);
+        };
+        Statics = around(kTouchDistance + body.Sweep);
+        // Of two bodies the faster one finds the pair, so it looks twice as far.
+        Movers = around(kTouchDistance + 2 * body.Sweep);
+    }
+};
+
 class ContactFinder {
 public:
     ContactFinder(const SimFrame& frame, ActiveBodies& bodies)
-        : frame_(frame), scene_(PhysicsScene::Of(frame)), bodies_(bodies) {}
+        : frame_(frame), scene_(PhysicsScene::Of(frame)), switches_(frame), bodies_(bodies) {}
 
     Contacts Run() && {
         for (ActiveBody& body : bodies_.All()) {
             const auto* collider = frame_.Find<ShapeCollider>(body.Entity);
             if (!collider || !collider->Enabled || collider->IsTrigger) continue;
-            for (const SceneShape& shape : scene_.ShapesOf(body.Entity)) FindFor(body, shape);
+            if (const std::span shapes = scene_.ShapesOf(body.Entity); !shapes.empty()) FindFor(body, shapes);
         }
         // No two contacts have the same pair, so the order does not depend on the sorting algorithm. A contact is
         // large, so the pairs are sorted, and each contact moves once.
@@ -70,16 +87,52 @@ public:
     }
 
 private:
+    void FindFor(ActiveBody& body, std::span<const SceneShape> shapes) {
+        if (shapes.size() == 1) return FindFor(body, shapes.front());
+
+        // The shapes of one collider search the scene together, and each then meets what lies near it, in the order
+        // in which a search of its own would find them.
+        near_.clear();
+        Surroundings all;
+        for (const SceneShape& shape : shapes) {
+            const Surroundings& near = near_.emplace_back(body, shape);
+            all.Statics.Include(near.Statics);
+            all.Movers.Include(near.Movers);
+        }
+        statics_.clear();
+        movers_.clear();
+        QueryFilter filter{scene_.LayersMeeting(shapes.front().Layer), QueryFlags::Statics, body.Entity};
+        scene_.VisitNear(frame_, &switches_, all.Statics, filter,
+                         [&](const SceneShape& other) { statics_.push_back(&other); });
+        filter.Flags = QueryFlags::Kinematics | QueryFlags::Dynamics;
+        scene_.VisitNear(frame_, &switches_, all.Movers, filter,
+                         [&](const SceneShape& other) { movers_.push_back(&other); });
+
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            encounters_.clear();
+            for (const SceneShape* other : statics_) {
+                if (other->Extent.Overlaps(near_[i].Statics)) Meet(body, shapes[i], *other);
+            }
+            for (const SceneShape* other : movers_) {
+                if (other->Extent.Overlaps(near_[i].Movers)) Meet(body, shapes[i], *other);
+            }
+            AddContacts(body, shapes[i]);
+        }
+    }
+
     void FindFor(ActiveBody& body, const SceneShape& shape) {
         encounters_.clear();
+        const Surroundings near(body, shape);
         const auto meet = [&](const SceneShape& other) { Meet(body, shape, other); };
         QueryFilter filter{scene_.LayersMeeting(shape.Layer), QueryFlags::Statics, body.Entity};
-        scene_.VisitNear(frame_, shape.Placed.WorldBounds(kTouchDistance + body.Sweep), filter, meet);
-
-        // Of two bodies the faster one finds the pair, so it looks twice as far.
+        scene_.VisitNear(frame_, &switches_, near.Statics, filter, meet);
         filter.Flags = QueryFlags::Kinematics | QueryFlags::Dynamics;
-        scene_.VisitNear(frame_, shape.Placed.WorldBounds(kTouchDistance + 2 * body.Sweep), filter, meet);
+        scene_.VisitNear(frame_, &switches_, near.Movers, filter, meet);
+        AddContacts(body, shape);
+    }
 
+    /// Of the shape's encounters, all but those with a rim that a face hides.
+    void AddContacts(ActiveBody& body, const SceneShape& shape) {
         for (const Encounter& encounter : encounters_) {
             const auto hidesIt = [&encounter](const Encounter& face) { return IsAtSeam(encounter, face); };
             if (std::ranges::none_of(encounters_, hidesIt)) AddContact(body, shape, encounter);
@@ -116,7 +169,7 @@ private:
 
         const SurfaceMaterial& firstMaterial = MaterialOf(*first);
         const SurfaceMaterial& secondMaterial = MaterialOf(*second);
-        contact.Friction = Sqrt(firstMaterial.Friction * secondMaterial.Friction);
+        contact.Friction = frictions_.Between(firstMaterial.Friction, secondMaterial.Friction);
         contact.Restitution = Max(firstMaterial.Restitution, secondMaterial.Restitution);
 
         const FixedVector3 velocity =
@@ -130,9 +183,32 @@ private:
         return shape.Material ? frame_.Asset(shape.Material) : kDefault;
     }
 
+    /// The friction between two materials, which most contacts of a step share with the one before.
+    class Frictions {
+    public:
+        Fixed64 Between(Fixed64 first, Fixed64 second) {
+            if (first != first_ || second != second_) {
+                first_ = first;
+                second_ = second;
+                between_ = Sqrt(first * second);
+            }
+            return between_;
+        }
+
+    private:
+        Fixed64 first_;
+        Fixed64 second_;
+        Fixed64 between_;  ///< Of two frictionless materials, as the root gives it.
+    };
+
     const SimFrame& frame_;
     const PhysicsScene& scene_;
+    const StaticSwitches switches_;  ///< Nothing switches a collider while contacts are found.
     ActiveBodies& bodies_;
+    Frictions frictions_;
+    ScratchVector<Surroundings> near_;  ///< Of each shape of a collider.
+    ScratchVector<const SceneShape*> statics_;
+    ScratchVector<const SceneShape*> movers_;
     ScratchVector<Encounter> encounters_;
     Contacts contacts_;
 };
@@ -141,11 +217,19 @@ void RecallImpulses(Contact& contact, const ContactRecord& before) {
     ContactImpulses& impulses = contact.Record.Impulses;
     impulses.Friction = before.Impulses.Friction;
     impulses.Twist = before.Impulses.Twist;
-    const std::span arms(contact.Record.Arms.data(), contact.Patch.Count);
     for (size_t old = 0; old < before.Arms.size(); ++old) {
         if (before.Impulses.Normal[old] <= 0) continue;
-        const auto distanceTo = [&](const FixedVector3& arm) { return DistanceSquared(arm, before.Arms[old]); };
-        impulses.Normal[std::ranges::min_element(arms, {}, distanceTo) - arms.begin()] += before.Impulses.Normal[old];
+        // The first of the nearest points takes it; none is nearer than one in the same place.
+        size_t nearest = 0;
+        Fixed64 least = DistanceSquared(contact.Record.Arms[0], before.Arms[old]);
+        for (size_t i = 1; i < contact.Patch.Count && least > 0; ++i) {
+            const Fixed64 distance = DistanceSquared(contact.Record.Arms[i], before.Arms[old]);
+            if (distance < least) {
+                nearest = i;
+                least = distance;
+            }
+        }
+        impulses.Normal[nearest] += before.Impulses.Normal[old];
     }
 }
 

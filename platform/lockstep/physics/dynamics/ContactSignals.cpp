@@ -20,15 +20,25 @@ bool BothExist(const SimFrame& frame, const ColliderPair& pair) {
     return frame.Exists(pair.First) && (!pair.Second || frame.Exists(pair.Second));
 }
 
+struct Former {
+    Pairs List;              ///< Sorted.
+    bool IsPresent = false;  ///< Whether it is the same as the present.
+
+    bool Has(const ColliderPair& pair) const { return IsPresent || std::ranges::binary_search(List, pair); }
+};
+
 /// Stores the present pairs in place of the former ones, which it returns.
-Pairs Exchange(SimFrame& frame, HeapList<ColliderPair>& stored, const Pairs& present) {
+Former Exchange(SimFrame& frame, HeapList<ColliderPair>& stored, const Pairs& present) {
     const ListView<ColliderPair> list = stored ? frame.Resolve(stored) : frame.Allocate(stored);
-    Pairs former;
-    former.assign(list.begin(), list.end());
-    if (former == present) return former;
+    Former former;
+    former.List.assign(list.begin(), list.end());
+    if (former.List == present) {
+        former.IsPresent = true;
+        return former;
+    }
 
     // A snapshot from another peer need not be in order.
-    std::ranges::sort(former);
+    std::ranges::sort(former.List);
     list.Clear();
     for (const ColliderPair& pair : present) list.Add(pair);
     return former;
@@ -57,15 +67,21 @@ Pairs FindTriggerOverlaps(const SimFrame& frame) {
     Pairs overlaps;
     const PhysicsScene& scene = PhysicsScene::Of(frame);
     if (!scene.HasTriggers()) return overlaps;
+    const StaticSwitches switches(frame);
 
     const auto search = [&](EntityHandle visitor, const ShapeCollider& collider) {
         if (!collider.Enabled || collider.IsTrigger) return;
         const QueryFilter filter{scene.LayersMeeting(collider.Layer), QueryFlags::All, visitor};
-        for (const SceneShape& shape : scene.ShapesOf(visitor)) {
-            scene.VisitTriggersNear(frame, shape.Extent, filter, [&](const SceneShape& other) {
-                if (Collide(shape.Placed, other.Placed, 0).Count > 0) overlaps.push_back(other.PairWith(visitor));
-            });
-        }
+        // All the shapes search at once; a trigger that any of them overlaps counts once.
+        const std::span<const SceneShape> shapes = scene.ShapesOf(visitor);
+        Bounds extent;
+        for (const SceneShape& shape : shapes) extent.Include(shape.Extent);
+        scene.VisitTriggersNear(frame, switches, extent, filter, [&](const SceneShape& other) {
+            const auto isOverlapped = [&other](const SceneShape& shape) {
+                return shape.Extent.Overlaps(other.Extent) && Collide(shape.Placed, other.Placed, 0).Count > 0;
+            };
+            if (std::ranges::any_of(shapes, isOverlapped)) overlaps.push_back(other.PairWith(visitor));
+        });
     };
     for (const auto [entity, collider, body] : frame.Each<ShapeCollider, DynamicBody>()) search(entity, collider);
     for (const auto [entity, collider, mover] : frame.Each<ShapeCollider, CharacterMover>()) {
@@ -88,13 +104,12 @@ void RaiseCollisionSignals(SimFrame& frame, PhysicsState& state, const Contacts&
         present.push_back(pair);
         touches.push_back(&contact);
     }
-    const Pairs former = Exchange(frame, state.Collisions, present);
-    for (const ColliderPair& pair : former) {
-        if (!std::ranges::binary_search(present, pair)) RaiseExit(frame, pair);
+    const Former former = Exchange(frame, state.Collisions, present);
+    for (const ColliderPair& pair : former.List) {
+        if (!former.IsPresent && !std::ranges::binary_search(present, pair)) RaiseExit(frame, pair);
     }
     for (const Contact* touch : touches) {
-        if (!std::ranges::binary_search(former, touch->Record.Pair.Colliders))
-            RaiseTouch<CollisionEnterSignal>(frame, *touch);
+        if (!former.Has(touch->Record.Pair.Colliders)) RaiseTouch<CollisionEnterSignal>(frame, *touch);
         RaiseTouch<CollisionStaySignal>(frame, *touch);
     }
 }
@@ -104,13 +119,13 @@ void RaiseTriggerSignals(SimFrame& frame, PhysicsState& state) {
         return TriggerContact{pair.Second, StaticOf(frame, pair), pair.First};
     };
     const Pairs present = FindTriggerOverlaps(frame);
-    const Pairs former = Exchange(frame, state.TriggerOverlaps, present);
-    for (const ColliderPair& pair : former) {
-        if (!std::ranges::binary_search(present, pair)) frame.Signal<TriggerExitSignal>(contactOf(pair));
+    const Former former = Exchange(frame, state.TriggerOverlaps, present);
+    for (const ColliderPair& pair : former.List) {
+        if (!former.IsPresent && !std::ranges::binary_search(present, pair))
+            frame.Signal<TriggerExitSignal>(contactOf(pair));
     }
     for (const ColliderPair& pair : present) {
-        if (BothExist(frame, pair) && !std::ranges::binary_search(former, pair))
-            frame.Signal<TriggerEnterSignal>(contactOf(pair));
+        if (BothExist(frame, pair) && !former.Has(pair)) frame.Signal<TriggerEnterSignal>(contactOf(pair));
         if (BothExist(frame, pair)) frame.Signal<TriggerStaySignal>(contactOf(pair));
     }
 }

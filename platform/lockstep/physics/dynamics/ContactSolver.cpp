@@ -24,6 +24,17 @@ constexpr Fixed64 kMinBounceSpeed = 1;
 
 using MotionField = Motion SolverBody::*;
 
+/// A direction along a surface, kept for the next contact, whose surface most often faces the same way.
+FixedVector3 TangentOf(const FixedVector3& normal) {
+    struct Last {
+        FixedVector3 Normal;
+        FixedVector3 Tangent = AnyPerpendicular({});
+    };
+    static thread_local Last last;
+    if (normal != last.Normal) last = {normal, AnyPerpendicular(normal)};
+    return last.Tangent;
+}
+
 /// One body's side of a row: how its motion counts toward the row's speed, and what a unit impulse does to it.
 struct RowSide {
     Motion Axis;
@@ -63,7 +74,8 @@ struct Row {
 /// twisting.
 class PreparedContact {
 public:
-    PreparedContact(const ContactConstraint& contact, std::vector<Row>& rows, Fixed64 tickRate)
+    /// The speed at which each point arrives is kept only where something may bounce.
+    PreparedContact(const ContactConstraint& contact, std::vector<Row>& rows, Fixed64 tickRate, bool mayBounce)
         : contact_(contact),
           first_(*contact.First),
           second_(contact.Second),
@@ -77,11 +89,12 @@ public:
             const ManifoldPoint& point = patch.Storage[i];
             Row& row = AddRow(rows, point, patch.Normal, contact.Impulses->Normal[i]);
             row.TargetSpeed = -Max(point.Separation, 0) * tickRate;
-            row.ArrivalSpeed = Speed(row);
+            if (mayBounce) row.ArrivalSpeed = Speed(row);
             middle = {middle.Position + point.Position, middle.Separation + point.Separation};
         }
-        if (contact.Friction > 0)
-            AddFrictionRows(rows, {middle.Position / patch.Count, middle.Separation / patch.Count});
+        // A lone point is its own middle, which a division by one would give back unchanged.
+        if (patch.Count > 1) middle = {middle.Position / patch.Count, middle.Separation / patch.Count};
+        if (contact.Friction > 0) AddFrictionRows(rows, middle);
         normals_ = std::span(rows).subspan(firstRow, patch.Count);
         frictions_ = std::span(rows).subspan(firstRow + patch.Count);
     }
@@ -152,7 +165,7 @@ public:
 private:
     void AddFrictionRows(std::vector<Row>& rows, const ManifoldPoint& middle) {
         const Manifold& patch = *contact_.Patch;
-        const FixedVector3 tangent = AnyPerpendicular(patch.Normal);
+        const FixedVector3 tangent = TangentOf(patch.Normal);
         for (const FixedVector3& direction : {tangent, RoundedCross(patch.Normal, tangent)}) {
             AddRow(rows, middle, direction, RoundedDot(contact_.Impulses->Friction, direction));
         }
@@ -164,7 +177,10 @@ private:
     Row& AddRow(std::vector<Row>& rows, const ManifoldPoint& point, const FixedVector3& direction,
                 Fixed64 impulse) const {
         const FixedVector3 onFirst = point.Position + RoundedScale(contact_.Patch->Normal, point.Separation);
-        return AddRow(rows, {direction, RoundedCross(onFirst - first_.Center, direction)},
+        const Motion firstAxis{direction, RoundedCross(onFirst - first_.Center, direction)};
+        // A surface that stands still and that nothing pushes never needs its side of the row.
+        if (!second_ && !hasSurfaceVelocity_) return AddRow(rows, firstAxis, {}, impulse);
+        return AddRow(rows, firstAxis,
                       {-direction,
                        RoundedCross(direction, point.Position - (second_ ? second_->Center : contact_.SurfaceCenter))},
                       impulse);
@@ -242,8 +258,10 @@ void SolveContacts(std::span<SolverBody* const> bodies, std::span<const ContactC
     const Fixed64 tickRate = 1 / deltaTime;
     ScratchVector<Row> rows;
     rows.reserve(contacts.size() * (Manifold::kMaxPoints + 3));  // The contacts keep spans of it.
+    const bool mayBounce =
+        std::ranges::any_of(contacts, [](const ContactConstraint& contact) { return contact.Restitution > 0; });
     ScratchVector<PreparedContact> prepared;
-    for (const ContactConstraint& contact : contacts) prepared.emplace_back(contact, rows, tickRate);
+    for (const ContactConstraint& contact : contacts) prepared.emplace_back(contact, rows, tickRate, mayBounce);
 
     for (PreparedContact& contact : prepared) contact.WarmStart();
     Iterate(prepared, Effort::ForVelocities(bodies.size()),
@@ -265,8 +283,7 @@ void SolveContacts(std::span<SolverBody* const> bodies, std::span<const ContactC
     }
 
     // A body first travels up to the surface, and leaves it in the next tick.
-    if (std::ranges::none_of(contacts, [](const ContactConstraint& contact) { return contact.Restitution > 0; }))
-        return;
+    if (!mayBounce) return;
     bool bounces = false;
     for (PreparedContact& contact : prepared) bounces |= contact.AimAtBounce();
     if (bounces) {

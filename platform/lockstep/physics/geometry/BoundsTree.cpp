@@ -70,61 +70,28 @@ Bounds BoundsTree::Node::Union() const {
 }
 
 BoundsTree::Sweep::Sweep(const Ray& ray) {
-    for (size_t axis = 0; axis < 3; ++axis) {
-        Origin[axis] = Bounds::Narrow(ray.Origin[axis]);
-        const int64_t direction = ray.Direction[axis].Raw;
-        Scale[axis] = direction == 0 ? 0 : (int64_t{1} << 30) / direction;
-    }
     Shorten(ray);
+    // A short ray meets boxes by its extent alone, and never grows long.
+    if (ray.Length <= kShortRay) return;
+    for (size_t axis = 0; axis < 3; ++axis) {
+        origin_[axis] = Bounds::Narrow(ray.Origin[axis]);
+        const int64_t direction = ray.Direction[axis].Raw;
+        scale_[axis] = direction == 0 ? 0 : (int64_t{1} << 30) / direction;
+        backward_[axis] = direction < 0;
+        exitBias_[axis] = direction == 0 ? kFar : 0;
+    }
 }
 
 void BoundsTree::Sweep::Shorten(const Ray& ray) {
     // A shape that the ray hits at its very end lies in bounds that reach beyond it; rounding must not lose it.
     constexpr int32_t kSlack = 64;
-    Extent = Bounds::Between(ray.Origin, ray.PointAt(ray.Length));
+    Bounds extent = Bounds::Between(ray.Origin, ray.PointAt(ray.Length));
     for (size_t axis = 0; axis < 3; ++axis) {
-        Extent.Low[axis] = std::max(Extent.Low[axis], INT32_MIN + 1 + kSlack) - kSlack;
-        Extent.High[axis] = std::min(Extent.High[axis], INT32_MAX - 1 - kSlack) + kSlack;
+        extent.Low[axis] = std::max(extent.Low[axis], INT32_MIN + 1 + kSlack) - kSlack;
+        extent.High[axis] = std::min(extent.High[axis], INT32_MAX - 1 - kSlack) + kSlack;
     }
-    Reach = ray.Length.Raw;
-}
-
-BoundsTree::Sweep::Entries BoundsTree::Sweep::Enter(const Node& node, unsigned children) const {
-    // An offset from the origin times the scale, shifted back by 14 bits, is a distance within 2^-14 of itself and a
-    // unit; offsets are below 2^32 and scales at most 2^30, so the products stay below 2^62.
-    constexpr int64_t kFar = int64_t{1} << 62;
-    constexpr int64_t kSlack = 64;  // more than a shape's own rounding, in raw units
-    Entries entries = {kMissed, kMissed, kMissed, kMissed};
-    for (unsigned rest = node.Overlaps(Extent) & children; rest != 0; rest &= rest - 1) {
-        const int child = std::countr_zero(rest);
-        int64_t entry = -kFar;
-        int64_t exit = kFar;
-        for (size_t axis = 0; axis < 3; ++axis) {
-            const int64_t low = ((node.Low[axis][child] - Origin[axis]) * Scale[axis]) >> 14;
-            const int64_t high = ((node.High[axis][child] - Origin[axis]) * Scale[axis]) >> 14;
-            if (Scale[axis] == 0) continue;
-            entry = std::max(entry, std::min(low, high));
-            exit = std::min(exit, std::max(low, high));
-        }
-        const int64_t early = entry - (std::abs(entry) >> 10) - kSlack;
-        const int64_t late = exit + (std::abs(exit) >> 10) + kSlack;
-        if (early <= late && late >= 0 && early <= Reach) entries[child] = std::max<int64_t>(early, 0);
-    }
-    return entries;
-}
-
-size_t BoundsTree::PushNearestLast(const Sweep::Entries& entries, int firstPlace,
-                                   std::array<Pending, kMaxPending>& stack, size_t size) {
-    const size_t bottom = size;
-    for (int child = 0; child < 4; ++child) {
-        const int64_t entry = entries[child];
-        if (entry == Sweep::kMissed) continue;
-        // Farther children lie deeper, and of two that begin alike the later one.
-        size_t place = size++;
-        for (; place > bottom && stack[place - 1].Entry <= entry; --place) stack[place] = stack[place - 1];
-        stack[place] = {firstPlace + child, entry};
-    }
-    return size;
+    extent_ = SplatBounds(extent);
+    reach_ = ray.Length.Raw;
 }
 
 }  // namespace zovu::lockstep

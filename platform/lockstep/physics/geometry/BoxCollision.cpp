@@ -98,9 +98,19 @@ struct Polygon {
         if (Count < Corners.size()) Corners[Count++] = corner;
     }
 
+    /// The first of the corners that measure most, each measured once.
     template <class Measure>
     const FixedVector3& Greatest(Measure measure) const {
-        return *std::ranges::max_element(Corners.begin(), Corners.begin() + Count, {}, measure);
+        size_t greatest = 0;
+        auto most = measure(Corners[0]);
+        for (size_t i = 1; i < Count; ++i) {
+            const auto measured = measure(Corners[i]);
+            if (most < measured) {
+                greatest = i;
+                most = measured;
+            }
+        }
+        return Corners[greatest];
     }
 
     /// Keeps the part in which the coordinate, times the side, is at most the limit.

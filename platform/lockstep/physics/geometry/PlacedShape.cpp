@@ -22,12 +22,12 @@ int PlacedShape::NearestAxis(const FixedVector3& direction) const {
     return along.X >= along.Z ? 0 : 2;
 }
 
-Bounds PlacedShape::WorldBounds(Fixed64 margin) const {
+FixedVector3 PlacedShape::WorldReach() const {
     constexpr Fixed64 kRoundingAllowance = 0.001_fx;
     const auto reachOn = [&](int axis) {
-        return RoundedDot(Abs(Rotation.Row(axis)), HalfExtents) + Radius + margin + kRoundingAllowance;
+        return RoundedDot(Abs(Rotation.Row(axis)), HalfExtents) + Radius + kRoundingAllowance;
     };
-    return Bounds::Around(Center, {reachOn(0), reachOn(1), reachOn(2)});
+    return {reachOn(0), reachOn(1), reachOn(2)};
 }
 
 }  // namespace zovu::lockstep

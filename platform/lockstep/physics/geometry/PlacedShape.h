@@ -30,7 +30,11 @@ struct PlacedShape {
     /// The index of the local axis that is most nearly parallel to a direction.
     int NearestAxis(const FixedVector3& direction) const;
 
-    Bounds WorldBounds(Fixed64 margin = 0) const;
+    /// How far the shape reaches from its centre along each world axis, with an allowance for rounding.
+    FixedVector3 WorldReach() const;
+    Bounds WorldBounds(Fixed64 margin = 0) const {
+        return Bounds::Around(Center, WorldReach() + FixedVector3::One() * margin);
+    }
 };
 
 }  // namespace zovu::lockstep

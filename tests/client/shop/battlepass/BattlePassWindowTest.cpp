@@ -1,5 +1,6 @@
 #include <QFile>
 
+#include "client/reward/windows/menu/AdsRewardCrystalsView.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/battlepass/BattlePassManager.h"
 #include "client/shop/battlepass/UIBattlePass.h"
@@ -132,6 +133,32 @@ TEST_F(BattlePassWindowTest, AnEndedSeasonOpensOnlyFromItsButtonAndSellsNoPremiu
     ASSERT_TRUE(WindowShown());
     EXPECT_FALSE(IsShown("passBuyPremium")) << "the shop no longer sells it";
     EXPECT_EQ(TextOf("passEndSeason"), "Ends in 0 d 0 h");
+}
+
+TEST_F(BattlePassWindowTest, TheCalendarsAndThePasssButtonsStandClearOfTheMenuAtEveryWidth) {
+    BootWith(
+        R"({"battlePassID":"season-1","currentXP":120,"hasPremiumPass":false,"claimedRewardIDs":["free-1","free-2"]})");
+    ASSERT_FALSE(WindowShown());
+    // A balance of five digits, beyond the largest withdrawal, as a signed-in player of the reward feature may have.
+    FindComponent<reward::windows::AdsRewardCrystalsView>(Inactive::Include)->Refresh(99999.99f);
+    const std::vector<QString> others{"coinCounter",    "gemCounter", "shopButton",    "skinsButton",
+                                      "crystalCounter", "playButton", "settingsButton"};
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 720), QSize(1920, 1080), QSize(2560, 1080)}) {
+        ResizeWindow(size);
+        Advance(0.2);
+        ASSERT_EQ(AreasShown("crystalCounter").size(), 1u);
+        for (const QString& ours : {QString("dailyButton"), QString("passButton")}) {
+            ASSERT_EQ(AreasShown(ours).size(), 1u);
+            const QRectF area = AreasShown(ours).front();
+            for (const QString& other : others) {
+                for (const QRectF& theirs : AreasShown(other)) {
+                    EXPECT_FALSE(area.intersects(theirs)) << qPrintable(ours) << " meets " << qPrintable(other)
+                                                          << " at " << size.width() << "x" << size.height();
+                }
+            }
+        }
+        EXPECT_FALSE(AreasShown("dailyButton").front().intersects(AreasShown("passButton").front()));
+    }
 }
 
 }  // namespace

@@ -159,6 +159,7 @@ TEST_F(DailyBonusTest, ADamagedRecordIsLoggedAndGrantsNothingTwice) {
     PrefsManager::SaveLocally();
     NextDate();
     EXPECT_THAT(log_.Errors(), testing::Contains(HasSubstr("ReceivedRewards")));
+    EXPECT_EQ(PrefsManager::GetString("ReceivedRewards.unreadable"), "{\"unlockedRewards\": [");
     ASSERT_TRUE(IsShown("dailyClaimButton"));
     Claim();
     EXPECT_EQ(Coins(), 200);

@@ -43,8 +43,11 @@ TEST_F(RouletteControllerTest, AChestPaidForCoinsSpinsToItsPrizeAndGrantsItOnce)
     EXPECT_TRUE(IsShown("rouletteMark0"));
     EXPECT_FALSE(IsShown("rouletteMarkUsed0"));
 
+    // A double tap pays for one chest.
     Random::Script({0});
-    Tap("rouletteBuyButton");
+    const QPointF buy = CenterOf("rouletteBuyButton");
+    TapAt(buy);
+    TapAt(buy);
     Step(2);
     EXPECT_EQ(Coins(), 700);
     ASSERT_TRUE(Wheel().IsShown());
@@ -53,6 +56,7 @@ TEST_F(RouletteControllerTest, AChestPaidForCoinsSpinsToItsPrizeAndGrantsItOnce)
     // The prize is on the device before the wheel turns, with the charge.
     const auto pending = PendingRoulettes::Read();
     ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(MultipleItemsProvider::GetMultipleItem("chest_coins")->UsedPurchases, 1);
     ASSERT_TRUE(pending[0].Prize);
     EXPECT_EQ(pending[0].Prize->ItemName, "Hat_Cowboy_001");
     EXPECT_EQ(Disk().GetInt("Coins"), 700);

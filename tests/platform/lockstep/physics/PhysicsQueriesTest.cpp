@@ -1,5 +1,6 @@
 #include "platform/lockstep/frame/assets/SceneMap.h"
 #include "platform/lockstep/physics/PhysicsQueries.h"
+#include "platform/lockstep/physics/PhysicsScene.h"
 #include "platform/lockstep/physics/geometry/PlacedShape.h"
 #include "platform/lockstep/physics/geometry/Ray.h"
 #include "tests/platform/lockstep/physics/Playground.h"
@@ -40,23 +41,42 @@ TEST(PhysicsQueriesTest, RaysEnterEachShapeAtItsSurface) {
     }
 }
 
-TEST(PhysicsQueriesTest, TheTreeFindsWhatTryingEveryColliderFinds) {
+TEST(PhysicsQueriesTest, TheTreesFindWhatTryingEveryColliderFinds) {
+    // Static boxes, and entities' boxes and balls among them, which a ray searches in trees of their own.
     const Playground world(R"({"Box": [1, 3, 0.5], "Position": [4, 0, 0],
-        "Repeat": [{"Count": 7, "Step": [3, 1, 0], "Turn": [20, 30, 0]}, {"Count": 23, "Orbit": 15}]})");
+        "Repeat": [{"Count": 7, "Step": [3, 1, 0], "Turn": [20, 30, 0]}, {"Count": 23, "Orbit": 15}]},
+        {"Box": [2, 1, 1], "Position": [0, 2, 9], "Components": {},
+         "Repeat": [{"Count": 5, "Step": [0, 1, 0], "Turn": [0, 40, 10]}, {"Count": 9, "Orbit": 9}]},
+        {"Sphere": 0.7, "Position": [0, 5, 5], "Components": {}, "Repeat": [{"Count": 13, "Orbit": 5}]})");
+    std::vector<PlacedShape> shapes;
+    for (const StaticCollider& collider : world.Frame.Map().Colliders)
+        shapes.push_back(PlacedShape::Of(collider.Shape, collider.Pose.Position, collider.Pose.Rotation));
+    for (const auto [entity, pose, collider] : world.Frame.Each<EntityTransform, ShapeCollider>()) {
+        ForEachShape(world.Frame, collider, [&](const Shape& shape) {
+            shapes.push_back(PlacedShape::Of(shape, pose.Position, pose.Rotation));
+        });
+    }
+    ASSERT_EQ(shapes.size(), 161 + 45 + 13);
+
     SimRandom random;
     const auto anywhere = [&random] { return Vector{random.Next(-20, 20), random.Next(-2, 8), random.Next(-20, 20)}; };
-    for (int i = 0; i < 200; ++i) {
+    // Rays along an axis do not move on the others, which the search must not take for a miss.
+    const Vector axes[] = {Vector::Right(), Vector::Left(),    Vector::Up(),
+                           Vector::Down(),  Vector::Forward(), Vector::Back()};
+    for (int i = 0; i < 400; ++i) {
         const Vector origin = anywhere();
-        const Vector toward = anywhere() - origin;
+        const Vector toward = i % 4 == 0 ? axes[i / 4 % 6] : anywhere() - origin;
+        const Fixed64 length = i % 3 == 0 ? 0.9_fx : 30;
+        SCOPED_TRACE(testing::Message() << i);
         std::vector<Fixed64> expected;
-        for (const StaticCollider& collider : world.Frame.Map().Colliders) {
-            const auto placed = PlacedShape::Of(collider.Shape, collider.Pose.Position, collider.Pose.Rotation);
-            if (const auto entry = Intersect({origin, toward.Normalized(), 30}, placed))
+        for (const PlacedShape& shape : shapes) {
+            if (const auto entry = Intersect({origin, toward.Normalized(), length}, shape))
                 expected.push_back(entry->Distance);
         }
         std::ranges::sort(expected);
-        ASSERT_TRUE(std::ranges::equal(RaycastAll(world.Frame, origin, toward, 30), expected, {}, &QueryHit::Distance));
-        const auto nearest = Raycast(world.Frame, origin, toward, 30);
+        ASSERT_TRUE(
+            std::ranges::equal(RaycastAll(world.Frame, origin, toward, length), expected, {}, &QueryHit::Distance));
+        const auto nearest = Raycast(world.Frame, origin, toward, length);
         ASSERT_EQ(nearest ? nearest->Distance : -1, expected.empty() ? -1 : expected.front());
     }
 }

@@ -56,6 +56,25 @@ TEST_F(HistoryAdsWindowTest, ShowsEachDayAsItsCalendarDateWithItsAdsCrystalsAndT
     EXPECT_FALSE(IsShown("HistoryAdsWindowView/historyError"));
 }
 
+TEST_F(HistoryAdsWindowTest, ADayIsTheDateAsWrittenWhateverTheTimeAfterIt) {
+    const std::pair<QString, QString> cases[] = {
+        {"2025-03-07", "07.03.25"},
+        {"2025-03-06T23:30:00-05:00", "06.03.25"},
+        {"2025-03-06T01:00:00+09:00", "06.03.25"},
+        // A fraction of a second that rounds up to midnight is still the day it was written on.
+        {"2025-03-06T23:59:59.9999999Z", "06.03.25"},
+        {"2025-03-06 23:59:59.9996", "06.03.25"},
+        // What follows the date must be a time, or the day does not parse.
+        {"2025-03-06T", ""},
+        {"2025-03-06 at noon", ""},
+        {"2025-03-06T25:00:00Z", ""},
+        {"2025-02-30", ""},
+        {"yesterday", ""},
+    };
+    for (const auto& [date, shown] : cases)
+        EXPECT_EQ(HistoryAdsWindowView::FormatDay(date), shown) << date.toStdString();
+}
+
 TEST_F(HistoryAdsWindowTest, TotalsKeepTwoDecimalsFromOneOnAndDaysTrimThemInTheCurrentLanguage) {
     struct Case {
         float Value;
