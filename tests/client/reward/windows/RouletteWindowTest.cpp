@@ -1,3 +1,4 @@
+#include <QQuickItem>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -80,6 +81,17 @@ protected:
     /// What the cell under the pointer reads, once the strip has stopped.
     QString PointedCell() {
         return TextOf("rouletteCell" + QString::number(static_cast<int>(std::lround(View().Position()))));
+    }
+
+    /// The cell that the window draws under its pointer, by where it stands on the screen.
+    int CellUnderPointer() {
+        const double x = CenterOf("roulettePointer").x();
+        for (QQuickItem* cell : Item("rouletteStrip").property("contentItem").value<QQuickItem*>()->childItems()) {
+            const QRectF area = cell->mapRectToScene(cell->boundingRect());
+            if (cell->objectName().startsWith("rouletteCell") && area.left() <= x && x < area.right())
+                return cell->objectName().mid(QString("rouletteCell").size()).toInt();
+        }
+        return -1;
     }
 
     static QString CellText(const Prize& prize) {
@@ -402,5 +414,22 @@ TEST_F(BalanceRouletteWindowTest, WithoutAKnownBalanceTheCoinsArePaidAndTheCryst
     EXPECT_FLOAT_EQ(PrefsManager::GetFloat(CrystalBalanceSO::kWinnableKey), 47.9f);
 }
 
+TEST_F(BalanceRouletteWindowTest, TheStripMovesOnlyForwardToThePrizeAndStaysOnItAfterACharge) {
+    Open();
+    int pointed = CellUnderPointer();
+    EXPECT_GE(pointed, 0);
+    Tap("RouletteWindowView/spinButton");
+    for (int frame = 0; frame < 11 * 60; ++frame) {
+        Step();
+        const int now = CellUnderPointer();
+        ASSERT_GE(now, pointed) << "frame " << frame;
+        pointed = now;
+    }
+    const int prize = static_cast<int>(std::lround(View().Position()));
+    EXPECT_EQ(pointed, prize);
+    // A charge after the payout rebuilds the cells; the strip stays on the prize.
+    Charge(*Balance().ServerBalance() + 10, PrefsManager::GetFloat(CrystalBalanceSO::kWinnableKey) + 10);
+    EXPECT_EQ(CellUnderPointer(), prize);
+}
 }  // namespace
 }  // namespace zovu::client::reward::windows
