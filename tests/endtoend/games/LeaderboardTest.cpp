@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -68,6 +70,16 @@ protected:
         });
     }
 
+    /// With ZOVU_SCREENSHOTS set, what the game's window shows once a window's pop-in is over, as "e2e-<name>.png"
+    /// in that folder.
+    void Shot(const QString& name) {
+        const QString folder = qEnvironmentVariable("ZOVU_SCREENSHOTS");
+        if (folder.isEmpty()) return;
+        const auto start = std::chrono::steady_clock::now();
+        device_.Await("the pop-in", [&] { return std::chrono::steady_clock::now() - start > std::chrono::seconds(1); });
+        device_.Ask("screenshot", {folder + "/e2e-" + name + ".png"});
+    }
+
     const relay::RelayProcess relay_;
     SandboxProcess sandbox_{SandboxProcess::WithTestControl{}};
     GameProcess device_{relay_, "Sam", &sandbox_};
@@ -94,6 +106,7 @@ TEST_F(LeaderboardTest, AWeekThatEndedShowsItsPrizeOnceAndOnlyTheNewerOfTwo) {
     sandbox_.AddEarnings("sam", 7);
     device_.Tap("leaderboardsButton");
     device_.AwaitShown("LeaderboardRewardWindowView/collectButton");
+    Shot("leaderboards-prize");
     EXPECT_EQ(device_.TextOf("LeaderboardRewardWindowView/rewardAmount"), "300");
     EXPECT_EQ(device_.TextOf("LeaderboardRewardWindowView/description"), "You took place 1 and won");
     EXPECT_NEAR(device_.Ask("crystals").toDouble(), kBalance + 7, 0.01);
@@ -124,6 +137,7 @@ TEST_F(LeaderboardTest, TheBattleCountsAReferralAndTheOwnRowStandsBelowTheTopTwe
 
     OpenLeaderboards();
     AwaitTab();
+    Shot("leaderboards-battle");
     EXPECT_EQ(device_.TextOf("LeaderboardsWindowView/referralsBattleList/row0/name"), "sam_plays");
     EXPECT_EQ(device_.TextOf("LeaderboardsWindowView/referralsBattleList/row0/referrals"), "Friends: 1");
     EXPECT_EQ(device_.TextOf("LeaderboardsWindowView/referralsBattleList/row0/score"), "40");
@@ -136,6 +150,7 @@ TEST_F(LeaderboardTest, TheBattleCountsAReferralAndTheOwnRowStandsBelowTheTopTwe
         device_.Ask("swipe", {"LeaderboardsWindowView/weeklyList", 300});
         return device_.IsShown("LeaderboardsWindowView/weeklyList/row20");
     });
+    Shot("leaderboards-weekly-own-row");
     EXPECT_EQ(device_.TextOf("LeaderboardsWindowView/weeklyList/row20/rank"), "23");
     EXPECT_EQ(device_.TextOf("LeaderboardsWindowView/weeklyList/row20/name"), "sam_plays");
     EXPECT_FALSE(device_.IsShown("LeaderboardsWindowView/weeklyList/row21"));

@@ -41,10 +41,19 @@ QDateTime NowUtc() {
     return QDateTime::fromMSecsSinceEpoch(since.count(), Qt::UTC);
 }
 
-/// A date-time of the backend, taken as UTC when it names no zone.
+/// A date-time of the backend, taken as UTC when it names no zone: ISO 8601, or the culture-neutral
+/// "MM/dd/yyyy HH:mm:ss" that a backend writes when it formats a date-time without a pattern.
 std::optional<QDateTime> ParseUtc(const QString& text) {
-    QDateTime time = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
-    if (!time.isValid()) return std::nullopt;
+    const QString trimmed = text.trimmed();
+    QDateTime time = QDateTime::fromString(trimmed, Qt::ISODateWithMs);
+    if (!time.isValid()) {
+        const QStringList parts = trimmed.split(u' ', Qt::SkipEmptyParts);
+        const QDate date = QDate::fromString(parts.value(0), QStringLiteral("MM/dd/yyyy"));
+        const QTime clock =
+            parts.size() == 1 ? QTime(0, 0) : QTime::fromString(parts.value(1), QStringLiteral("HH:mm:ss"));
+        if (parts.size() > 2 || !date.isValid() || !clock.isValid()) return std::nullopt;
+        return QDateTime(date, clock, Qt::UTC);
+    }
     if (time.timeSpec() == Qt::LocalTime) time.setTimeSpec(Qt::UTC);
     return time.toUTC();
 }

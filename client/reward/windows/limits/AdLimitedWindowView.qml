@@ -7,7 +7,8 @@ RewardWindowFrame {
     title: term("AdLimited.Title")
     icon: "clock"
     bodyWidth: 820
-    bodyHeight: view.IsDescriptionWithGamesShown ? 450 : 330
+    // As tall as the games panel needs, the description taking one line or two.
+    bodyHeight: view.IsDescriptionWithGamesShown ? withGamesPanel.height + 2 * Theme.gap + Theme.controlHeight : 330
 
     Well {
         id: descriptionPanel
@@ -25,6 +26,7 @@ RewardWindowFrame {
     }
 
     Column {
+        id: withGamesPanel
         objectName: "descriptionWithGamesPanel"
         visible: view.IsDescriptionWithGamesShown
         width: parent.width
@@ -55,7 +57,8 @@ RewardWindowFrame {
                             required property int index
                             objectName: "gameItem" + index
                             width: 200
-                            height: games.height
+                            // Above the scroll mark, which would hide the cards' lower edge.
+                            height: games.height - 10
 
                             Column {
                                 anchors { fill: parent; margins: 10 }

@@ -20,6 +20,12 @@ public:
     /// after the opening loses the window nor one after the closing brings it back to mark the reports.
     static constexpr const char* kAutoShowKey = "Macros_IsAutoShowWindow";
 
+    /// Completes when the window closes, or at once when it is already showing.
+    engine::Task<> ShowAsync() {
+        if (IsShowing()) co_return;
+        co_await BaseWindowController::ShowAsync();
+    }
+
     static bool IsAutoShowWindow();
     static void SetIsMacrosEnabled(bool enabled);
     static IAdProvider* DataProvider();

@@ -84,7 +84,10 @@ Routine RouletteWindowView::RunSpin() {
     SetIsThanksShown(true);
     Log::Info("[RouletteWindowView] Spinned");
     isSpinning_ = false;
-    if (pending_) Initialize(pending_->Rewards, pending_->DropRewardIndex, pending_->Laps);
+    // Taken out first: drawing the prizes forgets what was pending.
+    if (const std::optional<Layout> pending = std::exchange(pending_, std::nullopt)) {
+        Initialize(pending->Rewards, pending->DropRewardIndex, pending->Laps);
+    }
     if (Object().IsActive()) emit OnSpinCompleted();
 }
 

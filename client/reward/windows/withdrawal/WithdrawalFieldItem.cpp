@@ -83,7 +83,12 @@ void WithdrawalFieldItem::Edit(const QString& text, int caret) {
     if (isValid_ || rawValue_.isEmpty()) return;
     if (!fieldData_->validation.isEmpty()) {
         const QRegularExpression pattern(fieldData_->validation);
-        if (!pattern.isValid() || !pattern.match(rawValue_).hasMatch()) return;
+        if (!pattern.isValid()) {
+            // The end of the edit shows it; typing only ever makes a row valid.
+            return Log::Error("[WithdrawalFieldItem] Error validating during typing: {}",
+                              pattern.errorString().toStdString());
+        }
+        if (!pattern.match(rawValue_).hasMatch()) return;
     }
     // A row becomes valid while typing, never invalid.
     isValid_ = true;

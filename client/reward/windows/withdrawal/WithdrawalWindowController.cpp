@@ -29,16 +29,21 @@ std::optional<float> BalanceOf(const QString& body) {
     return std::nullopt;
 }
 
-/// A failure that came without any answer of the server's: the request may or may not have reached it.
-bool IsWithoutAnswer(const RequestResult& result) {
-    return result.Error && result.Error->Code == ErrorType::Unknown && result.Message() == "No response from server";
-}
-
 /// An error answer's map, when its text is a withdrawal answer that holds one.
 std::optional<std::map<QString, std::vector<QString>>> ErrorMapOf(const QString& text) {
     const auto answer = TryFromJson<WithdrawalRequestResponse>(text);
     if (!answer || answer->Errors.empty()) return std::nullopt;
     return answer->Errors;
+}
+
+/// Whether a withdrawal may have gone through without the server saying so: no answer at all, a server's or gateway's
+/// failure that holds no refusal of its own, or a success whose body cannot be read. A refusal (a client error, or a
+/// readable answer) is the server's word that nothing was taken.
+bool MayHaveGoneThrough(const RequestResult& result, bool readable) {
+    if (result.Succeeded()) return !readable;
+    if (!result.Error) return true;
+    const ErrorType code = result.Error->Code;
+    return (code == ErrorType::Unknown || code == ErrorType::InternalServerError) && !ErrorMapOf(result.Message());
 }
 
 }  // namespace
@@ -79,6 +84,7 @@ void WithdrawalWindowController::ResetState() {
 }
 
 void WithdrawalWindowController::ForgetMethod() {
+    ++detailsPanel_;
     selectedMethod_.reset();
     methodDetails_.reset();
     selectedCurrency_.reset();
@@ -242,6 +248,7 @@ void WithdrawalWindowController::RedrawRequestTab() {
 
 void WithdrawalWindowController::DrawDetails() {
     // A fresh panel: what was typed before is gone from the screen, so it is gone from the request too.
+    ++detailsPanel_;
     fieldValues_.clear();
     crystalsAmount_ = 0;
     isAllFieldsValid_ = false;
@@ -330,10 +337,12 @@ void WithdrawalWindowController::HandleTabChanged(Tab tab) {
         view()->ShowLoading();
         return RequestHistory();
     }
-    if (!userBalance_) {
+    // Without a balance, or while a lost withdrawal is still being checked, the tab waits for the server's word. A
+    // method list that failed is asked for again: the balance alone would leave it empty.
+    if (!userBalance_ || isCheckingOutcome_) {
         view()->ShowLoading();
-        if (!isRequestingBalance_) RequestBalance();
-        return;
+        if (isRequestingBalance_) return;
+        return lastFailed_ == Call::Methods ? RequestMethods() : RequestBalance();
     }
     RedrawRequestTab();
 }
@@ -435,22 +444,28 @@ void WithdrawalWindowController::HandleSubmitClicked() {
     view()->ShowSubmitLoading(true);
     RefreshSubmit();
     const int opening = opening_;
+    const int panel = detailsPanel_;
     const QPointer<WithdrawalWindowController> self = this;
     Log::Info("[WithdrawalWindowController] Requesting a withdrawal by {}", selectedMethod_->id.toStdString());
     provider->RequestWithdrawal(selectedMethod_->id, crystalsAmount_, fieldValues_, output,
-                                [self, opening](const RequestResult& result) {
-                                    if (self) self->OnWithdrawalRequestReceived(result, opening == self->opening_);
+                                [self, opening, panel](const RequestResult& result) {
+                                    if (!self) return;
+                                    const bool sameOpening = opening == self->opening_;
+                                    self->OnWithdrawalRequestReceived(result, sameOpening,
+                                                                      sameOpening && panel == self->detailsPanel_);
                                 });
 }
 
-void WithdrawalWindowController::OnWithdrawalRequestReceived(const RequestResult& result, bool sameOpening) {
+void WithdrawalWindowController::OnWithdrawalRequestReceived(const RequestResult& result, bool sameOpening,
+                                                             bool samePanel) {
     // Whatever the opening, the balance it carries is the server's, and the history may have changed.
     const std::optional<float> balance = BalanceOf(result.Succeeded() ? result.Response : result.Message());
     if (balance) HandOverBalance(*balance);
     const std::optional<WithdrawalRequestResponse> answer =
         result.Succeeded() ? TryFromJson<WithdrawalRequestResponse>(result.Response) : std::nullopt;
     const bool succeeded = answer && answer->Success;
-    if (succeeded || IsWithoutAnswer(result)) isHistoryLoaded_ = false;
+    const bool uncertain = !succeeded && MayHaveGoneThrough(result, answer.has_value());
+    if (succeeded || uncertain) isHistoryLoaded_ = false;
     if (!sameOpening || !view()) return;
 
     isRequestingWithdrawal_ = false;
@@ -461,16 +476,20 @@ void WithdrawalWindowController::OnWithdrawalRequestReceived(const RequestResult
         view()->SwitchTab(Tab::History);
         return;
     }
-    if (IsWithoutAnswer(result)) {
+    if (uncertain) {
         // It may have gone through: the balance and the history tell, before another can be sent.
-        Log::Warning("[WithdrawalWindowController] No answer to the withdrawal; asking for the balance");
-        view()->ShowServerError("unknown_error");
+        Log::Warning("[WithdrawalWindowController] No clear answer to the withdrawal; asking for the balance");
+        if (samePanel) view()->ShowServerError("unknown_error");
         isCheckingOutcome_ = true;
         RefreshSubmit();
         RequestBalance();
         return;
     }
-    if (answer) {
+    // A refusal speaks of the method, amount and fields that were sent: on another panel, or on the method list or
+    // the history, it would speak of something else.
+    if (!samePanel || view()->CurrentTab() != Tab::Request || !view()->IsDetailsShown()) {
+        Log::Info("[WithdrawalWindowController] A withdrawal was refused after its panel was left");
+    } else if (answer) {
         ParseAndShowErrors(answer->Errors);
     } else if (const auto errors = result.Succeeded() ? std::nullopt : ErrorMapOf(result.Message())) {
         ParseAndShowErrors(*errors);

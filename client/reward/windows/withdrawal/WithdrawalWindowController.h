@@ -83,7 +83,7 @@ private:
 
     void OnBalanceAnswer(Call call, const RequestResult& result);
     void OnMethodDetailsReceived(const QString& methodId, const RequestResult& result);
-    void OnWithdrawalRequestReceived(const RequestResult& result, bool sameOpening);
+    void OnWithdrawalRequestReceived(const RequestResult& result, bool sameOpening, bool samePanel);
     void OnTransactionHistoryReceived(const RequestResult& result);
     void ShowLoadError(Call failed, Tab tab);
 
@@ -120,6 +120,8 @@ private:
     int balanceCall_ = 0;
     int detailsCall_ = 0;
     int historyCall_ = 0;
+    /// Raised by each details panel drawn and each method forgotten: a refusal is drawn only on the panel that sent it.
+    int detailsPanel_ = 0;
     Call lastFailed_ = Call::None;
     /// A withdrawal failed without an answer: until the balance has come, it may have gone through.
     bool isCheckingOutcome_ = false;

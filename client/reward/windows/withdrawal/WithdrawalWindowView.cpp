@@ -86,9 +86,15 @@ void WithdrawalWindowView::ShowLoading() {
 }
 
 void WithdrawalWindowView::ShowError(const QString& message) {
-    // The message is for the log; the player reads the common text and can retry.
+    // The message is for the log; the player reads the common text and can retry. What was shown before the load
+    // is no longer true, so it goes.
     if (!message.isEmpty()) Log::Warning("[WithdrawalWindowView] Load failed");
-    SetPanels({.Loading = false, .MethodError = false, .Tabs = true});
+    SetPanels({.Loading = false,
+               .MethodList = false,
+               .Details = false,
+               .History = false,
+               .MethodError = false,
+               .Tabs = true});
     SetErrorTerm(UnknownError);
     SetIsErrorShown(true);
 }
@@ -159,6 +165,7 @@ void WithdrawalWindowView::ShowDetailsPanel(const WithdrawalMethod& method, std:
     SetPanels(
         {.Loading = false, .Error = false, .MethodList = false, .Details = true, .History = false, .Tabs = false});
     currentMethod_ = method;
+    shownLimits_ = {details.minCrystalAmount, details.maxCrystalAmount};
     SetDetailsBalanceText(FormatShort(balance.value_or(0)));
     SetDetailsIcon(method.icon);
     SetIsDetailsIconShown(!method.icon.isEmpty());
@@ -237,8 +244,12 @@ void WithdrawalWindowView::ShowCrystalsAmountError(const QString& term) {
 }
 
 void WithdrawalWindowView::ShowCrystalsAmountRangeError(float min, float max) {
-    SetAmountError(Term(AmountRangeError).With("MIN_AMOUNT", FormatShort(min)).With("MAX_AMOUNT", FormatShort(max)));
+    SetAmountError(RangeText(min, max));
     SetIsAmountErrorShown(true);
+}
+
+Term WithdrawalWindowView::RangeText(float min, float max) const {
+    return Term(AmountRangeError).With("MIN_AMOUNT", FormatShort(min)).With("MAX_AMOUNT", FormatShort(max));
 }
 
 QString WithdrawalWindowView::TextOfCode(const QString& code) const {
@@ -249,7 +260,10 @@ QString WithdrawalWindowView::TextOfCode(const QString& code) const {
 void WithdrawalWindowView::ShowServerError(const QString& code) {
     Log::Info("[WithdrawalWindowView] Showing server error with code: {}", code.toStdString());
     SetIsErrorShown(false);
-    SetCommonErrorTerm(TextOfCode(code));
+    const QString text = TextOfCode(code);
+    SetCommonErrorTerm(text);
+    SetCommonError(text == AmountRangeError && shownLimits_ ? RangeText(shownLimits_->first, shownLimits_->second)
+                                                            : Term(text));
 }
 
 void WithdrawalWindowView::ShowFieldError(const QString& fieldName, const QString& code) {
@@ -299,13 +313,27 @@ void WithdrawalWindowView::ShowHistoryPanel(const std::optional<std::vector<With
     History().Assign(rows);
 }
 
+namespace {
+
+/// Only our own kind of address leaves the game, whatever the server says; null otherwise.
+std::optional<QUrl> PageOf(const QString& url) {
+    const QUrl page(url, QUrl::StrictMode);
+    if (!page.isValid() || page.scheme() != "https" || page.host().isEmpty()) return std::nullopt;
+    return page;
+}
+
+}  // namespace
+
+void WithdrawalWindowView::SetPageUrl(const QString& url) {
+    pageUrl_ = url;
+    // A button that would open nothing is not offered.
+    SetIsPageShown(PageOf(url).has_value());
+}
+
 void WithdrawalWindowView::OpenPage() {
-    // Only our own kind of address leaves the game, whatever the server says.
-    const QUrl page(pageUrl_, QUrl::StrictMode);
-    if (!page.isValid() || page.scheme() != "https" || page.host().isEmpty()) {
-        return Log::Warning("[WithdrawalWindowView] The wallet page is not set");
-    }
-    services::SystemShell::Instance().OpenUrl(page.toString(QUrl::FullyEncoded));
+    const std::optional<QUrl> page = PageOf(pageUrl_);
+    if (!page) return Log::Warning("[WithdrawalWindowView] The wallet page is not set");
+    services::SystemShell::Instance().OpenUrl(page->toString(QUrl::FullyEncoded));
 }
 
 }  // namespace zovu::client::reward::windows

@@ -49,6 +49,8 @@ class WithdrawalWindowView : public BaseWindowView {
     ZOVU_PROPERTY(engine::Term, CrystalRateLine)
     ZOVU_PROPERTY(engine::Term, UnitRateLine)
     ZOVU_PROPERTY(QString, AdditionalContent)
+    /// Whether the extra content has a page to open.
+    ZOVU_PROPERTY(bool, IsPageShown)
     ZOVU_PROPERTY(bool, IsCurrencySelectionShown)
     Q_PROPERTY(QObject* Currencies READ CurrencyGroupObject CONSTANT)
     ZOVU_PROPERTY(QString, TotalText)
@@ -56,6 +58,8 @@ class WithdrawalWindowView : public BaseWindowView {
     ZOVU_PROPERTY(bool, IsSubmitInteractable, true)
     ZOVU_PROPERTY(bool, IsSubmitLoadingShown)
     ZOVU_PROPERTY(QString, CommonErrorTerm)
+    /// The same with its parameters, as the player reads it.
+    ZOVU_PROPERTY(engine::Term, CommonError)
     // The history.
     ZOVU_LIST(WithdrawalHistoryItem, History)
     ZOVU_PROPERTY(QString, HistoryTotalText)
@@ -90,7 +94,10 @@ public:
     void ShowCrystalsAmountRangeError(float min, float max);
     void HideCrystalsAmountError() { SetIsAmountErrorShown(false); }
     void ShowServerError(const QString& code);
-    void HideServerError() { SetCommonErrorTerm({}); }
+    void HideServerError() {
+        SetCommonErrorTerm({});
+        SetCommonError({});
+    }
     void ShowMethodError(const QString& code);
     void ShowFieldError(const QString& fieldName, const QString& code);
     /// No list shows loading.
@@ -103,7 +110,7 @@ public:
     ButtonGroup& CurrencyGroup() { return currencyButtonGroup_; }
     DynamicGridResizer& GridResizer() { return gridResizer_; }
     /// The wallet page that the extra content opens; empty for none.
-    void SetPageUrl(const QString& url) { pageUrl_ = url; }
+    void SetPageUrl(const QString& url);
 
     // Input, as QML reports it.
     Q_INVOKABLE void ClickTab(int index) { SwitchTab(static_cast<WithdrawalTabType>(index)); }
@@ -153,6 +160,7 @@ private:
     void SetupFields(const QString& methodId);
     void SetupCurrencyDropdown(const WithdrawalMethod& method);
     void ClearFieldRows();
+    engine::Term RangeText(float min, float max) const;
     QList<QObject*> FieldRowObjects() const { return {fieldRows_.begin(), fieldRows_.end()}; }
     QObject* GridObject() { return &gridResizer_; }
     QObject* CurrencyGroupObject() { return &currencyButtonGroup_; }
@@ -164,6 +172,8 @@ private:
     std::optional<float> userBalance_;
     std::vector<WithdrawalMethod> shownMethods_;
     std::optional<WithdrawalMethod> currentMethod_;
+    /// The limits of the details shown, for the texts that name them.
+    std::optional<std::pair<float, float>> shownLimits_;
     std::vector<MethodCurrency> supportedCurrencies_;
     std::vector<WithdrawalFieldItem*> fieldRows_;
     std::map<QString, WithdrawalFieldItem*> fieldItemsMap_;

@@ -251,7 +251,7 @@ RewardWindowFrame {
                         }
                         Button {
                             objectName: "walletPageButton"
-                            visible: view.AdditionalContent === "PayeerWithdrawalPrefabView"
+                            visible: view.AdditionalContent === "PayeerWithdrawalPrefabView" && view.IsPageShown
                             width: 320
                             height: 54
                             color: Theme.blue
@@ -278,7 +278,7 @@ RewardWindowFrame {
                     objectName: "commonError"
                     align: Qt.AlignHCenter
                     visible: view.CommonErrorTerm !== ""
-                    text: view.CommonErrorTerm !== "" ? term(view.CommonErrorTerm) : ""
+                    text: view.CommonError
                 }
                 Item {
                     width: parent.width
@@ -350,13 +350,14 @@ RewardWindowFrame {
                     delegate: Card {
                         objectName: "historyRow" + index
                         width: ListView.view.width
-                        height: cell.IsCommentShown ? 104 : 72
+                        height: cell.IsCommentShown ? 112 : 72
 
                         Row {
+                            id: rowLine
                             x: 12
                             y: 10
                             spacing: 14
-                            Icon { visible: cell.IsIconShown; name: cell.Icon; size: 50 }
+                            Icon { id: rowIcon; visible: cell.IsIconShown; name: cell.Icon; size: 50 }
                             Column {
                                 width: 300
                                 Label { width: parent.width; height: 30; align: Qt.AlignLeft; text: term(cell.NameTerm) }
@@ -387,7 +388,9 @@ RewardWindowFrame {
                         Label {
                             objectName: "comment"
                             visible: cell.IsCommentShown
+                            // Under the name and date, clear of the date.
                             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 10 }
+                            anchors.leftMargin: rowLine.x + rowIcon.width + rowLine.spacing
                             height: 26
                             align: Qt.AlignLeft
                             size: Theme.smallSize

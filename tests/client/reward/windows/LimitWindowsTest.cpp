@@ -122,8 +122,8 @@ TEST_F(LimitWindowsTest, TheHiddenWindowShowsTheFirstPanelThatApplies) {
     const Case cases[] = {
         {false, false, 30, false, "blocked", "Ads earn no crystals right now."},
         {true, true, 30, true, "blocked", "Ads earn no crystals right now."},
-        {true, false, 0.2f, false, "timer", "The next ad in 1 s"},
-        {true, false, 59.01f, true, "timer", "The next ad in 60 s"},
+        {true, false, 0.2f, false, "timer", "The next ad in 1\u00a0s"},
+        {true, false, 59.01f, true, "timer", "The next ad in 60\u00a0s"},
         {true, false, 0, false, "notReady", "The next ad is still loading…"},
         {true, false, 0, true, "ready", "An ad is ready. Tap the button to watch it."},
     };
@@ -167,6 +167,22 @@ TEST_F(LimitWindowsTest, TheAdButtonShowsTheDrawnKindAndEachAdDrawsAgain) {
     EXPECT_EQ(controller.view()->ShownPanel(), "timer");
 }
 
+TEST_F(LimitWindowsTest, TheReadyPanelWaitsForTheDrawnKindOfAd) {
+    auto& controller = Find<MacrosWindowController>();
+    // A rewarded ad first, then an interstitial.
+    Random::Script({0.1, 0.9});
+    ads_.isReadyRewarded = false;
+    controller.ShowAsync();
+    Advance(1);
+    EXPECT_EQ(controller.view()->ShownPanel(), "notReady") << "only the interstitial is loaded";
+    emit ads_.OnAdShown();
+    EXPECT_EQ(controller.view()->ShownPanel(), "ready");
+    ads_.isReadyInterstitial = false;
+    ads_.isReadyRewarded = true;
+    Advance(1.1);
+    EXPECT_EQ(controller.view()->ShownPanel(), "notReady") << "only the rewarded ad is loaded";
+}
+
 TEST_F(LimitWindowsTest, ThePromoWordOpensTheWindowOnceAndMarksTheReportsUntilItCloses) {
     auto& controller = Find<MacrosWindowController>();
     PromocodeProvider& promo = *PromocodeProvider::Instance();
@@ -180,9 +196,9 @@ TEST_F(LimitWindowsTest, ThePromoWordOpensTheWindowOnceAndMarksTheReportsUntilIt
     ASSERT_TRUE(controller.IsShowing());
     EXPECT_EQ(PrefsManager::GetInt(MacrosWindowController::kAutoShowKey), 1);
     EXPECT_EQ(RequestsTo("/api/promocode"), 1) << "signed out, the word went to the server as typed";
-    // Typed again while it is open, the word changes nothing; a second opener waits for the same close.
+    // Typed again while it is open, the word changes nothing, and an opener is not kept waiting.
     const Task<> again = controller.ShowAsync();
-    EXPECT_FALSE(again.IsDone());
+    EXPECT_TRUE(again.IsDone());
     promo.TryRedeemPromocode("kestun");
     Advance(1);
     Report();
@@ -190,7 +206,6 @@ TEST_F(LimitWindowsTest, ThePromoWordOpensTheWindowOnceAndMarksTheReportsUntilIt
     controller.view()->Close();
     Advance(1);
     EXPECT_FALSE(controller.IsShowing());
-    EXPECT_TRUE(again.IsDone());
     EXPECT_EQ(PrefsManager::GetInt(MacrosWindowController::kAutoShowKey), 0);
     Report();
     EXPECT_THAT(ReportedMacros(), ElementsAre(true, false));
@@ -213,12 +228,13 @@ TEST_F(LimitWindowsTest, ClickWarningsAndBlocksShowTheServersPercentagesInTheLan
     EXPECT_THAT(TextOf("AdClickWarningWindowView/descriptionText").toStdString(),
                 testing::AllOf(HasSubstr("26%"), HasSubstr("20%"), HasSubstr("40%")));
 
-    // A second warning while the first shows changes the numbers and stacks no window.
+    // A second warning while the first shows changes the numbers and stacks no window. In Russian the sign stands
+    // after a space that never breaks, so a line cannot end between the number and its sign.
     Localization::Instance().SetLanguage("ru");
     emit tracker.OnClickWarning(0.333f, 0.2f, 0.4f);
     Advance(1);
     EXPECT_THAT(TextOf("AdClickWarningWindowView/descriptionText").toStdString(),
-                testing::AllOf(HasSubstr("33 %"), HasSubstr("20 %"), HasSubstr("40 %")));
+                testing::AllOf(HasSubstr("33\u00a0%"), HasSubstr("20\u00a0%"), HasSubstr("40\u00a0%")));
     warning.view()->Close();
     Advance(1);
     EXPECT_FALSE(warning.view()->IsShown());
@@ -228,11 +244,11 @@ TEST_F(LimitWindowsTest, ClickWarningsAndBlocksShowTheServersPercentagesInTheLan
     Advance(1);
     ASSERT_TRUE(IsOpen(block.view()));
     const std::string text = TextOf("AdClickBlockWindowView/descriptionText").toStdString();
-    EXPECT_THAT(text,
-                testing::AllOf(HasSubstr("43 %"), HasSubstr("40 %"), Not(HasSubstr("2027")), Not(HasSubstr("16"))));
+    EXPECT_THAT(text, testing::AllOf(HasSubstr("43\u00a0%"), HasSubstr("40\u00a0%"), Not(HasSubstr("2027")),
+                                     Not(HasSubstr("16"))));
     emit tracker.OnClickBlocked(std::nullopt, 0.5f, 0.4f);
     Advance(1);
-    EXPECT_THAT(TextOf("AdClickBlockWindowView/descriptionText").toStdString(), HasSubstr("50 %"));
+    EXPECT_THAT(TextOf("AdClickBlockWindowView/descriptionText").toStdString(), HasSubstr("50\u00a0%"));
 }
 
 TEST_F(LimitWindowsTest, TheAdLimitWindowOffersTheOtherGamesWithTheirStorePages) {
@@ -310,6 +326,8 @@ TEST_F(LimitWindowsTest, EachSignInSyncsTheGamesAndBadAnswersTouchNothingOutside
     http_.Route("/api/games/sync", 200, answer);
     SignIn();
     EXPECT_THAT(codes(), ElementsAre("A", "B", "C", "../x"));
+    EXPECT_EQ(GamesCacheProvider::GetAllCachedGames()[0].name.value_or(QString()), "A game")
+        << "an item that is not updated stays";
     QStringList files;
     for (QDirIterator it(App().DataPath(""), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         files << QDir(App().DataPath("")).relativeFilePath(it.next());

@@ -99,6 +99,12 @@ protected:
         Step();
     }
 
+    void SubmitCardAndHoldTheAnswer() {
+        http_.Hold("/api/withdrawal/request");
+        FillCard();
+        Tap(Named("submitButton"));
+    }
+
     services::FakeHttpClient& http_;
     services::FakeSignIn& signIn_;
     services::FakeAnalytics& analytics_;
@@ -191,6 +197,32 @@ TEST_F(WithdrawalWindowTest, TheWalletOffersItsCurrenciesAndSendsTheChosenOne) {
     EXPECT_EQ(sent_[0]["outputCurrency"].toString(), "EUR");
     EXPECT_EQ(sent_[0]["methodId"].toString(), "wallet");
     EXPECT_EQ(sent_[0]["fields"].toObject()["accountId"].toString(), "P1234567");
+}
+
+TEST_F(WithdrawalWindowTest, TheWalletsPageButtonIsOfferedOnlyForAnHttpsPageAndOpensIt) {
+    const std::pair<const char*, bool> pages[] = {
+        {R"("pageUrl":"https://wallet.zovu.invalid/payouts",)", true},
+        {R"("pageUrl":"javascript:go",)", false},
+        {R"("pageUrl":"http://wallet.zovu.invalid/",)", false},
+        {"", false},
+    };
+    for (const auto& [page, offered] : pages) {
+        http_.Route("/methods/wallet/details", 200,
+                    QByteArray(R"({"available":true,)") + page +
+                        R"("feePercentage":2,"minCrystalAmount":1500,"maxCrystalAmount":9000})");
+        Open();
+        Tap(Named("method_wallet"));
+        Advance(0.5);
+        ASSERT_TRUE(View().IsDetailsShown()) << page;
+        EXPECT_EQ(IsShown(Named("walletPageButton")), offered) << page;
+        if (offered) {
+            Tap(Named("walletPageButton"));
+            EXPECT_EQ(services::FakeSystemShell::Instance().OpenedUrls,
+                      QStringList{"https://wallet.zovu.invalid/payouts"});
+        }
+        View().Close();
+        Advance(1);
+    }
 }
 
 TEST_F(WithdrawalWindowTest, RepeatedTapsAndReturnThenTapSendOneWithdrawalWithWhatWasTyped) {
@@ -328,6 +360,76 @@ TEST_F(WithdrawalWindowTest, LateDetailsDrawNothingForAMethodNoLongerShown) {
     EXPECT_TRUE(View().IsDetailsShown());
 }
 
+TEST_F(WithdrawalWindowTest, ARefusedWithdrawalDrawsItsErrorsOnlyOnThePanelThatSentIt) {
+    http_.Route("/api/withdrawal/request", 400,
+                R"({"Success":false,"CurrentCrystalBalance":5000,"Errors":{"methodId":["method_not_found"]}})");
+    http_.Route("/methods/wallet/details", 200,
+                R"({"available":true,"feePercentage":2,"minCrystalAmount":1500,"maxCrystalAmount":9000})");
+    OpenCard();
+    SubmitCardAndHoldTheAnswer();
+    // Back to the list and over to the history while it is on its way.
+    View().ClickDetailsBack();
+    Tap(Named("tabs/tab1"));
+    Advance(0.5);
+    ASSERT_TRUE(View().IsHistoryShown());
+    http_.Release();
+    Advance(0.5);
+    EXPECT_TRUE(View().IsHistoryShown());
+    EXPECT_FALSE(View().IsMethodErrorShown());
+    EXPECT_TRUE(IsShown(Named("historyRow0")));
+
+    // On another method's panel, the card's refusal shows nothing either.
+    http_.Route("/api/withdrawal/request", 400,
+                R"({"Success":false,"CurrentCrystalBalance":5000,"Errors":{"cardNumber":["invalid_format"]}})");
+    Tap(Named("tabs/tab0"));
+    Advance(0.5);
+    Tap(Named("method_card"));
+    Advance(0.5);
+    SubmitCardAndHoldTheAnswer();
+    View().ClickDetailsBack();
+    Tap(Named("method_wallet"));
+    Advance(0.5);
+    EXPECT_FALSE(View().IsSubmitInteractable()) << "nothing more leaves while one is on its way";
+    http_.Release();
+    Advance(0.5);
+    EXPECT_TRUE(View().IsDetailsShown());
+    EXPECT_EQ(View().CommonErrorTerm(), "");
+    EXPECT_EQ(View().AmountPlaceholder(), "1500 - 9000");
+}
+
+TEST_F(WithdrawalWindowTest, AFailedCheckOfALostWithdrawalOffersRetryInPlaceOfTheStalePanel) {
+    OpenCard();
+    http_.Route("/api/withdrawal/request", [this](const HttpRequest& request) {
+        sent_.push_back(QJsonDocument::fromJson(request.Body).object());
+        return HttpResponse{.Status = 0, .NeverSent = false};
+    });
+    http_.Route("/api/user/balance", 502, "<html>Bad gateway</html>");
+    FillCard();
+    Tap(Named("submitButton"));
+    Advance(0.5);
+    EXPECT_TRUE(IsShown(Named("retryButton")));
+    EXPECT_FALSE(IsShown(Named("detailsPanel"))) << "the error panel does not lie over the details";
+    EXPECT_FALSE(IsShown(Named("submitButton")));
+    http_.Route("/api/user/balance", 200, R"({"crystals":3900})");
+    Tap(Named("retryButton"));
+    Advance(0.5);
+    EXPECT_TRUE(View().IsDetailsShown());
+    EXPECT_EQ(View().DetailsBalanceText(), "3900");
+    EXPECT_EQ(sent_.size(), 1u);
+}
+
+TEST_F(WithdrawalWindowTest, AMethodListThatFailedIsAskedForAgainOnComingBackToRequest) {
+    http_.Route("/api/withdrawal/methods/available", 502, "<html>Bad gateway</html>");
+    Open();
+    http_.Route("/api/withdrawal/methods/available", 200, kMethods);
+    Tap(Named("tabs/tab1"));
+    Advance(0.5);
+    Tap(Named("tabs/tab0"));
+    Advance(0.5);
+    EXPECT_TRUE(View().IsMethodListShown());
+    EXPECT_EQ(View().Methods().Count(), 3);
+}
+
 TEST_F(WithdrawalWindowTest, AHistoryThatComesWhileRequestIsShownWaitsForItsTab) {
     Open();
     http_.Hold("user-transactions");
@@ -373,6 +475,47 @@ TEST_F(WithdrawalWindowTest, AWithdrawalWithoutAnAnswerAsksTheBalanceBeforeAnoth
     EXPECT_EQ(RequestsTo("user-transactions"), 1);
 }
 
+TEST_F(WithdrawalWindowTest, AnAnswerThatIsNotTheServersWordIsCheckedBeforeAnotherCanBeSent) {
+    struct Case {
+        int Status;
+        QByteArray Body;
+        bool Checked;
+    };
+    const Case cases[] = {
+        {502, "<html><body>Bad gateway</body></html>", true},
+        {504, "", true},
+        {500, R"({"error":"internal"})", true},
+        {200, "not json", true},
+        {200, R"({"Success":"yes"})", true},
+        {400, R"({"Success":false,"Errors":{"amount":["amount_invalid"]}})", false},
+        {500, R"({"Success":false,"Errors":{"amount":["insufficient_balance"]}})", false},
+        {200, R"({"Success":false})", false},
+    };
+    for (const Case& c : cases) {
+        http_.Route("/api/withdrawal/request", [&](const HttpRequest& request) {
+            sent_.push_back(QJsonDocument::fromJson(request.Body).object());
+            return HttpResponse{.Status = c.Status, .Body = c.Body};
+        });
+        sent_.clear();
+        OpenCard();
+        const int balances = RequestsTo("/api/user/balance");
+        http_.Hold("/api/user/balance");
+        FillCard();
+        Tap(Named("submitButton"));
+        Advance(0.5);
+        const std::string label = c.Body.toStdString();
+        EXPECT_EQ(RequestsTo("/api/user/balance"), balances + (c.Checked ? 1 : 0)) << label;
+        FillCard();
+        Tap(Named("submitButton"));
+        Advance(0.5);
+        EXPECT_EQ(sent_.size(), c.Checked ? 1u : 2u) << label;
+        http_.Release();
+        Advance(0.5);
+        View().Close();
+        Advance(1);
+    }
+}
+
 TEST_F(WithdrawalWindowTest, BadWithdrawalAnswersShowTheirTextsAndNeverCrash) {
     struct Case {
         int Status;
@@ -415,6 +558,10 @@ TEST_F(WithdrawalWindowTest, BadWithdrawalAnswersShowTheirTextsAndNeverCrash) {
         Advance(0.5);
         const std::string label = c.Body.toStdString();
         EXPECT_EQ(View().CommonErrorTerm(), c.Common) << label;
+        // What the player reads has every parameter filled in.
+        if (!c.Common.isEmpty()) EXPECT_FALSE(TextOf(Named("commonError")).contains('{')) << label;
+        if (c.Common == "Withdrawal.AmountRange")
+            EXPECT_EQ(TextOf(Named("commonError")), "Withdraw from 1000 to 20000 crystals.") << label;
         WithdrawalFieldItem* row = View().FieldRow("cardNumber");
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->ErrorTerm(), c.FieldError) << label;

@@ -1,6 +1,9 @@
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -12,6 +15,7 @@
 #include "client/reward/windows/leaderboards/LeaderboardsWindowController.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/storage/Content.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/services/FakeAnalytics.h"
 #include "tests/support/services/FakeDevice.h"
@@ -189,14 +193,44 @@ TEST(LeaderboardColors, EachPlaceHasItsStyleAndTheOwnRowOnlyItsBackground) {
     EXPECT_EQ(own, colors.firstPlaceColors) << "the style itself stays as it was";
 }
 
+/// Each colour of the asset as eight-bit channels, since the asset writes them so.
+std::vector<QRgb> ChannelsOf(const LeaderboardRankColors& colors) {
+    std::vector<QRgb> channels;
+    for (const RankColorSettings* style :
+         {&colors.firstPlaceColors, &colors.secondPlaceColors, &colors.thirdPlaceColors, &colors.fourthFifthPlaceColors,
+          &colors.regularPlaceColors}) {
+        for (const QColor* color :
+             {&style->itemBackgroundColor, &style->rankBackgroundColor, &style->rankTextColor, &style->nameColor,
+              &style->scoreColor, &style->rewardBackgroundColor, &style->rewardTextColor})
+            channels.push_back(color->rgba());
+    }
+    channels.push_back(colors.localPlayerBackgroundColor.rgba());
+    return channels;
+}
+
 TEST_F(LeaderboardsWindowTest, RowsTakeTheirColoursFromTheContentAsset) {
+    EXPECT_EQ(ChannelsOf(LoadContent<LeaderboardRankColors>("resources/DefaultLeaderboardColors.json")),
+              ChannelsOf(LeaderboardRankColors::CreateDefault()))
+        << "the shipped asset holds the built-in colours";
+
+    // An asset of other colours shows that the rows read it, once in the run.
+    LeaderboardRankColors tinted = LeaderboardRankColors::CreateDefault();
+    tinted.localPlayerBackgroundColor = QColor(10, 20, 30, 40);
+    const QTemporaryDir content;
+    ASSERT_TRUE(QDir(content.path()).mkpath("resources"));
+    QFile asset(content.filePath("resources/DefaultLeaderboardColors.json"));
+    ASSERT_TRUE(asset.open(QIODevice::WriteOnly));
+    asset.write(ToJson(tinted).toUtf8());
+    asset.close();
+    const QString shipped = ContentPath();
+    SetContentFolder(content.path());
     const LeaderboardRankColors& shared = LeaderboardRankColors::LoadDefaultColorSettings();
+    SetContentFolder(shipped);
     EXPECT_EQ(&shared, &LeaderboardRankColors::LoadDefaultColorSettings());
-    EXPECT_NE(shared.localPlayerBackgroundColor, LeaderboardRankColors::CreateDefault().localPlayerBackgroundColor)
-        << "the asset is read, not the built-in colours";
+    EXPECT_EQ(shared.localPlayerBackgroundColor, QColor(10, 20, 30, 40));
     LeaderboardItemView row;
     row.Setup(7, "me", 3, std::nullopt, true);
-    EXPECT_EQ(row.Cell().ItemBackgroundColor, shared.localPlayerBackgroundColor);
+    EXPECT_EQ(row.Cell().ItemBackgroundColor, QColor(10, 20, 30, 40));
     EXPECT_FALSE(row.Cell().IsRewardShown);
 }
 
@@ -369,6 +403,37 @@ TEST_F(LeaderboardsWindowTest, TheCountdownShowsDaysHoursAndMinutesAndStopsAtThe
     EXPECT_EQ(View().TimeLeftOf(Tab::ReferralsBattle).Text(), shows(1, 2, 1));
     EXPECT_EQ(RequestsTo("weekly"), 1) << "a period's end reloads nothing";
     EXPECT_EQ(Names(Tab::Weekly).size(), 3u);
+}
+
+TEST_F(LeaderboardsWindowTest, TheEndDateIsReadInEachFormABackendWrites) {
+    const QString dayHourAndAHalf =
+        Term("Leaderboards.TimeLeft").With("DAYS", 1).With("HOURS", 1).With("MINUTES", 30).Text();
+    const QString nothing = Term("Leaderboards.TimeLeft").With("DAYS", 0).With("HOURS", 0).With("MINUTES", 0).Text();
+    const std::pair<const char*, QString> cases[] = {
+        {"2030-03-07T13:30:00Z", dayHourAndAHalf},
+        {"2030-03-07T13:30:00.1234567Z", dayHourAndAHalf},
+        {"2030-03-07T16:30:00+03:00", dayHourAndAHalf},
+        {"2030-03-07T13:30:00", dayHourAndAHalf},
+        {"03/07/2030 13:30:00", dayHourAndAHalf},
+        {" 03/07/2030 13:30:00 ", dayHourAndAHalf},
+        {"03/07/2030", Term("Leaderboards.TimeLeft").With("DAYS", 0).With("HOURS", 12).With("MINUTES", 0).Text()},
+        {"13/07/2030 13:30:00", nothing},
+        {"03/07/2030 13:30:00 PM", nothing},
+        {"soon", nothing},
+    };
+    for (const auto& [endDate, shown] : cases) {
+        QJsonObject board = QJsonDocument::fromJson(Board(3)).object();
+        board["endDate"] = endDate;
+        http_.Route("weekly", 200, QJsonDocument(board).toJson());
+        // Half a minute early, so that the seconds that the opening takes leave the minutes as they are.
+        Time::SetDeviceClock(
+            std::chrono::system_clock::time_point(std::chrono::milliseconds(kNow.addSecs(-30).toMSecsSinceEpoch())));
+        Open();
+        Tap("LeaderboardsWindowView/tab1");
+        Advance(1);
+        EXPECT_EQ(View().TimeLeftOf(Tab::Weekly).Text(), shown) << endDate;
+        Close();
+    }
 }
 
 TEST_F(LeaderboardsWindowTest, EachOpeningStartsOnTheTabShownLastAndLoadsItAgain) {
