@@ -15,6 +15,7 @@
 #include "client/shell/save/PrefsManager.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/scene/World.h"
+#include "tests/client/reward/windows/RewardWindowsHome.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/services/FakeAnalytics.h"
 #include "tests/support/services/FakeHttpClient.h"
@@ -51,12 +52,7 @@ protected:
     BalanceRouletteWindowTest() : http_(services::FakeHttpClient::Provide()) {
         services::FakeSignIn::Provide();
         services::FakeAnalytics::Provide();
-        RewardBackendSettings settings;
-        settings.ProductionServerUrl = "https://production.test";
-        settings.WebClientId = "100000000001-zovu.sandbox.invalid";
-        services_ = &App().Provide<AdsRewardServices>(settings);
-        RegisterRewardWindows();
-        CreateRewardWindows();
+        services_ = &ProvideRewardWindows();
         Step(3);
         AdProviderLocator::SetInstance(&ads_);
         SetBalance(100, 47.9f);
