@@ -22,6 +22,7 @@ Row {
             height: row.buttonHeight
             color: modelData.BackgroundColor
             text: modelData.Label
+            textColor: modelData.TextColor
             icon: modelData.IsIconShown ? modelData.Icon : ""
             onClicked: modelData.Click()
         }

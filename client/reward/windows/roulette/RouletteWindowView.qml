@@ -111,6 +111,8 @@ RewardWindowFrame {
     Row {
         id: buttons
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        // Kept while every button is hidden during the spin, so the text above does not jump.
+        height: 78
         spacing: Theme.gap * 2
 
         Button {

@@ -150,9 +150,11 @@ void WithdrawalWindowView::SetupCurrencyDropdown(const WithdrawalMethod& method)
     // The group announces its first button itself, which the controller takes for the first currency.
     currencyButtonGroup_.CreateButtons(data);
     for (SelectableButton* button : currencyButtonGroup_.Buttons()) {
-        // The theme's well and yellow, under the buttons' white labels.
+        // The theme's well and yellow, under white labels either way.
         button->normalBackgroundColor = QColor("#4239b8");
         button->selectedBackgroundColor = QColor("#ffcb21");
+        button->normalTextColor = Qt::white;
+        button->selectedTextColor = Qt::white;
         button->UpdateVisualState();
     }
     emit OnCurrencySelected(supportedCurrencies_.front());

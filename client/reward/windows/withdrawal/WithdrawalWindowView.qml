@@ -97,7 +97,8 @@ RewardWindowFrame {
 
                     Grid {
                         objectName: "methodsContainer"
-                        x: view.Grid.Padding
+                        // The fewest columns that fit can leave a wide well half empty: the tiles stand in its middle.
+                        x: Math.max(view.Grid.Padding, (tiles.width - width) / 2)
                         y: view.Grid.Padding
                         columns: view.Grid.Columns
                         spacing: view.Grid.Spacing

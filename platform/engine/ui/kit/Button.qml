@@ -7,6 +7,7 @@ Pressable {
 
     property alias text: label.text
     property alias textSize: label.size
+    property alias textColor: label.color
     property alias icon: picture.name
     property alias iconSize: picture.size
     property alias radius: slab.radius

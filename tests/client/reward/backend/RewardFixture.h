@@ -10,15 +10,21 @@
 
 namespace zovu::client::reward {
 
+/// For a scripted backend: the production server by a name of its own, and the audience that the tokens carry.
+inline RewardBackendSettings ScriptedBackendSettings() {
+    RewardBackendSettings settings;
+    settings.ProductionServerUrl = "https://production.test";
+    settings.WebClientId = "100000000001-zovu.sandbox.invalid";
+    return settings;
+}
+
 /// The reward feature's services over scripted answers: production, backup and test servers by their own names.
 class RewardFixture : public engine::ApplicationTest {
 protected:
     static RewardBackendSettings Settings() {
-        RewardBackendSettings settings;
-        settings.ProductionServerUrl = "https://production.test";
+        RewardBackendSettings settings = ScriptedBackendSettings();
         settings.BackupServerUrl = "https://backup.test";
         settings.TestServerUrl = "https://test.test";
-        settings.WebClientId = "100000000001-zovu.sandbox.invalid";
         settings.HiddenPromoCode = "947";
         return settings;
     }

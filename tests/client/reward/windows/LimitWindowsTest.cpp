@@ -23,6 +23,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/text/Localization.h"
 #include "tests/client/reward/windows/FakeAdProvider.h"
+#include "tests/client/reward/windows/RewardWindowsHome.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/services/FakeAnalytics.h"
 #include "tests/support/services/FakeDevice.h"
@@ -53,9 +54,7 @@ protected:
     LimitWindowsTest() : http_(services::FakeHttpClient::Provide()), shell_(services::FakeSystemShell::Provide()) {
         services::FakeSignIn::Provide();
         services::FakeAnalytics::Provide();
-        RewardBackendSettings settings;
-        settings.ProductionServerUrl = "https://production.test";
-        settings.WebClientId = "100000000001-zovu.sandbox.invalid";
+        RewardBackendSettings settings = ScriptedBackendSettings();
         settings.HiddenPromoWord = "kestun";
         settings.GameName = "M";
         App().Provide<AdsRewardServices>(settings);

@@ -18,6 +18,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/storage/Preferences.h"
 #include "platform/engine/ui/GameWindow.h"
+#include "tests/client/reward/windows/RewardWindowsHome.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/services/FakeAnalytics.h"
 #include "tests/support/services/FakeDevice.h"
@@ -37,9 +38,7 @@ protected:
           signIn_(services::FakeSignIn::Provide()),
           analytics_(services::FakeAnalytics::Provide()) {
         services::FakeSystemShell::Provide();
-        RewardBackendSettings settings;
-        settings.ProductionServerUrl = "https://production.test";
-        settings.WebClientId = "100000000001-zovu.sandbox.invalid";
+        RewardBackendSettings settings = ScriptedBackendSettings();
         settings.HiddenPromoCode = "947";
         services_ = &App().Provide<AdsRewardServices>(settings);
         services_->ReferrerChannel().Referral = "friend42";

@@ -1,3 +1,4 @@
+#include <QQuickItem>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -14,6 +15,7 @@
 #include "client/shell/save/PrefsManager.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/scene/World.h"
+#include "tests/client/reward/windows/RewardWindowsHome.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/services/FakeAnalytics.h"
 #include "tests/support/services/FakeHttpClient.h"
@@ -50,12 +52,7 @@ protected:
     BalanceRouletteWindowTest() : http_(services::FakeHttpClient::Provide()) {
         services::FakeSignIn::Provide();
         services::FakeAnalytics::Provide();
-        RewardBackendSettings settings;
-        settings.ProductionServerUrl = "https://production.test";
-        settings.WebClientId = "100000000001-zovu.sandbox.invalid";
-        services_ = &App().Provide<AdsRewardServices>(settings);
-        RegisterRewardWindows();
-        CreateRewardWindows();
+        services_ = &ProvideRewardWindows();
         Step(3);
         AdProviderLocator::SetInstance(&ads_);
         SetBalance(100, 47.9f);
@@ -80,6 +77,17 @@ protected:
     /// What the cell under the pointer reads, once the strip has stopped.
     QString PointedCell() {
         return TextOf("rouletteCell" + QString::number(static_cast<int>(std::lround(View().Position()))));
+    }
+
+    /// The cell that the window draws under its pointer, by where it stands on the screen.
+    int CellUnderPointer() {
+        const double x = CenterOf("roulettePointer").x();
+        for (QQuickItem* cell : Item("rouletteStrip").property("contentItem").value<QQuickItem*>()->childItems()) {
+            const QRectF area = cell->mapRectToScene(cell->boundingRect());
+            if (cell->objectName().startsWith("rouletteCell") && area.left() <= x && x < area.right())
+                return cell->objectName().mid(QString("rouletteCell").size()).toInt();
+        }
+        return -1;
     }
 
     static QString CellText(const Prize& prize) {
@@ -402,5 +410,22 @@ TEST_F(BalanceRouletteWindowTest, WithoutAKnownBalanceTheCoinsArePaidAndTheCryst
     EXPECT_FLOAT_EQ(PrefsManager::GetFloat(CrystalBalanceSO::kWinnableKey), 47.9f);
 }
 
+TEST_F(BalanceRouletteWindowTest, TheStripMovesOnlyForwardToThePrizeAndStaysOnItAfterACharge) {
+    Open();
+    int pointed = CellUnderPointer();
+    EXPECT_GE(pointed, 0);
+    Tap("RouletteWindowView/spinButton");
+    for (int frame = 0; frame < 11 * 60; ++frame) {
+        Step();
+        const int now = CellUnderPointer();
+        ASSERT_GE(now, pointed) << "frame " << frame;
+        pointed = now;
+    }
+    const int prize = static_cast<int>(std::lround(View().Position()));
+    EXPECT_EQ(pointed, prize);
+    // A charge after the payout rebuilds the cells; the strip stays on the prize.
+    Charge(*Balance().ServerBalance() + 10, PrefsManager::GetFloat(CrystalBalanceSO::kWinnableKey) + 10);
+    EXPECT_EQ(CellUnderPointer(), prize);
+}
 }  // namespace
 }  // namespace zovu::client::reward::windows

@@ -9,6 +9,7 @@
 #include "client/reward/windows/RewardWindows.h"
 #include "client/shell/save/PrefsManager.h"
 #include "platform/engine/scene/World.h"
+#include "tests/client/reward/windows/RewardWindowsHome.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/services/FakeAnalytics.h"
 #include "tests/support/services/FakeDevice.h"
@@ -26,9 +27,7 @@ protected:
           analytics_(services::FakeAnalytics::Provide()) {
         services::FakeSignIn::Provide();
         analytics_.DeviceIdHash = "hash-of-device";
-        RewardBackendSettings settings;
-        settings.ProductionServerUrl = "https://production.test";
-        settings.WebClientId = "100000000001-zovu.sandbox.invalid";
+        RewardBackendSettings settings = ScriptedBackendSettings();
         engine::App().Provide<AdsRewardServices>(settings);
         // A returning player, whom no advice covers.
         PrefsManager::SetInt(RegisterAdviceWindowController::kShownKey, 1);

@@ -14,6 +14,7 @@
 #include "client/reward/windows/withdrawal/WithdrawalWindowController.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/text/Localization.h"
+#include "tests/client/reward/windows/RewardWindowsHome.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/services/FakeAnalytics.h"
 #include "tests/support/services/FakeDevice.h"
@@ -44,12 +45,7 @@ protected:
           signIn_(services::FakeSignIn::Provide()),
           analytics_(services::FakeAnalytics::Provide()) {
         services::FakeSystemShell::Provide();
-        RewardBackendSettings settings;
-        settings.ProductionServerUrl = "https://production.test";
-        settings.WebClientId = "100000000001-zovu.sandbox.invalid";
-        services_ = &App().Provide<AdsRewardServices>(settings);
-        RegisterRewardWindows();
-        CreateRewardWindows();
+        services_ = &ProvideRewardWindows();
         http_.Route("/api/withdrawal/methods/available", 200, kMethods);
         http_.Route("/api/user/balance", 200, R"({"crystals":5000,"rates":[{"currencyCode":"RUB","rate":0.09}]})");
         http_.Route("/details", 200, kCardDetails);

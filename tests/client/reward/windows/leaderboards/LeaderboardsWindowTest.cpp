@@ -16,6 +16,7 @@
 #include "platform/engine/core/Time.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/storage/Content.h"
+#include "tests/client/reward/windows/RewardWindowsHome.h"
 #include "tests/support/UiTest.h"
 #include "tests/support/services/FakeAnalytics.h"
 #include "tests/support/services/FakeDevice.h"
@@ -85,12 +86,7 @@ protected:
         services::FakeSystemShell::Provide();
         Time::SetDeviceClock(
             std::chrono::system_clock::time_point(std::chrono::milliseconds(kNow.toMSecsSinceEpoch())));
-        RewardBackendSettings settings;
-        settings.ProductionServerUrl = "https://production.test";
-        settings.WebClientId = "100000000001-zovu.sandbox.invalid";
-        services_ = &App().Provide<AdsRewardServices>(settings);
-        RegisterRewardWindows();
-        CreateRewardWindows();
+        services_ = &ProvideRewardWindows();
         http_.Route(kUnviewed, 200, Prizes({}, 0));
         http_.Route(kMarkViewed, 200, "{}");
         for (const char* path : {"referrals-battle", "weekly", "all-time"}) http_.Route(path, 200, Board(3));
