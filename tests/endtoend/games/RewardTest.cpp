@@ -43,6 +43,8 @@ TEST_F(RewardTest, ABlockedPlayerSeesEachBlockOncePerRunOverAMatchAndOverTheMenu
         return !deviceId.isEmpty() && deviceId != "-";
     });
     device_.Tap("UIMenuSettings/doneButton");
+    // Until it has gone: while it closes, it still takes the taps meant for the menu.
+    device_.Await("the settings to close", [&] { return !device_.IsShown("UIMenuSettings"); });
 
     sandbox_.Block("account", "sam");
     device_.Tap("MenuManager/playButton");
