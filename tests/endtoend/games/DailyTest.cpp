@@ -33,6 +33,16 @@ public:
         });
     }
 
+    /// Claims today's gift until what it gives has come; should the calendar have gone meanwhile (another window that
+    /// opens by itself may take a tap meant for it), it is opened again.
+    void ClaimUntil(const QString& what, const std::function<bool()>& done) {
+        Await(what, [&] {
+            if (done()) return true;
+            Ask("tap", {IsShown("dailyDay7") ? "dailyClaimButton" : "dailyButton"});
+            return done();
+        });
+    }
+
     /// Presses the extra claim until its ad shows, since an ad takes a moment to be ready.
     void OpenExtraAd() {
         Await("the extra claim's ad", [&] {
@@ -182,8 +192,7 @@ TEST(DailyTest, ASecondDeviceOfTheAccountFindsTheTakenDaysInTheSavedGame) {
     tablet.CloseCalendar();
     tablet.Ask("moveClock", {24});
     tablet.OpenCalendar();
-    tablet.TapUntil("dailyClaimButton", "day 3's emoji",
-                    [&] { return tablet.SavedText("PurchasedEmojies").contains("Starstruck"); });
+    tablet.ClaimUntil("day 3's emoji", [&] { return tablet.SavedText("PurchasedEmojies").contains("Starstruck"); });
     tablet.Await("the upload", [&] { return tablet.Ask("isCloudSynced").toBool(); });
     tablet.Quit();
 
