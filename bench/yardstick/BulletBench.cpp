@@ -29,14 +29,14 @@ btVector3 LevelHeading(const btVector3& from, const btVector3& to) {
 
 class BulletScene {
 public:
-    BulletScene() {
+    explicit BulletScene(int bodyCount) {
         broadphase_.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs_);
         world_.setGravity({0, -kGravity, 0});
         // The default recomputes the bounds of every static box on every tick.
         world_.setForceUpdateAllAabbs(false);
         AddGrid(tileShape_, 20, 4, -0.5f);
         AddGrid(obstacleShape_, 10, 6, 0.4f);
-        for (int i = 0; i < kBodies; ++i) AddDynamicBody(i);
+        for (int i = 0; i < bodyCount; ++i) AddDynamicBody(i, bodyCount);
         for (int i = 0; i < kCharacters; ++i) AddCharacter(i);
     }
 
@@ -78,9 +78,9 @@ private:
         }
     }
 
-    void AddDynamicBody(int index) {
+    void AddDynamicBody(int index, int bodyCount) {
         btCollisionShape& shape = index % 2 ? static_cast<btCollisionShape&>(crateShape_) : ballShape_;
-        dynamics_.push_back(AddBody(shape, 10, OnCircle(SIMD_2_PI * index / kBodies, kBodyCircle, 3)));
+        dynamics_.push_back(AddBody(shape, 10, OnCircle(SIMD_2_PI * index / bodyCount, kBodyCircle, 3)));
         dynamics_.back()->setActivationState(DISABLE_DEACTIVATION);
     }
 
@@ -111,9 +111,10 @@ private:
     }
 
     void KickBodies(int tick) {
-        for (int i = 0; i < kBodies; ++i) {
+        const int bodyCount = static_cast<int>(dynamics_.size());
+        for (int i = 0; i < bodyCount; ++i) {
             if (!IsTimeToKick(tick, i)) continue;
-            const btVector3 home = OnCircle(SIMD_2_PI * i / kBodies, kBodyCircle, 0);
+            const btVector3 home = OnCircle(SIMD_2_PI * i / bodyCount, kBodyCircle, 0);
             dynamics_[i]->setLinearVelocity(LevelHeading(dynamics_[i]->getCenterOfMassPosition(), home) * 4 +
                                             btVector3(0, 5, 0));
         }
@@ -151,6 +152,10 @@ private:
 };
 
 BENCHMARK(Measure<BulletScene>)->Name("Yardstick/Bullet")->Iterations(kMeasuredTicks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Measure<BulletScene, 2 * kBodies>)
+    ->Name("Yardstick/Bullet/Bodies/40")
+    ->Iterations(kMeasuredTicks)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zovu::yardstick

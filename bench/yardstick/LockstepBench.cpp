@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "bench/yardstick/Yardstick.h"
 #include "platform/lockstep/frame/SchemaBuilder.h"
 #include "platform/lockstep/frame/assets/SceneMap.h"
@@ -50,10 +52,11 @@ FixedVector3 OnCircle(Fixed64 angle, Fixed64 radius, Fixed64 height) {
 
 class LockstepScene {
 public:
-    LockstepScene() {
+    explicit LockstepScene(int bodyCount) : bodies_(bodyCount) {
         simulation_.Initialize(frame_);
-        for (int i = 0; i < kBodies; ++i) {
-            bodies_[i] = Create(i % 2 ? "Course/Crate" : "Course/Ball", OnCircle(kTwoPi * i / kBodies, kBodyCircle, 3));
+        for (int i = 0; i < bodyCount; ++i) {
+            bodies_[i] =
+                Create(i % 2 ? "Course/Crate" : "Course/Ball", OnCircle(kTwoPi * i / bodyCount, kBodyCircle, 3));
         }
         for (int i = 0; i < kCharacters; ++i) {
             characters_[i] = Create("Course/Runner", OnCircle(kTwoPi * i / kCharacters, kCharacterCircle, 1.1_fx));
@@ -102,9 +105,10 @@ private:
 
     /// Throws each body back toward its start, so that contacts keep forming and breaking.
     void KickBodies(int tick) {
-        for (int i = 0; i < kBodies; ++i) {
+        const int bodyCount = static_cast<int>(bodies_.size());
+        for (int i = 0; i < bodyCount; ++i) {
             if (!IsTimeToKick(tick, i)) continue;
-            const FixedVector3 home = OnCircle(kTwoPi * i / kBodies, kBodyCircle, 0);
+            const FixedVector3 home = OnCircle(kTwoPi * i / bodyCount, kBodyCircle, 0);
             frame_.Get<DynamicBody>(bodies_[i]).Velocity = LevelHeading(bodies_[i], home) * 4 + FixedVector3{0, 5, 0};
         }
     }
@@ -125,12 +129,16 @@ private:
     Simulation simulation_{assets_, {.Map = RefTo(assets_.AddMap("Course", kCourse))}};
     SimFrame frame_{simulation_};
     const TickInput input_;
-    std::array<EntityHandle, kBodies> bodies_;
+    std::vector<EntityHandle> bodies_;
     std::array<EntityHandle, kCharacters> characters_;
 };
 
 BENCHMARK(Measure<LockstepScene>)
     ->Name("Yardstick/Lockstep")
+    ->Iterations(kMeasuredTicks)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Measure<LockstepScene, 2 * kBodies>)
+    ->Name("Yardstick/Lockstep/Bodies/40")
     ->Iterations(kMeasuredTicks)
     ->Unit(benchmark::kMicrosecond);
 

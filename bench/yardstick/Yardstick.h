@@ -31,10 +31,11 @@ struct Activity {
     int RayHits = 0;
 };
 
-/// A scene has `Tick(tick, activity)`, and `IsOnCourse()` to say that nothing has fallen off.
-template <class Scene>
+/// A scene is made with its number of bodies, and has `Tick(tick, activity)`, and `IsOnCourse()` to say that nothing
+/// has fallen off. Measured with more bodies, it shows the cost of one more.
+template <class Scene, int Bodies = kBodies>
 void Measure(benchmark::State& state) {
-    Scene scene;
+    Scene scene(Bodies);
     Activity activity;
     int tick = 0;
     while (tick < kWarmupTicks) scene.Tick(tick++, activity);
