@@ -22,15 +22,20 @@ public:
         if (nearest_ && entry->Distance == ray_.Length && order < nearestOrder_) return;
         ray_.Length = entry->Distance;
         nearestOrder_ = order;
-        nearest_ = shape.Hit(ray_.PointAt(entry->Distance), entry->Normal, entry->Distance);
+        nearest_ = &shape;
+        entry_ = *entry;
     }
 
-    std::optional<QueryHit>& Nearest() { return nearest_; }
+    std::optional<QueryHit> Nearest() const {
+        if (!nearest_) return std::nullopt;
+        return nearest_->Hit(ray_.PointAt(entry_.Distance), entry_.Normal, entry_.Distance);
+    }
 
 private:
     const PhysicsScene& scene_;
     Ray& ray_;
-    std::optional<QueryHit> nearest_;
+    const SceneShape* nearest_ = nullptr;
+    RayEntry entry_;
     size_t nearestOrder_ = 0;
 };
 
@@ -42,7 +47,7 @@ std::optional<QueryHit> Raycast(const SimFrame& frame, const FixedVector3& origi
     const PhysicsScene& scene = PhysicsScene::Of(frame);
     NearestHit nearest(scene, ray);
     scene.VisitAlong(frame, ray, filter, [&](const SceneShape& shape) { nearest.Meet(shape); });
-    return std::move(nearest.Nearest());
+    return nearest.Nearest();
 }
 
 RayBatch::RayBatch(const SimFrame& frame, const Bounds& bounds, const FixedVector3& direction,
@@ -64,7 +69,7 @@ std::optional<QueryHit> RayBatch::Raycast(const FixedVector3& origin, Fixed64 le
     for (const SceneShape* shape : shapes_) {
         if (shape->Extent.Overlaps(extent)) nearest.Meet(*shape);
     }
-    return std::move(nearest.Nearest());
+    return nearest.Nearest();
 }
 
 std::optional<QueryHit> Linecast(const SimFrame& frame, const FixedVector3& from, const FixedVector3& to,

@@ -69,22 +69,26 @@ Bounds BoundsTree::Node::Union() const {
     return all;
 }
 
-BoundsTree::Sweep::Sweep(const Ray& ray) {
+BoundsTree::Sweep::Sweep(const Ray& ray) : extent_(ExtentOf(ray)) {
     Shorten(ray);
     // A short ray meets boxes by its extent alone, and never grows long.
-    if (ray.Length <= kShortRay) return;
+    isOrdered_ = ray.Length > kShortRay && ray.Length <= kLongRay;
+    if (!isOrdered_) return;
     for (size_t axis = 0; axis < 3; ++axis) {
-        origin_[axis] = Bounds::Narrow(ray.Origin[axis]);
+        origin_[axis] = Lanes{} + Bounds::Narrow(ray.Origin[axis]);
+        // A unit direction's raw value is exact as a float.
         const int64_t direction = ray.Direction[axis].Raw;
-        scale_[axis] = direction == 0 ? 0 : (int64_t{1} << 30) / direction;
+        scale_[axis] = Floats{} + (direction == 0 ? 0.0f : 65536.0f / static_cast<float>(direction));
         backward_[axis] = direction < 0;
-        exitBias_[axis] = direction == 0 ? kFar : 0;
+        moving_ |= (direction != 0 ? 1u : 0u) << axis;
     }
 }
 
 void BoundsTree::Sweep::Shorten(const Ray& ray) {
-    extent_ = SplatBounds(ExtentOf(ray));
-    reach_ = ray.Length.Raw;
+    // Rounded up, so that no box within the length is left out.
+    reach_ = static_cast<float>(ray.Length.Raw);
+    if (static_cast<double>(reach_) < static_cast<double>(ray.Length.Raw))
+        reach_ = std::bit_cast<float>(std::bit_cast<int32_t>(reach_) + 1);
 }
 
 Bounds BoundsTree::Sweep::ExtentOf(const Ray& ray) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -22,9 +23,28 @@ struct LeafRange {
 class BoundsTree {
 private:
     using Lanes = int32_t __attribute__((vector_size(16)));
-    using Lane = int32_t __attribute__((may_alias));
+    using Floats = float __attribute__((vector_size(16)));
 
-    static const Lane* LanesOf(const Lanes& lanes) { return reinterpret_cast<const Lane*>(&lanes); }
+    static Lanes Larger(Lanes a, Lanes b) {
+        const Lanes isLarger = a > b;
+        return (a & isLarger) | (b & ~isLarger);
+    }
+    static Lanes Smaller(Lanes a, Lanes b) {
+        const Lanes isSmaller = a < b;
+        return (a & isSmaller) | (b & ~isSmaller);
+    }
+    static Floats Larger(Floats a, Floats b) { return a > b ? a : b; }
+    static Floats Smaller(Floats a, Floats b) { return a < b ? a : b; }
+
+    /// One bit for each lane of a comparison that holds.
+    static unsigned Holds(Lanes comparison) {
+#if defined(__SSE__)
+        return static_cast<unsigned>(__builtin_ia32_movmskps(std::bit_cast<Floats>(comparison)));
+#else
+        const Lanes bits = comparison & Lanes{1, 2, 4, 8};
+        return static_cast<unsigned>(bits[0] | bits[1] | bits[2] | bits[3]);
+#endif
+    }
 
     /// One box in every lane, made once for a whole search.
     struct SplatBounds {
@@ -52,28 +72,31 @@ private:
             Lanes apart{};
             for (size_t axis = 0; axis < 3; ++axis)
                 apart |= (Low[axis] > bounds.High[axis]) | (High[axis] < bounds.Low[axis]);
-            const Lanes bits = ~apart & Lanes{1, 2, 4, 8};
-            return static_cast<unsigned>(bits[0] | bits[1] | bits[2] | bits[3]);
+            return ~Holds(apart) & 15;
         }
     };
 
     static constexpr Fixed64 kShortRay = 1;
+    /// Beyond this length the parts of boxes that a ray may meet no longer fit the sweep's 32-bit offsets.
+    static constexpr Fixed64 kLongRay = Fixed64::FromRaw(int64_t{1} << 29);
 
     struct Pending {
         int Place;  ///< A node, or past them a leaf.
-        int64_t Entry;
+        float Entry;
     };
     static constexpr size_t kMaxPending = 64;
 
 public:
     /// A ray made ready to meet boxes, which serves every tree that the ray searches. A box's entry is where the ray
-    /// enters it, in raw units of distance, rounded towards the origin by more than any error, so that no box is passed
-    /// over where its shapes could be hit. It is integer arithmetic, so it orders and rules out boxes alike on every
-    /// machine.
+    /// enters it, in raw units of distance, moved towards the origin by more than any error, so that no box is passed
+    /// over where its shapes could be hit. It is exact integer offsets and basic single-float operations, without
+    /// fused ones, so it orders and rules out boxes alike on every machine; and it only decides which boxes are looked
+    /// at, never what a shape is hit at.
     class Sweep {
     public:
         explicit Sweep(const Ray& ray);
-        /// Follows the ray after a visitor has shortened it.
+        /// Follows the ray after a visitor has shortened it. The extent stays that of the whole ray, which still holds
+        /// the shorter one.
         void Shorten(const Ray& ray);
 
         /// A box round the whole ray, which every shape that it may hit overlaps. A short ray searches by it alone.
@@ -81,23 +104,24 @@ public:
 
     private:
         friend class BoundsTree;
-        static constexpr int64_t kFar = int64_t{1} << 62;
 
         /// Pushes the children whose bits are given and that the ray enters, the nearest last, so that it comes off
         /// the stack first.
-        size_t PushEntered(const Node& node, unsigned children, int firstPlace, bool areLeaves, int64_t nodeEntry,
+        size_t PushEntered(const Node& node, unsigned children, int firstPlace, bool areLeaves, float nodeEntry,
                            std::array<Pending, kMaxPending>& stack, size_t size) const;
 
         SplatBounds extent_{Bounds{}};
-        std::array<int64_t, 3> origin_;
-        /// 2^30 over the direction on each axis, rounded towards zero; zero on an axis along which the ray does not
-        /// move, where the extent alone decides.
-        std::array<int64_t, 3> scale_;
+        Lanes origin_[3];
+        /// The raw distance along the ray for each raw unit on an axis: 2^16 over the direction, rounded.
+        Floats scale_[3];
         /// Whether the ray runs toward lower values on each axis, and so enters a box at its high side.
         std::array<bool, 3> backward_;
-        /// Added to the exit on each axis, which rules nothing out where the ray does not move.
-        std::array<int64_t, 3> exitBias_;
-        int64_t reach_ = 0;  ///< The length.
+        /// The axes along which the ray moves, one bit each; on the others the extent alone decides.
+        unsigned moving_ = 0;
+        float reach_ = 0;  ///< The length, rounded up.
+        /// Whether boxes are met nearest first, or else by the extent alone in the order of the leaves: the extent of
+        /// a short ray is nearly the ray itself, and the order matters little; a very long one is rare.
+        bool isOrdered_ = false;
     };
 
     /// An order of the given boxes that suits the tree.
@@ -119,7 +143,7 @@ public:
     }
 
     /// Calls visit(leaf) for each box that the ray may cross: the nearest boxes first, or for a ray of a metre or less
-    /// in the order of the leaves. The visitor may shorten the ray, and boxes that then begin beyond its end are left
+    /// or of more than 8 km in the order of the leaves. The visitor may shorten the ray, and boxes that then begin beyond its end are left
     /// out. Which boxes are visited, and in what order, follows from the boxes and the ray alone. The sweep is of the
     /// ray as it is now.
     template <class Visitor>
@@ -132,8 +156,7 @@ public:
             if (ray.Length != length) sweep.Shorten(ray);
         };
 
-        // The extent of a short ray is nearly the ray itself, and the order matters little.
-        if (ray.Length <= kShortRay) {
+        if (!sweep.isOrdered_) {
             Search([&](int node) { return nodes_[node].Overlaps(sweep.extent_) & ChildrenToTest(node, skipped); },
                    visitLeaf);
             return;
@@ -142,7 +165,7 @@ public:
         // Each node leaves at most three children behind, so the stack grows by three a level.
         std::array<Pending, kMaxPending> stack;
         size_t size = 0;
-        const auto open = [&](int node, int64_t entry) {
+        const auto open = [&](int node, float entry) {
             const unsigned children = ChildrenToTest(node, skipped);
             const int firstPlace = 4 * node + 1;
             if (children != 0)
@@ -204,14 +227,19 @@ private:
 };
 
 inline size_t BoundsTree::Sweep::PushEntered(const Node& node, unsigned children, int firstPlace, bool areLeaves,
-                                             int64_t nodeEntry, std::array<Pending, kMaxPending>& stack,
+                                             float nodeEntry, std::array<Pending, kMaxPending>& stack,
                                              size_t size) const {
-    // An offset from the origin times the scale, shifted back by 14 bits, is a distance within 2^-14 of itself and a
-    // unit; offsets are below 2^32 and scales at most 2^30, so the products stay below 2^62. The scale has the sign of
-    // the direction, so the side that the ray meets first gives the lesser distance, and the entry on an axis along
-    // which the ray does not move is zero, which the entry of any box that it may meet reaches anyway.
-    constexpr int64_t kSlack = 64;  // more than a shape's own rounding, in raw units
-    unsigned rest = node.Overlaps(extent_) & children;
+    // The ray lies within its extent, so it meets a box where it meets the part of the box within the extent. Those
+    // parts are less than 2^30 across, and their offsets from the origin are exact in 32 bits.
+    Lanes low[3];
+    Lanes high[3];
+    Lanes apart{};
+    for (size_t axis = 0; axis < 3; ++axis) {
+        low[axis] = Larger(node.Low[axis], extent_.Low[axis]);
+        high[axis] = Smaller(node.High[axis], extent_.High[axis]);
+        apart |= low[axis] > high[axis];
+    }
+    unsigned rest = ~Holds(apart) & children;
     if (rest == 0) return size;
 
     // A lone child has nothing to be ordered against, and the node's entry is a bound on its own; whether the ray
@@ -222,28 +250,31 @@ inline size_t BoundsTree::Sweep::PushEntered(const Node& node, unsigned children
         return size + 1;
     }
 
-    // Child by child from memory, which spares moving the lanes out of vector registers for each.
-    const Lane* nearSide[3];
-    const Lane* farSide[3];
+    // An offset becomes a float within 2^-24 of itself, and its product with the scale is within 2^-22 of the true
+    // distance. The scale has the sign of the direction, so the side that the ray meets first gives the lesser
+    // distance; the entry starts at zero and the exit endless, which axes along which the ray does not move keep.
+    Floats entry{};
+    Floats exit = Floats{} + std::numeric_limits<float>::infinity();
     for (size_t axis = 0; axis < 3; ++axis) {
-        nearSide[axis] = LanesOf(backward_[axis] ? node.High[axis] : node.Low[axis]);
-        farSide[axis] = LanesOf(backward_[axis] ? node.Low[axis] : node.High[axis]);
+        if ((moving_ >> axis & 1) == 0) continue;
+        const Lanes& nearSide = backward_[axis] ? high[axis] : low[axis];
+        const Lanes& farSide = backward_[axis] ? low[axis] : high[axis];
+        entry = Larger(entry, __builtin_convertvector(nearSide - origin_[axis], Floats) * scale_[axis]);
+        exit = Smaller(exit, __builtin_convertvector(farSide - origin_[axis], Floats) * scale_[axis]);
     }
+    // More than a shape's own rounding and the floats' error together, in raw units and in parts of the distance.
+    constexpr float kSlack = 128;
+    constexpr float kShare = 1.0f / 512;
+    const Floats magnitude = std::bit_cast<Floats>(std::bit_cast<Lanes>(exit) & INT32_MAX);
+    const Floats early = entry - entry * kShare - kSlack;
+    const Floats late = exit + magnitude * kShare + kSlack;
+    rest &= Holds((early <= late) & (late >= 0) & (early <= reach_));
+
+    // Farther children lie deeper, and of two that begin alike the later one.
     const size_t bottom = size;
     for (; rest != 0; rest &= rest - 1) {
         const int child = std::countr_zero(rest);
-        int64_t entry = 0;
-        int64_t exit = kFar;
-        for (size_t axis = 0; axis < 3; ++axis) {
-            entry = std::max(entry, ((nearSide[axis][child] - origin_[axis]) * scale_[axis]) >> 14);
-            exit = std::min(exit, (((farSide[axis][child] - origin_[axis]) * scale_[axis]) >> 14) + exitBias_[axis]);
-        }
-        const int64_t early = entry - (entry >> 10) - kSlack;
-        const int64_t late = exit + (std::abs(exit) >> 10) + kSlack;
-        if (early > late || late < 0 || early > reach_) continue;
-
-        // Farther children lie deeper, and of two that begin alike the later one.
-        const int64_t start = std::max<int64_t>(early, 0);
+        const float start = std::max(early[child], 0.0f);
         size_t place = size++;
         for (; place > bottom && stack[place - 1].Entry <= start; --place) stack[place] = stack[place - 1];
         stack[place] = {firstPlace + child, start};
