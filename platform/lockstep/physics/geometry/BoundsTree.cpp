@@ -42,6 +42,9 @@ void BoundsTree::Reset(int leafCount) {
     Node empty{};
     for (int child = 0; child < 4; ++child) empty.SetChild(child, {});
     nodes_.assign(CapacityFor(leafCount) / 3, empty);
+    FloatNode emptyFloats{};
+    for (int child = 0; child < 4; ++child) emptyFloats.SetChild(child, {});
+    floatNodes_.assign(nodes_.size(), emptyFloats);
 }
 
 void BoundsTree::Set(int leaf, const Bounds& bounds) {
@@ -49,6 +52,7 @@ void BoundsTree::Set(int leaf, const Bounds& bounds) {
     for (Bounds covered = bounds; place > 0;) {
         const int parent = (place - 1) / 4;
         nodes_[parent].SetChild((place - 1) % 4, covered);
+        floatNodes_[parent].SetChild((place - 1) % 4, covered);
         covered = nodes_[parent].Union();
         place = parent;
     }
@@ -61,6 +65,33 @@ void BoundsTree::Node::SetChild(int child, const Bounds& bounds) {
     }
 }
 
+float BoundsTree::FloatBelow(int32_t value) {
+    const float nearest = static_cast<float>(value);
+    if (static_cast<int64_t>(nearest) <= value) return nearest;
+    return std::bit_cast<float>(std::bit_cast<int32_t>(nearest) + (nearest > 0 ? -1 : 1));
+}
+
+float BoundsTree::FloatAbove(int32_t value) {
+    const float nearest = static_cast<float>(value);
+    if (static_cast<int64_t>(nearest) >= value) return nearest;
+    return std::bit_cast<float>(std::bit_cast<int32_t>(nearest) + (nearest > 0 ? 1 : -1));
+}
+
+void BoundsTree::FloatNode::SetChild(int child, const Bounds& bounds) {
+    // Far enough that no distance to it reaches a ray's length, and near enough that none is endless.
+    constexpr float kBeyond = 0x1p100f;
+    const bool isEmpty = bounds.Low[0] > bounds.High[0];
+    for (size_t axis = 0; axis < 3; ++axis) {
+        if (isEmpty) {
+            Low[axis][child] = kBeyond;
+            High[axis][child] = kBeyond;
+            continue;
+        }
+        Low[axis][child] = FloatBelow(bounds.Low[axis]);
+        High[axis][child] = FloatAbove(bounds.High[axis]);
+    }
+}
+
 Bounds BoundsTree::Node::Union() const {
     Bounds all;
     for (int child = 0; child < 4; ++child) {
@@ -69,18 +100,28 @@ Bounds BoundsTree::Node::Union() const {
     return all;
 }
 
-BoundsTree::Sweep::Sweep(const Ray& ray) : extent_(ExtentOf(ray)) {
+BoundsTree::Sweep::Sweep(const Ray& ray) {
     Shorten(ray);
     // A short ray meets boxes by its extent alone, and never grows long.
-    isOrdered_ = ray.Length > kShortRay && ray.Length <= kLongRay;
-    if (!isOrdered_) return;
+    isOrdered_ = ray.Length > kShortRay;
+    if (!isOrdered_) {
+        extent_ = SplatBounds(ExtentOf(ray));
+        return;
+    }
     for (size_t axis = 0; axis < 3; ++axis) {
-        origin_[axis] = Lanes{} + Bounds::Narrow(ray.Origin[axis]);
-        // A unit direction's raw value is exact as a float.
+        const int32_t origin = Bounds::Narrow(ray.Origin[axis]);
         const int64_t direction = ray.Direction[axis].Raw;
-        scale_[axis] = Floats{} + (direction == 0 ? 0.0f : 65536.0f / static_cast<float>(direction));
-        backward_[axis] = direction < 0;
-        moving_ |= (direction != 0 ? 1u : 0u) << axis;
+        if (direction == 0) {
+            // Where the ray does not move, its extent is the origin and the slack.
+            extentLow_[axis] = Floats{} + FloatBelow(WidenedLow(origin));
+            extentHigh_[axis] = Floats{} + FloatAbove(WidenedHigh(origin));
+            continue;
+        }
+        moving_ |= 1u << axis;
+        lowOrigin_[axis] = Floats{} + FloatAbove(origin);
+        highOrigin_[axis] = Floats{} + FloatBelow(origin);
+        // A unit direction's raw value is exact as a float.
+        scale_[axis] = Floats{} + 65536.0f / static_cast<float>(direction);
     }
 }
 
@@ -92,14 +133,21 @@ void BoundsTree::Sweep::Shorten(const Ray& ray) {
 }
 
 Bounds BoundsTree::Sweep::ExtentOf(const Ray& ray) {
-    // A shape that the ray hits at its very end lies in bounds that reach beyond it; rounding must not lose it.
-    constexpr int32_t kSlack = 64;
     Bounds extent = Bounds::Between(ray.Origin, ray.PointAt(ray.Length));
     for (size_t axis = 0; axis < 3; ++axis) {
-        extent.Low[axis] = std::max(extent.Low[axis], INT32_MIN + 1 + kSlack) - kSlack;
-        extent.High[axis] = std::min(extent.High[axis], INT32_MAX - 1 - kSlack) + kSlack;
+        extent.Low[axis] = WidenedLow(extent.Low[axis]);
+        extent.High[axis] = WidenedHigh(extent.High[axis]);
     }
     return extent;
+}
+
+// A shape that the ray hits at its very end lies in bounds that reach beyond it; rounding must not lose it.
+int32_t BoundsTree::Sweep::WidenedLow(int32_t low) {
+    return std::max(low, INT32_MIN + 1 + kExtentSlack) - kExtentSlack;
+}
+
+int32_t BoundsTree::Sweep::WidenedHigh(int32_t high) {
+    return std::min(high, INT32_MAX - 1 - kExtentSlack) + kExtentSlack;
 }
 
 }  // namespace zovu::lockstep

@@ -25,14 +25,6 @@ private:
     using Lanes = int32_t __attribute__((vector_size(16)));
     using Floats = float __attribute__((vector_size(16)));
 
-    static Lanes Larger(Lanes a, Lanes b) {
-        const Lanes isLarger = a > b;
-        return (a & isLarger) | (b & ~isLarger);
-    }
-    static Lanes Smaller(Lanes a, Lanes b) {
-        const Lanes isSmaller = a < b;
-        return (a & isSmaller) | (b & ~isSmaller);
-    }
     static Floats Larger(Floats a, Floats b) { return a > b ? a : b; }
     static Floats Smaller(Floats a, Floats b) { return a < b ? a : b; }
 
@@ -76,9 +68,20 @@ private:
         }
     };
 
+    /// The same boxes in single floats, each side rounded outward, so that every box holds its own. An empty box lies
+    /// far beyond the world on every side, where no ray enters it.
+    struct FloatNode {
+        Floats Low[3];
+        Floats High[3];
+
+        void SetChild(int child, const Bounds& bounds);
+    };
+
+    /// The nearest floats at or below and at or above an integer.
+    static float FloatBelow(int32_t value);
+    static float FloatAbove(int32_t value);
+
     static constexpr Fixed64 kShortRay = 1;
-    /// Beyond this length the parts of boxes that a ray may meet no longer fit the sweep's 32-bit offsets.
-    static constexpr Fixed64 kLongRay = Fixed64::FromRaw(int64_t{1} << 29);
 
     struct Pending {
         int Place;  ///< A node, or past them a leaf.
@@ -89,9 +92,9 @@ private:
 public:
     /// A ray made ready to meet boxes, which serves every tree that the ray searches. A box's entry is where the ray
     /// enters it, in raw units of distance, moved towards the origin by more than any error, so that no box is passed
-    /// over where its shapes could be hit. It is exact integer offsets and basic single-float operations, without
-    /// fused ones, so it orders and rules out boxes alike on every machine; and it only decides which boxes are looked
-    /// at, never what a shape is hit at.
+    /// over where its shapes could be hit. It is basic single-float operations, without fused ones, so it orders and
+    /// rules out boxes alike on every machine; and it only decides which boxes are looked at, never what a shape is
+    /// hit at.
     class Sweep {
     public:
         explicit Sweep(const Ray& ray);
@@ -104,23 +107,31 @@ public:
 
     private:
         friend class BoundsTree;
+        static constexpr int32_t kExtentSlack = 64;  ///< In raw units, on each side.
+
+        static int32_t WidenedLow(int32_t low);
+        static int32_t WidenedHigh(int32_t high);
 
         /// Pushes the children whose bits are given and that the ray enters, the nearest last, so that it comes off
         /// the stack first.
-        size_t PushEntered(const Node& node, unsigned children, int firstPlace, bool areLeaves, float nodeEntry,
+        template <bool kMovesOnEveryAxis>
+        size_t PushEntered(const FloatNode& node, unsigned children, int firstPlace,
                            std::array<Pending, kMaxPending>& stack, size_t size) const;
 
         SplatBounds extent_{Bounds{}};
-        Lanes origin_[3];
+        /// The origin on each axis, rounded up for the distances to the low sides of boxes and down for those to the
+        /// high sides, which makes the distance to a near side the less and to a far side the more.
+        Floats lowOrigin_[3];
+        Floats highOrigin_[3];
         /// The raw distance along the ray for each raw unit on an axis: 2^16 over the direction, rounded.
         Floats scale_[3];
-        /// Whether the ray runs toward lower values on each axis, and so enters a box at its high side.
-        std::array<bool, 3> backward_;
-        /// The axes along which the ray moves, one bit each; on the others the extent alone decides.
+        /// The axes along which the ray moves, one bit each; on the others the extent alone decides, rounded outward.
         unsigned moving_ = 0;
+        Floats extentLow_[3];
+        Floats extentHigh_[3];
         float reach_ = 0;  ///< The length, rounded up.
         /// Whether boxes are met nearest first, or else by the extent alone in the order of the leaves: the extent of
-        /// a short ray is nearly the ray itself, and the order matters little; a very long one is rare.
+        /// a short ray is nearly the ray itself, and the order matters little.
         bool isOrdered_ = false;
     };
 
@@ -143,7 +154,7 @@ public:
     }
 
     /// Calls visit(leaf) for each box that the ray may cross: the nearest boxes first, or for a ray of a metre or less
-    /// or of more than 8 km in the order of the leaves. The visitor may shorten the ray, and boxes that then begin beyond its end are left
+    /// in the order of the leaves. The visitor may shorten the ray, and boxes that then begin beyond its end are left
     /// out. Which boxes are visited, and in what order, follows from the boxes and the ray alone. The sweep is of the
     /// ray as it is now.
     template <class Visitor>
@@ -164,23 +175,25 @@ public:
 
         // Each node leaves at most three children behind, so the stack grows by three a level.
         std::array<Pending, kMaxPending> stack;
-        size_t size = 0;
-        const auto open = [&](int node, float entry) {
-            const unsigned children = ChildrenToTest(node, skipped);
-            const int firstPlace = 4 * node + 1;
-            if (children != 0)
-                size =
-                    sweep.PushEntered(nodes_[node], children, firstPlace, firstPlace >= nodeCount, entry, stack, size);
-        };
-        open(0, 0);
-        while (size > 0) {
-            const Pending next = stack[--size];
-            if (next.Entry > sweep.reach_) continue;
-            if (next.Place < nodeCount) {
-                open(next.Place, next.Entry);
-                continue;
+        stack[0] = {0, 0};
+        const bool skips = skipped.First < skipped.End;
+        const auto walk = [&](auto movesOnEveryAxis) {
+            for (size_t size = 1; size > 0;) {
+                const Pending next = stack[--size];
+                if (next.Entry > sweep.reach_) continue;
+                if (next.Place >= nodeCount) {
+                    visitLeaf(next.Place - nodeCount);
+                    continue;
+                }
+                const unsigned children = skips ? ChildrenToTest(next.Place, skipped) : 15;
+                size = sweep.template PushEntered<decltype(movesOnEveryAxis)::value>(floatNodes_[next.Place], children,
+                                                                                     4 * next.Place + 1, stack, size);
             }
-            visitLeaf(next.Place - nodeCount);
+        };
+        if (sweep.moving_ == 7) {
+            walk(std::true_type{});
+        } else {
+            walk(std::false_type{});
         }
     }
 
@@ -224,57 +237,44 @@ private:
 
     /// The children of node n are 4n + 1 to 4n + 4; the numbers past the last node are the leaves.
     std::vector<Node> nodes_;
+    std::vector<FloatNode> floatNodes_;
 };
 
-inline size_t BoundsTree::Sweep::PushEntered(const Node& node, unsigned children, int firstPlace, bool areLeaves,
-                                             float nodeEntry, std::array<Pending, kMaxPending>& stack,
-                                             size_t size) const {
-    // The ray lies within its extent, so it meets a box where it meets the part of the box within the extent. Those
-    // parts are less than 2^30 across, and their offsets from the origin are exact in 32 bits.
-    Lanes low[3];
-    Lanes high[3];
-    Lanes apart{};
-    for (size_t axis = 0; axis < 3; ++axis) {
-        low[axis] = Larger(node.Low[axis], extent_.Low[axis]);
-        high[axis] = Smaller(node.High[axis], extent_.High[axis]);
-        apart |= low[axis] > high[axis];
-    }
-    unsigned rest = ~Holds(apart) & children;
-    if (rest == 0) return size;
-
-    // A lone child has nothing to be ordered against, and the node's entry is a bound on its own; whether the ray
-    // enters it is left to its children.
-    constexpr unsigned kLoneBits = 1u << 1 | 1u << 2 | 1u << 4 | 1u << 8;  // the sets of four bits with one on
-    if (!areLeaves && (kLoneBits >> rest & 1) != 0) {
-        stack[size] = {firstPlace + std::countr_zero(rest), nodeEntry};
-        return size + 1;
-    }
-
-    // An offset becomes a float within 2^-24 of itself, and its product with the scale is within 2^-22 of the true
-    // distance. The scale has the sign of the direction, so the side that the ray meets first gives the lesser
-    // distance; the entry starts at zero and the exit endless, which axes along which the ray does not move keep.
+template <bool kMovesOnEveryAxis>
+size_t BoundsTree::Sweep::PushEntered(const FloatNode& node, unsigned children, int firstPlace,
+                                      std::array<Pending, kMaxPending>& stack, size_t size) const {
+    // The boxes hold their own, and the rounding of the origin makes each near side nearer and each far side farther,
+    // so that every distance before its own rounding is one that rules out less than the exact one. Each difference
+    // and product then rounds by at most 2^-24, and so does the scale: every distance is within 2^-22 of that. The
+    // scale has the sign of the direction, so the lesser distance on an axis is to the side that the ray meets first.
+    // The entry starts at zero and the exit endless, which axes along which the ray does not move keep.
     Floats entry{};
     Floats exit = Floats{} + std::numeric_limits<float>::infinity();
+    Lanes apart{};
     for (size_t axis = 0; axis < 3; ++axis) {
-        if ((moving_ >> axis & 1) == 0) continue;
-        const Lanes& nearSide = backward_[axis] ? high[axis] : low[axis];
-        const Lanes& farSide = backward_[axis] ? low[axis] : high[axis];
-        entry = Larger(entry, __builtin_convertvector(nearSide - origin_[axis], Floats) * scale_[axis]);
-        exit = Smaller(exit, __builtin_convertvector(farSide - origin_[axis], Floats) * scale_[axis]);
+        if (!kMovesOnEveryAxis && (moving_ >> axis & 1) == 0) {
+            apart |= (node.Low[axis] > extentHigh_[axis]) | (node.High[axis] < extentLow_[axis]);
+            continue;
+        }
+        const Floats toLow = (node.Low[axis] - lowOrigin_[axis]) * scale_[axis];
+        const Floats toHigh = (node.High[axis] - highOrigin_[axis]) * scale_[axis];
+        entry = Larger(entry, Smaller(toLow, toHigh));
+        exit = Smaller(exit, Larger(toLow, toHigh));
     }
     // More than a shape's own rounding and the floats' error together, in raw units and in parts of the distance.
     constexpr float kSlack = 128;
     constexpr float kShare = 1.0f / 512;
     const Floats magnitude = std::bit_cast<Floats>(std::bit_cast<Lanes>(exit) & INT32_MAX);
-    const Floats early = entry - entry * kShare - kSlack;
-    const Floats late = exit + magnitude * kShare + kSlack;
-    rest &= Holds((early <= late) & (late >= 0) & (early <= reach_));
+    const Floats starts = Larger(entry - entry * kShare - kSlack, Floats{});
+    const Floats ends = Smaller(exit + magnitude * kShare + kSlack, Floats{} + reach_);
+    unsigned rest = children & Holds(starts <= ends);
+    if (!kMovesOnEveryAxis) rest &= ~Holds(apart);
 
     // Farther children lie deeper, and of two that begin alike the later one.
     const size_t bottom = size;
     for (; rest != 0; rest &= rest - 1) {
         const int child = std::countr_zero(rest);
-        const float start = std::max(early[child], 0.0f);
+        const float start = starts[child];
         size_t place = size++;
         for (; place > bottom && stack[place - 1].Entry <= start; --place) stack[place] = stack[place - 1];
         stack[place] = {firstPlace + child, start};
