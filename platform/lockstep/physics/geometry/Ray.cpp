@@ -5,9 +5,17 @@
 namespace zovu::lockstep {
 namespace {
 
+/// Whether the box is not turned, so that undoing its rotation changes nothing: a unit axis picks out a coordinate
+/// exactly.
+bool IsUnturned(const FixedMatrix3& rotation) {
+    return rotation.Axes[0] == FixedVector3::Right() && rotation.Axes[1] == FixedVector3::Up() &&
+           rotation.Axes[2] == FixedVector3::Forward();
+}
+
 std::optional<RayEntry> EnterBox(const Ray& ray, const PlacedShape& box) {
-    const FixedVector3 origin = box.ToLocal(ray.Origin);
-    const FixedVector3 direction = box.Rotation.Unrotate(ray.Direction);
+    const bool isUnturned = IsUnturned(box.Rotation);
+    const FixedVector3 origin = isUnturned ? ray.Origin - box.Center : box.ToLocal(ray.Origin);
+    const FixedVector3 direction = isUnturned ? ray.Direction : box.Rotation.Unrotate(ray.Direction);
     Fixed64 entry = kFixedMin;
     Fixed64 exit = ray.Length;
     int entryAxis = 0;

@@ -41,43 +41,104 @@ TEST(PhysicsQueriesTest, RaysEnterEachShapeAtItsSurface) {
     }
 }
 
-TEST(PhysicsQueriesTest, TheTreesFindWhatTryingEveryColliderFinds) {
-    // Static boxes, and entities' boxes and balls among them, which a ray searches in trees of their own.
-    const Playground world(R"({"Box": [1, 3, 0.5], "Position": [4, 0, 0],
-        "Repeat": [{"Count": 7, "Step": [3, 1, 0], "Turn": [20, 30, 0]}, {"Count": 23, "Orbit": 15}]},
-        {"Box": [2, 1, 1], "Position": [0, 2, 9], "Components": {},
-         "Repeat": [{"Count": 5, "Step": [0, 1, 0], "Turn": [0, 40, 10]}, {"Count": 9, "Orbit": 9}]},
-        {"Sphere": 0.7, "Position": [0, 5, 5], "Components": {}, "Repeat": [{"Count": 13, "Orbit": 5}]})");
-    std::vector<PlacedShape> shapes;
-    for (const StaticCollider& collider : world.Frame.Map().Colliders)
-        shapes.push_back(PlacedShape::Of(collider.Shape, collider.Pose.Position, collider.Pose.Rotation));
-    for (const auto [entity, pose, collider] : world.Frame.Each<EntityTransform, ShapeCollider>()) {
-        ForEachShape(world.Frame, collider, [&](const Shape& shape) {
-            shapes.push_back(PlacedShape::Of(shape, pose.Position, pose.Rotation));
-        });
-    }
-    ASSERT_EQ(shapes.size(), 161 + 45 + 13);
+/// A position as map content writes it.
+std::string Place(const Vector& at) {
+    return "[" + std::to_string(at.X.ToDouble()) + ", " + std::to_string(at.Y.ToDouble()) + ", " +
+           std::to_string(at.Z.ToDouble()) + "]";
+}
 
-    SimRandom random;
-    const auto anywhere = [&random] { return Vector{random.Next(-20, 20), random.Next(-2, 8), random.Next(-20, 20)}; };
-    // Rays along an axis do not move on the others, which the search must not take for a miss.
-    const Vector axes[] = {Vector::Right(), Vector::Left(),    Vector::Up(),
-                           Vector::Down(),  Vector::Forward(), Vector::Back()};
-    for (int i = 0; i < 400; ++i) {
-        const Vector origin = anywhere();
-        const Vector toward = i % 4 == 0 ? axes[i / 4 % 6] : anywhere() - origin;
-        const Fixed64 length = i % 3 == 0 ? 0.9_fx : 30;
-        SCOPED_TRACE(testing::Message() << i);
+/// Every collider of a world, tried one by one.
+struct EveryCollider {
+    explicit EveryCollider(const Playground& world) : Frame(world.Frame) {
+        for (const StaticCollider& collider : world.Frame.Map().Colliders)
+            Shapes.push_back(PlacedShape::Of(collider.Shape, collider.Pose.Position, collider.Pose.Rotation));
+        for (const auto [entity, pose, collider] : world.Frame.Each<EntityTransform, ShapeCollider>()) {
+            ForEachShape(world.Frame, collider, [&](const Shape& shape) {
+                Shapes.push_back(PlacedShape::Of(shape, pose.Position, pose.Rotation));
+            });
+        }
+    }
+
+    /// Checks that the trees find the same hits along the ray, and returns how many there are.
+    size_t ExpectSameHits(const Vector& origin, const Vector& toward, Fixed64 length) const {
         std::vector<Fixed64> expected;
-        for (const PlacedShape& shape : shapes) {
+        for (const PlacedShape& shape : Shapes) {
             if (const auto entry = Intersect({origin, toward.Normalized(), length}, shape))
                 expected.push_back(entry->Distance);
         }
         std::ranges::sort(expected);
-        ASSERT_TRUE(
-            std::ranges::equal(RaycastAll(world.Frame, origin, toward, length), expected, {}, &QueryHit::Distance));
-        const auto nearest = Raycast(world.Frame, origin, toward, length);
-        ASSERT_EQ(nearest ? nearest->Distance : -1, expected.empty() ? -1 : expected.front());
+        EXPECT_TRUE(std::ranges::equal(RaycastAll(Frame, origin, toward, length), expected, {}, &QueryHit::Distance));
+        const auto nearest = Raycast(Frame, origin, toward, length);
+        EXPECT_EQ(nearest ? nearest->Distance : -1, expected.empty() ? -1 : expected.front());
+        return expected.size();
+    }
+
+    const SimFrame& Frame;
+    std::vector<PlacedShape> Shapes;
+};
+
+TEST(PhysicsQueriesTest, TheTreesFindWhatTryingEveryColliderFinds) {
+    // Static boxes, and entities' boxes and balls among them, which a ray searches in trees of their own; near the
+    // middle of the world, and far out, where coordinates lose their last bits as floats.
+    const auto world = [](const Vector& middle) {
+        const auto at = [&middle](Fixed64 x, Fixed64 y, Fixed64 z) { return Place(middle + Vector{x, y, z}); };
+        return R"({"Box": [1, 3, 0.5], "Position": )" + at(4, 0, 0) + R"(,
+            "Repeat": [{"Count": 7, "Step": [3, 1, 0], "Turn": [20, 30, 0]}, {"Count": 23, "Orbit": 15}]},
+            {"Box": [2, 1, 1], "Position": )" +
+               at(0, 2, 9) + R"(, "Components": {},
+             "Repeat": [{"Count": 5, "Step": [0, 1, 0], "Turn": [0, 40, 10]}, {"Count": 9, "Orbit": 9}]},
+            {"Sphere": 0.7, "Position": )" +
+               at(0, 5, 5) + R"(, "Components": {}, "Repeat": [{"Count": 13, "Orbit": 5}]})";
+    };
+    // Rays along an axis do not move on the others, which the search must not take for a miss.
+    const Vector axes[] = {Vector::Right(), Vector::Left(),    Vector::Up(),
+                           Vector::Down(),  Vector::Forward(), Vector::Back()};
+    for (const Vector& middle : {Vector{}, Vector{21000, 300, -17000}}) {
+        SCOPED_TRACE(Place(middle));
+        const Playground playground(world(middle));
+        const EveryCollider every(playground);
+        ASSERT_EQ(every.Shapes.size(), 161 + 45 + 13);
+        SimRandom random;
+        const auto anywhere = [&] {
+            return middle + Vector{random.Next(-20, 20), random.Next(-2, 8), random.Next(-20, 20)};
+        };
+        for (int i = 0; i < 400; ++i) {
+            const Vector origin = anywhere();
+            const Vector toward = i % 4 == 0 ? axes[i / 4 % 6] : anywhere() - origin;
+            const Fixed64 length = i % 3 == 0 ? 0.9_fx : 30;
+            SCOPED_TRACE(testing::Message() << i);
+            every.ExpectSameHits(origin, toward, length);
+        }
+    }
+}
+
+TEST(PhysicsQueriesTest, ARayFindsABoxThatItOnlyTouchesAtItsEnd) {
+    // Unturned boxes, whose faces a ray along an axis or across may just reach, near the middle and far out.
+    for (const Vector& middle : {Vector{}, Vector{-29000, 15, 23000}}) {
+        SCOPED_TRACE(Place(middle));
+        const Playground world(R"({"Box": [2, 2, 2], "Position": )" + Place(middle) +
+                               R"(, "Repeat": [{"Count": 3, "Step": [5, 0, 0]}]},
+            {"Box": [2, 2, 2], "Position": )" +
+                               Place(middle + Vector{0, 0, 8}) + R"(, "Components": {}})");
+        const EveryCollider every(world);
+        const struct {
+            Vector From, Toward;
+            Fixed64 Length;  ///< About the distance to the face that it touches.
+        } cases[] = {
+            {{-7, 0.3_fx, 0.2_fx}, Vector::Right(), 6},       {{0.5_fx, 9, -0.5_fx}, Vector::Down(), 8},
+            {{0.1_fx, 0.9_fx, 20}, Vector::Back(), 11},       {{14, -0.5_fx, 0}, Vector::Left(), 3},
+            {{-4, 4, 0.5_fx}, {1, -1, 0}, Sqrt(Fixed64{18})},
+        };
+        for (const auto& each : cases) {
+            const Vector from = middle + each.From;
+            SCOPED_TRACE(Place(each.From));
+            const auto hit = Raycast(world.Frame, from, each.Toward, each.Length + 1);
+            ASSERT_TRUE(hit);
+            // Ending on the face, a little short of it, and a little beyond.
+            EXPECT_EQ(every.ExpectSameHits(from, each.Toward, hit->Distance), 1u);
+            EXPECT_EQ(every.ExpectSameHits(from, each.Toward, hit->Distance - Fixed64::FromRaw(1)), 0u);
+            every.ExpectSameHits(from, each.Toward, hit->Distance + Fixed64::FromRaw(1));
+        }
     }
 }
 
