@@ -43,6 +43,7 @@ private:
         Lanes Low[3];
         Lanes High[3];
 
+        SplatBounds() = default;  ///< Unset.
         explicit SplatBounds(const Bounds& bounds) {
             for (size_t axis = 0; axis < 3; ++axis) {
                 Low[axis] = Lanes{} + bounds.Low[axis];
@@ -118,7 +119,7 @@ public:
         size_t PushEntered(const FloatNode& node, unsigned children, int firstPlace,
                            std::array<Pending, kMaxPending>& stack, size_t size) const;
 
-        SplatBounds extent_{Bounds{}};
+        SplatBounds extent_;  ///< Set only for a ray that is not ordered.
         /// The origin on each axis, rounded up for the distances to the low sides of boxes and down for those to the
         /// high sides, which makes the distance to a near side the less and to a far side the more.
         Floats lowOrigin_[3];
