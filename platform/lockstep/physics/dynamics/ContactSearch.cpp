@@ -152,8 +152,10 @@ private:
     }
 
     void AddContact(ActiveBody& body, const SceneShape& shape, const Encounter& encounter) {
-        Contact& contact =
-            contacts_.emplace_back(Contact{.Patch = encounter.Patch, .First = &body, .Second = encounter.OtherBody});
+        Contact& contact = contacts_.emplace_back();
+        contact.Patch = encounter.Patch;
+        contact.First = &body;
+        contact.Second = encounter.OtherBody;
         const SceneShape* first = &shape;
         const SceneShape* second = encounter.Other;
         if (contact.Second && second->Entity < first->Entity) {
