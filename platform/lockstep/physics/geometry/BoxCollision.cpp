@@ -239,7 +239,7 @@ Manifold CollideWithFace(const RelativeBox& box, const PlacedShape& viewer, int 
     for (size_t i = 0; i < patch.Count; ++i) {
         FixedVector3 onFace = patch.Corners[i];
         onFace[faceAxis] = viewer.HalfExtents[faceAxis] * side;
-        manifold.Add({isAligned ? viewer.Center + onFace : viewer.ToWorld(onFace), separationOf(patch.Corners[i])});
+        manifold.Add({viewer.ToWorld(onFace, isAligned), separationOf(patch.Corners[i])});
     }
     return manifold;
 }
