@@ -17,9 +17,15 @@ struct Encounter {
     Manifold Patch;
 
     bool IsWithFixedBox() const { return !OtherBody && Other->Placed.Type == ShapeType::Box; }
+    mutable int8_t WithFace = -1;  ///< Whether it is with a face of the box; negative until asked.
+
+    /// Asked of each other encounter of the shape, and so worked out once.
     bool IsWithFace() const {
-        const PlacedShape& box = Other->Placed;
-        return Abs(RoundedDot(box.Rotation.Axes[box.NearestAxis(Patch.Normal)], Patch.Normal)) > kParallel;
+        if (WithFace < 0) {
+            const PlacedShape& box = Other->Placed;
+            WithFace = Abs(RoundedDot(box.Rotation.Axes[box.NearestAxis(Patch.Normal)], Patch.Normal)) > kParallel;
+        }
+        return WithFace > 0;
     }
 };
 
@@ -152,8 +158,10 @@ private:
     }
 
     void AddContact(ActiveBody& body, const SceneShape& shape, const Encounter& encounter) {
-        Contact& contact =
-            contacts_.emplace_back(Contact{.Patch = encounter.Patch, .First = &body, .Second = encounter.OtherBody});
+        Contact& contact = contacts_.emplace_back();
+        contact.Patch = encounter.Patch;
+        contact.First = &body;
+        contact.Second = encounter.OtherBody;
         const SceneShape* first = &shape;
         const SceneShape* second = encounter.Other;
         if (contact.Second && second->Entity < first->Entity) {

@@ -44,14 +44,18 @@ Former Exchange(SimFrame& frame, HeapList<ColliderPair>& stored, const Pairs& pr
     return former;
 }
 
-template <class Signal>
-void RaiseTouch(SimFrame& frame, const Contact& contact) {
+/// The touch as the first side feels it; a second entity feels it with the normal turned around.
+CollisionContact TouchOf(const SimFrame& frame, const Contact& contact) {
     const ColliderPair& pair = contact.Record.Pair.Colliders;
-    if (!BothExist(frame, pair)) return;
     FixedVector3 sum;
     for (const ManifoldPoint& point : contact.Patch.Points()) sum += point.Position;
-    const CollisionContact touch{pair.First, pair.Second, StaticOf(frame, pair), contact.Patch.Normal,
-                                 sum / contact.Patch.Count};
+    return {pair.First, pair.Second, StaticOf(frame, pair), contact.Patch.Normal, sum / contact.Patch.Count};
+}
+
+template <class Signal>
+void RaiseTouch(SimFrame& frame, const CollisionContact& touch) {
+    const ColliderPair pair{touch.Entity, touch.Other};
+    if (!BothExist(frame, pair)) return;
     frame.Signal<Signal>(touch);
     if (pair.Second && BothExist(frame, pair)) {
         frame.Signal<Signal>(CollisionContact{pair.Second, pair.First, nullptr, -touch.Normal, touch.Point});
@@ -105,12 +109,24 @@ void RaiseCollisionSignals(SimFrame& frame, PhysicsState& state, const Contacts&
         touches.push_back(&contact);
     }
     const Former former = Exchange(frame, state.Collisions, present);
-    for (const ColliderPair& pair : former.List) {
-        if (!former.IsPresent && !std::ranges::binary_search(present, pair)) RaiseExit(frame, pair);
+    // Both lists are sorted, so one walk along them tells which pairs have left and which are new.
+    ScratchVector<char> isNew;
+    isNew.assign(present.size(), former.IsPresent ? 0 : 1);
+    if (!former.IsPresent) {
+        size_t now = 0;
+        for (const ColliderPair& pair : former.List) {
+            while (now < present.size() && present[now] < pair) ++now;
+            if (now < present.size() && present[now] == pair) {
+                isNew[now] = 0;
+            } else {
+                RaiseExit(frame, pair);
+            }
+        }
     }
-    for (const Contact* touch : touches) {
-        if (!former.Has(touch->Record.Pair.Colliders)) RaiseTouch<CollisionEnterSignal>(frame, *touch);
-        RaiseTouch<CollisionStaySignal>(frame, *touch);
+    for (size_t i = 0; i < touches.size(); ++i) {
+        const CollisionContact touch = TouchOf(frame, *touches[i]);
+        if (isNew[i]) RaiseTouch<CollisionEnterSignal>(frame, touch);
+        RaiseTouch<CollisionStaySignal>(frame, touch);
     }
 }
 

@@ -40,13 +40,16 @@ struct RowSide {
     Motion Axis;
     Motion Response;
 
-    RowSide() = default;
-    RowSide(const SolverBody& body, Fixed64 share, const Motion& axis)
-        : Axis(axis), Response{axis.Linear, body.InverseInertia * axis.Angular} {
+    /// Fills the side in and returns its share of the row's inverse mass.
+    ProductSum Set(const SolverBody& body, Fixed64 share, const Motion& axis) {
+        Axis = axis;
+        Response = {axis.Linear, body.InverseInertia * axis.Angular};
         // A whole share would be rounded to the same value.
-        if (share == 1) return;
-        Response.Linear = RoundedScale(Response.Linear, share);
-        Response.Angular = RoundedScale(Response.Angular, share);
+        if (share != 1) {
+            Response.Linear = RoundedScale(Response.Linear, share);
+            Response.Angular = RoundedScale(Response.Angular, share);
+        }
+        return Speed(Response);
     }
 
     ProductSum Speed(const Motion& motion) const {
@@ -166,38 +169,49 @@ private:
     void AddFrictionRows(std::vector<Row>& rows, const ManifoldPoint& middle) {
         const Manifold& patch = *contact_.Patch;
         const FixedVector3 tangent = TangentOf(patch.Normal);
+        // Both directions along the surface act at the middle.
+        const FixedVector3 firstArm = OnFirst(middle) - first_.Center;
+        const FixedVector3 secondArm = NeedsSecondSide() ? middle.Position - SecondCenter() : FixedVector3{};
         for (const FixedVector3& direction : {tangent, RoundedCross(patch.Normal, tangent)}) {
-            AddRow(rows, middle, direction, RoundedDot(contact_.Impulses->Friction, direction));
+            AddRow(rows, direction, RoundedCross(firstArm, direction), SecondTurn(direction, secondArm),
+                   RoundedDot(contact_.Impulses->Friction, direction));
         }
         if (patch.Count < 2) return;
         patchRadius_ = Distance(patch.Storage[0].Position, middle.Position);
-        AddRow(rows, {{}, patch.Normal}, {{}, -patch.Normal}, contact_.Impulses->Twist);
+        AddRow(rows, {}, patch.Normal, -patch.Normal, contact_.Impulses->Twist);
+    }
+
+    FixedVector3 OnFirst(const ManifoldPoint& point) const {
+        return point.Position + RoundedScale(contact_.Patch->Normal, point.Separation);
+    }
+    const FixedVector3& SecondCenter() const { return second_ ? second_->Center : contact_.SurfaceCenter; }
+
+    /// A surface that stands still and that nothing pushes never needs its side of a row.
+    bool NeedsSecondSide() const { return second_ || hasSurfaceVelocity_; }
+    FixedVector3 SecondTurn(const FixedVector3& direction, const FixedVector3& arm) const {
+        return NeedsSecondSide() ? RoundedCross(direction, arm) : FixedVector3{};
     }
 
     Row& AddRow(std::vector<Row>& rows, const ManifoldPoint& point, const FixedVector3& direction,
                 Fixed64 impulse) const {
-        const FixedVector3 onFirst = point.Position + RoundedScale(contact_.Patch->Normal, point.Separation);
-        const Motion firstAxis{direction, RoundedCross(onFirst - first_.Center, direction)};
-        // A surface that stands still and that nothing pushes never needs its side of the row.
-        if (!second_ && !hasSurfaceVelocity_) return AddRow(rows, firstAxis, {}, impulse);
-        return AddRow(rows, firstAxis,
-                      {-direction,
-                       RoundedCross(direction, point.Position - (second_ ? second_->Center : contact_.SurfaceCenter))},
-                      impulse);
+        const FixedVector3 secondArm = NeedsSecondSide() ? point.Position - SecondCenter() : FixedVector3{};
+        return AddRow(rows, direction, RoundedCross(OnFirst(point) - first_.Center, direction),
+                      SecondTurn(direction, secondArm), impulse);
     }
 
-    Row& AddRow(std::vector<Row>& rows, const Motion& firstAxis, const Motion& secondAxis, Fixed64 impulse) const {
-        Row& row = rows.emplace_back(RowSide(first_, 1 - secondShare_, firstAxis));
-        ProductSum inverseMass = row.First.Speed(row.First.Response);
+    /// A row whose sides push along the direction and against it, and turn about the given axes.
+    Row& AddRow(std::vector<Row>& rows, const FixedVector3& direction, const FixedVector3& firstTurn,
+                const FixedVector3& secondTurn, Fixed64 impulse) const {
+        Row& row = rows.emplace_back();
+        row.Impulse = impulse;
+        ProductSum inverseMass = row.First.Set(first_, 1 - secondShare_, {direction, firstTurn});
         if (second_) {
-            row.Second = RowSide(*second_, secondShare_, secondAxis);
-            inverseMass = inverseMass + row.Second.Speed(row.Second.Response);
-        } else {
-            row.Second.Axis = secondAxis;
-            if (hasSurfaceVelocity_) row.SurfaceSpeed = row.Second.Speed(contact_.SurfaceVelocity).Rounded();
+            inverseMass = inverseMass + row.Second.Set(*second_, secondShare_, {-direction, secondTurn});
+        } else if (hasSurfaceVelocity_) {
+            row.Second.Axis = {-direction, secondTurn};
+            row.SurfaceSpeed = row.Second.Speed(contact_.SurfaceVelocity).Rounded();
         }
         row.EffectiveMass = 1 / inverseMass.Rounded();
-        row.Impulse = impulse;
         return row;
     }
 

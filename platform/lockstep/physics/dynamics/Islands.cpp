@@ -48,25 +48,33 @@ public:
     }
 
     void Run() {
-        // Sorting by root brings each island's members together, in their own order.
-        ScratchVector<Member> bodyOrder;
-        ScratchVector<Member> contactOrder;
+        // Grouping by root brings each island's members together, in their own order.
+        ScratchVector<size_t> bodyOrder;
+        ScratchVector<size_t> contactOrder;
+        ScratchVector<size_t> bodyRoots;
+        ScratchVector<size_t> contactRoots;
         for (size_t i = 0; i < bodies_.size(); ++i) {
-            if (IsStillDynamic(bodies_[i])) bodyOrder.push_back({RootOf(bodies_[i]), i});
+            if (!IsStillDynamic(bodies_[i])) continue;
+            bodyOrder.push_back(i);
+            bodyRoots.push_back(RootOf(bodies_[i]));
         }
-        for (size_t i = 0; i < contacts_.size(); ++i) contactOrder.push_back({RootOf(*contacts_[i]->First), i});
-        std::ranges::sort(bodyOrder);
-        std::ranges::sort(contactOrder);
+        for (const Contact* each : contacts_) contactRoots.push_back(RootOf(*each->First));
+        GroupByRoot(bodyRoots, bodyOrder);
+        contactOrder.resize(contacts_.size());
+        std::iota(contactOrder.begin(), contactOrder.end(), 0);
+        GroupByRoot(contactRoots, contactOrder);
 
         auto contact = contactOrder.begin();
+        auto contactRoot = contactRoots.begin();
+        auto bodyRoot = bodyRoots.begin();
         for (auto body = bodyOrder.begin(); body != bodyOrder.end();) {
-            const size_t root = body->Root;
+            const size_t root = *bodyRoot;
             islandBodies_.clear();
             islandContacts_.clear();
-            for (; body != bodyOrder.end() && body->Root == root; ++body)
-                islandBodies_.push_back(&bodies_[body->Index]);
-            for (; contact != contactOrder.end() && contact->Root == root; ++contact)
-                islandContacts_.push_back(contacts_[contact->Index]);
+            for (; body != bodyOrder.end() && *bodyRoot == root; ++body, ++bodyRoot)
+                islandBodies_.push_back(&bodies_[*body]);
+            for (; contact != contactOrder.end() && *contactRoot == root; ++contact, ++contactRoot)
+                islandContacts_.push_back(contacts_[*contact]);
             if (!std::ranges::all_of(islandBodies_, [](const ActiveBody* each) { return each->Body->IsSleeping; })) {
                 SolveIsland();
                 AdvanceIsland();
@@ -75,12 +83,22 @@ public:
     }
 
 private:
-    struct Member {
-        size_t Root;
-        size_t Index;
-
-        auto operator<=>(const Member&) const = default;
-    };
+    /// Sorts the members by their roots, which index the bodies, and keeps the order of those with the same root: a
+    /// counting sort, which puts both lists in the order that sorting the pairs of root and member would.
+    void GroupByRoot(ScratchVector<size_t>& roots, ScratchVector<size_t>& members) {
+        starts_.assign(bodies_.size() + 1, 0);
+        for (const size_t root : roots) ++starts_[root + 1];
+        for (size_t i = 1; i < starts_.size(); ++i) starts_[i] += starts_[i - 1];
+        sortedRoots_.resize(roots.size());
+        sortedMembers_.resize(members.size());
+        for (size_t i = 0; i < roots.size(); ++i) {
+            const size_t place = starts_[roots[i]]++;
+            sortedRoots_[place] = roots[i];
+            sortedMembers_[place] = members[i];
+        }
+        roots.swap(sortedRoots_);
+        members.swap(sortedMembers_);
+    }
 
     /// A handler of a collision signal may have destroyed the body or made it kinematic.
     bool IsStillDynamic(const ActiveBody& body) const { return frame_.Exists(body.Entity) && !body.Body->IsKinematic; }
@@ -127,6 +145,9 @@ private:
     std::span<ActiveBody> bodies_;
     ScratchVector<size_t> parents_;
     ScratchVector<Contact*> contacts_;
+    ScratchVector<size_t> starts_;
+    ScratchVector<size_t> sortedRoots_;
+    ScratchVector<size_t> sortedMembers_;
 
     ScratchVector<ActiveBody*> islandBodies_;
     ScratchVector<Contact*> islandContacts_;

@@ -13,8 +13,9 @@ bool AddEndsOverFace(Manifold& manifold, const PlacedShape& capsule, const Place
     const Fixed64 facing = RoundedDot(box.Rotation.Axes[faceAxis], normal);
     if (Abs(facing) < 0.995_fx) return false;
 
-    const FixedVector3 middle = box.ToLocal(capsule.Center);
-    const FixedVector3 half = box.Rotation.Unrotate(capsule.HalfSegment());
+    const bool isAligned = box.IsAxisAligned();
+    const FixedVector3 middle = box.ToLocal(capsule.Center, isAligned);
+    const FixedVector3 half = isAligned ? capsule.HalfSegment() : box.Rotation.Unrotate(capsule.HalfSegment());
     Fixed64 from = -1;
     Fixed64 to = 1;
     for (const int axis : {(faceAxis + 1) % 3, (faceAxis + 2) % 3}) {
@@ -31,7 +32,7 @@ bool AddEndsOverFace(Manifold& manifold, const PlacedShape& capsule, const Place
         FixedVector3 point = middle + RoundedScale(half, t);
         const Fixed64 separation = point[faceAxis] * side - box.HalfExtents[faceAxis] - capsule.Radius;
         point[faceAxis] = box.HalfExtents[faceAxis] * side;
-        if (separation <= margin) manifold.Add({box.ToWorld(point), separation});
+        if (separation <= margin) manifold.Add({box.ToWorld(point, isAligned), separation});
     }
     return manifold.Count > 0;
 }

@@ -17,13 +17,16 @@ PlacedShape PlacedShape::Of(const Shape& shape, const FixedVector3& position, co
 }
 
 int PlacedShape::NearestAxis(const FixedVector3& direction) const {
-    const FixedVector3 along = Abs(Rotation.Unrotate(direction));
+    const FixedVector3 along = Abs(IsAxisAligned() ? direction : Rotation.Unrotate(direction));
     if (along.Y >= along.X && along.Y >= along.Z) return 1;
     return along.X >= along.Z ? 0 : 2;
 }
 
 FixedVector3 PlacedShape::WorldReach() const {
     constexpr Fixed64 kRoundingAllowance = 0.001_fx;
+    // A sphere has no core to turn, and an unturned core reaches as far as its half extents.
+    if (HalfExtents == FixedVector3{}) return FixedVector3::One() * (Radius + kRoundingAllowance);
+    if (IsAxisAligned()) return HalfExtents + FixedVector3::One() * (Radius + kRoundingAllowance);
     const auto reachOn = [&](int axis) {
         return RoundedDot(Abs(Rotation.Row(axis)), HalfExtents) + Radius + kRoundingAllowance;
     };

@@ -18,6 +18,21 @@ struct PlacedShape {
 
     FixedVector3 ToLocal(const FixedVector3& point) const { return Rotation.Unrotate(point - Center); }
     FixedVector3 ToWorld(const FixedVector3& point) const { return Center + Rotation * point; }
+    /// The same for a shape that is known to be unturned.
+    FixedVector3 ToLocal(const FixedVector3& point, bool isAxisAligned) const {
+        return isAxisAligned ? point - Center : ToLocal(point);
+    }
+    FixedVector3 ToWorld(const FixedVector3& point, bool isAxisAligned) const {
+        return isAxisAligned ? Center + point : ToWorld(point);
+    }
+
+    /// Whether the shape is unturned, as most of a map is. Its rotation then gives back each coordinate unchanged,
+    /// within the two billion units where a ProductSum holds, and may be skipped.
+    bool IsAxisAligned() const {
+        constexpr FixedMatrix3 kUnturned;
+        return Rotation.Axes[0] == kUnturned.Axes[0] && Rotation.Axes[1] == kUnturned.Axes[1] &&
+               Rotation.Axes[2] == kUnturned.Axes[2];
+    }
 
     /// From the centre to the upper end of a capsule's core; zero for a sphere.
     FixedVector3 HalfSegment() const { return RoundedScale(Rotation.Axes[1], HalfExtents.Y); }

@@ -89,10 +89,11 @@ Proximity ShortestWayOut(const Segment& core, const FixedVector3& inside, const 
 }
 
 std::optional<Proximity> AgainstBox(const PlacedShape& round, const PlacedShape& box, Fixed64 margin) {
-    Segment core{box.ToLocal(round.Center)};
+    const bool isAligned = box.IsAxisAligned();
+    Segment core{box.ToLocal(round.Center, isAligned)};
     FixedVector3 nearest = core.Start;
     if (round.Type == ShapeType::Capsule) {
-        const FixedVector3 half = box.Rotation.Unrotate(round.HalfSegment());
+        const FixedVector3 half = isAligned ? round.HalfSegment() : box.Rotation.Unrotate(round.HalfSegment());
         core = {core.Start - half, half + half};
         nearest = NearestToBox(core, box.HalfExtents);
     }
@@ -106,7 +107,8 @@ std::optional<Proximity> AgainstBox(const PlacedShape& round, const PlacedShape&
     } else {
         local = ShortestWayOut(core, local.Point, box.HalfExtents);
     }
-    return Proximity{box.ToWorld(local.Point), box.Rotation * local.Normal, local.Separation - round.Radius};
+    return Proximity{box.ToWorld(local.Point, isAligned), isAligned ? local.Normal : box.Rotation * local.Normal,
+                     local.Separation - round.Radius};
 }
 
 }  // namespace
