@@ -81,15 +81,13 @@ public:
             if (const std::span shapes = scene_.ShapesOf(body.Entity); !shapes.empty()) FindFor(body, shapes);
         }
         // No two contacts have the same pair, so the order does not depend on the sorting algorithm. A contact is
-        // large, so the pairs are sorted, and each contact moves once.
-        ScratchVector<std::pair<ShapePair, size_t>> order;
-        for (size_t index = 0; index < contacts_.size(); ++index)
-            order.emplace_back(contacts_[index].Record.Pair, index);
-        std::ranges::sort(order);
-        Contacts sorted;
-        sorted.reserve(contacts_.size());
-        for (const auto& [pair, index] : order) sorted.push_back(contacts_[index]);
-        return sorted;
+        // large, so what it is made from is sorted, and each contact is built once, in its place. Building one looks
+        // at nothing that another changes.
+        std::ranges::sort(found_, {}, &Found::Pair);
+        Contacts contacts;
+        contacts.reserve(found_.size());
+        for (const Found& each : found_) AddContact(contacts.emplace_back(), each);
+        return contacts;
     }
 
 private:
@@ -115,33 +113,34 @@ private:
                          [&](const SceneShape& other) { movers_.push_back(&other); });
 
         for (size_t i = 0; i < shapes.size(); ++i) {
-            encounters_.clear();
+            const size_t first = encounters_.size();
             for (const SceneShape* other : statics_) {
                 if (other->Extent.Overlaps(near_[i].Statics)) Meet(body, shapes[i], *other);
             }
             for (const SceneShape* other : movers_) {
                 if (other->Extent.Overlaps(near_[i].Movers)) Meet(body, shapes[i], *other);
             }
-            AddContacts(body, shapes[i]);
+            AddContacts(body, shapes[i], first);
         }
     }
 
     void FindFor(ActiveBody& body, const SceneShape& shape) {
-        encounters_.clear();
+        const size_t first = encounters_.size();
         const Surroundings near(body, shape);
         const auto meet = [&](const SceneShape& other) { Meet(body, shape, other); };
         QueryFilter filter{scene_.LayersMeeting(shape.Layer), QueryFlags::Statics, body.Entity};
         scene_.VisitNear(frame_, &switches_, near.Statics, filter, meet);
         filter.Flags = QueryFlags::Kinematics | QueryFlags::Dynamics;
         scene_.VisitNear(frame_, &switches_, near.Movers, filter, meet);
-        AddContacts(body, shape);
+        AddContacts(body, shape, first);
     }
 
-    /// Of the shape's encounters, all but those with a rim that a face hides.
-    void AddContacts(ActiveBody& body, const SceneShape& shape) {
-        for (const Encounter& encounter : encounters_) {
-            const auto hidesIt = [&encounter](const Encounter& face) { return IsAtSeam(encounter, face); };
-            if (std::ranges::none_of(encounters_, hidesIt)) AddContact(body, shape, encounter);
+    /// Of the shape's encounters, those from the given one on, all but those with a rim that a face hides.
+    void AddContacts(ActiveBody& body, const SceneShape& shape, size_t first) {
+        const std::span<const Encounter> encounters = std::span(encounters_).subspan(first);
+        for (size_t i = 0; i < encounters.size(); ++i) {
+            const auto hidesIt = [&](const Encounter& face) { return IsAtSeam(encounters[i], face); };
+            if (std::ranges::none_of(encounters, hidesIt)) found_.push_back(FoundOf(body, shape, first + i));
         }
     }
 
@@ -157,19 +156,35 @@ private:
         if (patch.Count > 0) encounters_.push_back({&other, otherBody, patch});
     }
 
-    void AddContact(ActiveBody& body, const SceneShape& shape, const Encounter& encounter) {
-        Contact& contact = contacts_.emplace_back();
-        contact.Patch = encounter.Patch;
-        contact.First = &body;
-        contact.Second = encounter.OtherBody;
-        const SceneShape* first = &shape;
-        const SceneShape* second = encounter.Other;
-        if (contact.Second && second->Entity < first->Entity) {
-            std::swap(first, second);
-            std::swap(contact.First, contact.Second);
+    /// Whichever finds it, a pair of bodies has the lower entity first.
+    struct Found {
+        ShapePair Pair;
+        ActiveBody* First = nullptr;
+        ActiveBody* Second = nullptr;
+        const SceneShape* FirstShape = nullptr;
+        const SceneShape* SecondShape = nullptr;
+        size_t Encounter = 0;
+    };
+
+    Found FoundOf(ActiveBody& body, const SceneShape& shape, size_t encounter) const {
+        Found found{{}, &body, encounters_[encounter].OtherBody, &shape, encounters_[encounter].Other, encounter};
+        if (found.Second && found.SecondShape->Entity < found.FirstShape->Entity) {
+            std::swap(found.FirstShape, found.SecondShape);
+            std::swap(found.First, found.Second);
         }
+        found.Pair = {found.SecondShape->PairWith(found.FirstShape->Entity), found.FirstShape->Index,
+                      found.SecondShape->Index};
+        return found;
+    }
+
+    void AddContact(Contact& contact, const Found& found) {
+        contact.Patch = encounters_[found.Encounter].Patch;
+        contact.First = found.First;
+        contact.Second = found.Second;
+        const SceneShape* first = found.FirstShape;
+        const SceneShape* second = found.SecondShape;
         ContactRecord& record = contact.Record;
-        record.Pair = {second->PairWith(first->Entity), first->Index, second->Index};
+        record.Pair = found.Pair;
         for (size_t i = 0; i < contact.Patch.Count; ++i)
             record.Arms[i] = contact.Patch.Storage[i].Position - first->Placed.Center;
         if (const auto* pose = frame_.Find<EntityTransform>(second->Entity); pose && !contact.Second)
@@ -217,8 +232,8 @@ private:
     ScratchVector<Surroundings> near_;  ///< Of each shape of a collider.
     ScratchVector<const SceneShape*> statics_;
     ScratchVector<const SceneShape*> movers_;
-    ScratchVector<Encounter> encounters_;
-    Contacts contacts_;
+    ScratchVector<Encounter> encounters_;  ///< Of every body.
+    ScratchVector<Found> found_;
 };
 
 void RecallImpulses(Contact& contact, const ContactRecord& before) {
