@@ -1,6 +1,7 @@
 #include "platform/lockstep/physics/dynamics/ContactSearch.h"
 
 #include "platform/lockstep/physics/PhysicsScene.h"
+#include "platform/lockstep/physics/geometry/PatchReduction.h"
 #include "platform/lockstep/physics/mover/CharacterMover.h"
 
 namespace zovu::lockstep {
@@ -9,6 +10,8 @@ namespace {
 constexpr Fixed64 kTouchDistance = 0.02_fx;
 
 constexpr Fixed64 kParallel = 0.9998_fx;
+/// How far apart two faces may lie along their normal and still count as one floor.
+constexpr Fixed64 kFlush = 0.02_fx;
 
 /// A shape that one of a body's shapes comes near.
 struct Encounter {
@@ -36,7 +39,6 @@ Fixed64 LeastSeparation(const Manifold& patch) {
 /// Whether a contact is with the rim of a box that lies flush with a face on which the body already is. Such a rim
 /// would trip a crate and kick up a ball at every seam of a tiled floor.
 bool IsAtSeam(const Encounter& rim, const Encounter& face) {
-    constexpr Fixed64 kFlush = 0.02_fx;
     constexpr Fixed64 kRimDepth = 0.05_fx;
     if (!rim.IsWithFixedBox() || !face.IsWithFixedBox()) return false;
     const FixedVector3& up = face.Patch.Normal;
@@ -86,11 +88,39 @@ public:
         std::ranges::sort(found_, {}, &Found::Pair);
         Contacts contacts;
         contacts.reserve(found_.size());
-        for (const Found& each : found_) AddContact(contacts.emplace_back(), each);
+        for (const Found& each : found_) {
+            Contact& contact = contacts.emplace_back();
+            AddContact(contact, each);
+            if (each.Group < 0) continue;
+            // A patch is held by the first of its contacts, which comes first here as it did when they were joined.
+            Joined& joined = joined_[each.Group];
+            if (joined.Holder >= 0) {
+                contact.JoinedInto = joined.Holder;
+            } else {
+                joined.Holder = static_cast<int>(contacts.size() - 1);
+                Hold(contact, joined.Patch, *each.FirstShape);
+            }
+        }
         return contacts;
     }
 
 private:
+    /// Whichever finds it, a pair of bodies has the lower entity first.
+    struct Found {
+        ShapePair Pair;
+        ActiveBody* First = nullptr;
+        ActiveBody* Second = nullptr;
+        const SceneShape* FirstShape = nullptr;
+        const SceneShape* SecondShape = nullptr;
+        size_t Encounter = 0;
+        int Group = -1;  ///< The patch that it is joined into, if any.
+    };
+
+    struct Joined {
+        Manifold Patch;
+        int Holder = -1;  ///< The contact that holds it, once it is built.
+    };
+
     void FindFor(ActiveBody& body, std::span<const SceneShape> shapes) {
         if (shapes.size() == 1) return FindFor(body, shapes.front());
 
@@ -137,11 +167,80 @@ private:
 
     /// Of the shape's encounters, those from the given one on, all but those with a rim that a face hides.
     void AddContacts(ActiveBody& body, const SceneShape& shape, size_t first) {
+        const size_t firstFound = found_.size();
         const std::span<const Encounter> encounters = std::span(encounters_).subspan(first);
         for (size_t i = 0; i < encounters.size(); ++i) {
             const auto hidesIt = [&](const Encounter& face) { return IsAtSeam(encounters[i], face); };
             if (std::ranges::none_of(encounters, hidesIt)) found_.push_back(FoundOf(body, shape, first + i));
         }
+        if (shape.Placed.Type == ShapeType::Box && found_.size() - firstFound > 1) JoinFlush(shape, firstFound);
+    }
+
+    /// Whether the contact is with a face of a box of the map, which another such face may join.
+    bool IsJoinable(const Found& found) const {
+        const Encounter& encounter = encounters_[found.Encounter];
+        return !found.Second && found.SecondShape->Static && encounter.IsWithFixedBox() && encounter.IsWithFace();
+    }
+
+    /// Whether two such faces lie on one plane, facing the same way, and feel alike.
+    bool AreFlush(const Found& first, const Found& second) const {
+        const Manifold& one = encounters_[first.Encounter].Patch;
+        const Manifold& other = encounters_[second.Encounter].Patch;
+        if (RoundedDot(one.Normal, other.Normal) <= kParallel ||
+            Abs(RoundedDot(other.Storage[0].Position - one.Storage[0].Position, one.Normal)) > kFlush)
+            return false;
+        const SurfaceMaterial& oneMaterial = MaterialOf(*first.SecondShape);
+        const SurfaceMaterial& otherMaterial = MaterialOf(*second.SecondShape);
+        return oneMaterial.Friction == otherMaterial.Friction && oneMaterial.Restitution == otherMaterial.Restitution;
+    }
+
+    /// Joins the shape's contacts, found from the given one on, with flush faces of the map into one patch each. A
+    /// crate on a tiled floor then rests on one patch of four points rather than on one for each tile it meets.
+    void JoinFlush(const SceneShape& shape, size_t firstFound) {
+        // In the order of their pairs, so that neither the patches nor what holds them depend on the order of search.
+        const std::span<Found> found = std::span(found_).subspan(firstFound);
+        std::ranges::sort(found, {}, &Found::Pair);
+        for (size_t holder = 0; holder < found.size(); ++holder) {
+            if (found[holder].Group >= 0 || !IsJoinable(found[holder])) continue;
+            const int group = static_cast<int>(joined_.size());
+            for (size_t other = holder + 1; other < found.size(); ++other) {
+                if (found[other].Group < 0 && IsJoinable(found[other]) && AreFlush(found[holder], found[other]))
+                    found[holder].Group = found[other].Group = group;
+            }
+            if (found[holder].Group < 0) continue;
+
+            const FixedVector3& normal = encounters_[found[holder].Encounter].Patch.Normal;
+            points_.clear();
+            corners_.clear();
+            for (const Found& member : found.subspan(holder)) {
+                if (member.Group != group) continue;
+                for (const ManifoldPoint& point : encounters_[member.Encounter].Patch.Points()) {
+                    points_.push_back(point);
+                    corners_.push_back(point.Position + RoundedScale(normal, point.Separation) - shape.Placed.Center);
+                }
+            }
+            Manifold& patch = joined_.emplace_back().Patch;
+            patch.Normal = normal;
+            if (points_.size() <= Manifold::kMaxPoints) {
+                for (const ManifoldPoint& point : points_) patch.Add(point);
+            } else {
+                // In the order found, which keeps each tile's points together, as the solver meets them best.
+                std::array kept = ChooseFourCorners(corners_, normal);
+                std::ranges::sort(kept);
+                for (const size_t each : kept) patch.Add(points_[each]);
+            }
+        }
+    }
+
+    /// Makes the contact hold the patch that it shares with others.
+    void Hold(Contact& contact, const Manifold& patch, const SceneShape& shape) const {
+        FixedVector3 sum;
+        for (const ManifoldPoint& point : contact.Patch.Points()) sum += point.Position;
+        contact.Middle = sum / contact.Patch.Count;
+        contact.HasJoinedPatch = true;
+        contact.Patch = patch;
+        for (size_t i = 0; i < patch.Count; ++i)
+            contact.Record.Arms[i] = patch.Storage[i].Position - shape.Placed.Center;
     }
 
     void Meet(const ActiveBody& body, const SceneShape& shape, const SceneShape& other) {
@@ -155,16 +254,6 @@ private:
             isSwapped ? Collide(other.Placed, shape.Placed, margin) : Collide(shape.Placed, other.Placed, margin);
         if (patch.Count > 0) encounters_.push_back({&other, otherBody, patch});
     }
-
-    /// Whichever finds it, a pair of bodies has the lower entity first.
-    struct Found {
-        ShapePair Pair;
-        ActiveBody* First = nullptr;
-        ActiveBody* Second = nullptr;
-        const SceneShape* FirstShape = nullptr;
-        const SceneShape* SecondShape = nullptr;
-        size_t Encounter = 0;
-    };
 
     Found FoundOf(ActiveBody& body, const SceneShape& shape, size_t encounter) const {
         Found found{{}, &body, encounters_[encounter].OtherBody, &shape, encounters_[encounter].Other, encounter};
@@ -198,7 +287,8 @@ private:
         const FixedVector3 velocity =
             contact.First->Body->Velocity - (contact.Second ? contact.Second->Body->Velocity : FixedVector3{});
         const Fixed64 approach = Min(RoundedDot(velocity, contact.Patch.Normal), 0) * frame_.DeltaTime();
-        contact.IsTouching = LeastSeparation(contact.Patch) + approach <= kTouchDistance;
+        contact.Closest = LeastSeparation(contact.Patch);
+        contact.IsTouching = contact.Closest + approach <= kTouchDistance;
     }
 
     const SurfaceMaterial& MaterialOf(const SceneShape& shape) const {
@@ -234,12 +324,16 @@ private:
     ScratchVector<const SceneShape*> movers_;
     ScratchVector<Encounter> encounters_;  ///< Of every body.
     ScratchVector<Found> found_;
+    ScratchVector<Joined> joined_;
+    ScratchVector<ManifoldPoint> points_;
+    ScratchVector<FixedVector3> corners_;
 };
 
 void RecallImpulses(Contact& contact, const ContactRecord& before) {
     ContactImpulses& impulses = contact.Record.Impulses;
-    impulses.Friction = before.Impulses.Friction;
-    impulses.Twist = before.Impulses.Twist;
+    // A contact whose patch holds others' points gathers what each of them held.
+    impulses.Friction += before.Impulses.Friction;
+    impulses.Twist += before.Impulses.Twist;
     for (size_t old = 0; old < before.Arms.size(); ++old) {
         if (before.Impulses.Normal[old] <= 0) continue;
         // The first of the nearest points takes it; none is nearer than one in the same place.
@@ -288,7 +382,7 @@ void RecallContacts(const SimFrame& frame, const PhysicsState& state, ActiveBodi
             wake(before.Pair.Colliders.Second);
             continue;
         }
-        RecallImpulses(*contact, before);
+        RecallImpulses(contact->JoinedInto >= 0 ? contacts[contact->JoinedInto] : *contact, before);
 
         // A record without a pose is from a step in which the second was still a dynamic body.
         const EntityTransform& pose = contact->Record.SecondPose;
@@ -298,7 +392,7 @@ void RecallContacts(const SimFrame& frame, const PhysicsState& state, ActiveBodi
         }
     }
     for (const Contact& each : contacts) {
-        if (each.First->Body->IsSleeping && LeastSeparation(each.Patch) < -kTouchDistance) each.First->Body->WakeUp();
+        if (each.First->Body->IsSleeping && each.Closest < -kTouchDistance) each.First->Body->WakeUp();
     }
 }
 

@@ -14,6 +14,12 @@ struct Contact {
     Motion SurfaceVelocity;        ///< Of a kinematic second, about its position.
     Fixed64 Friction;
     Fixed64 Restitution;
+    Fixed64 Closest;  ///< The least separation of its own points.
+    /// A box's contacts with flush boxes of the map that it meets on one plane are solved as one patch, which the first
+    /// of them holds; each keeps its record, its touch and its signals.
+    int JoinedInto = -1;  ///< The contact whose patch holds this one's points, if another's does.
+    bool HasJoinedPatch = false;
+    FixedVector3 Middle;      ///< Of its own points, where a contact with a joined patch is touched.
     bool IsTouching = false;  ///< Now, or by the end of the step.
 };
 

@@ -47,9 +47,13 @@ Former Exchange(SimFrame& frame, HeapList<ColliderPair>& stored, const Pairs& pr
 /// The touch as the first side feels it; a second entity feels it with the normal turned around.
 CollisionContact TouchOf(const SimFrame& frame, const Contact& contact) {
     const ColliderPair& pair = contact.Record.Pair.Colliders;
-    FixedVector3 sum;
-    for (const ManifoldPoint& point : contact.Patch.Points()) sum += point.Position;
-    return {pair.First, pair.Second, StaticOf(frame, pair), contact.Patch.Normal, sum / contact.Patch.Count};
+    FixedVector3 middle = contact.Middle;
+    if (!contact.HasJoinedPatch) {
+        FixedVector3 sum;
+        for (const ManifoldPoint& point : contact.Patch.Points()) sum += point.Position;
+        middle = sum / contact.Patch.Count;
+    }
+    return {pair.First, pair.Second, StaticOf(frame, pair), contact.Patch.Normal, middle};
 }
 
 template <class Signal>

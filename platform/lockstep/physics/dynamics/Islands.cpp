@@ -42,6 +42,7 @@ public:
     }
 
     void Add(Contact& contact) {
+        if (contact.JoinedInto >= 0) return;  // Its points are solved in the patch that holds them.
         if (!IsStillDynamic(*contact.First) || (contact.Second && !IsStillDynamic(*contact.Second))) return;
         if (contact.Second) parents_[RootOf(*contact.Second)] = RootOf(*contact.First);
         contacts_.push_back(&contact);

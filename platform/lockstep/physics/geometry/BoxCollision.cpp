@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/lockstep/physics/geometry/PatchReduction.h"
+
 namespace zovu::lockstep {
 namespace {
 
@@ -147,21 +149,6 @@ struct Polygon {
         if (Count < Corners.size()) Corners[Count++] = corner;
     }
 
-    /// The first of the corners that measure most, each measured once.
-    template <class Measure>
-    const FixedVector3& Greatest(Measure measure) const {
-        size_t greatest = 0;
-        auto most = measure(Corners[0]);
-        for (size_t i = 1; i < Count; ++i) {
-            const auto measured = measure(Corners[i]);
-            if (most < measured) {
-                greatest = i;
-                most = measured;
-            }
-        }
-        return Corners[greatest];
-    }
-
     /// Puts into the other polygon the part in which the coordinate, times the side, is at most the limit; returns
     /// false, and leaves the other alone, when that part is the whole.
     bool ClipInto(Polygon& kept, int axis, int side, Fixed64 limit) const {
@@ -196,18 +183,11 @@ Polygon IncidentFace(const RelativeBox& box, int faceAxis, Fixed64 side) {
     return {{middle + u + v, middle - u + v, middle - u - v, middle + u - v}, 4};
 }
 
-/// Keeps the deepest corner and the three that span the most with it.
 Polygon ReduceToFour(const Polygon& patch, const FixedVector3& normal) {
-    // A slight slant decides between corners that are equally deep, so that a resting box keeps the same four.
-    constexpr FixedVector3 kSlant{0.031_fx, 0.023_fx, 0.013_fx};
-    const FixedVector3 deepest =
-        patch.Greatest([&](const FixedVector3& corner) { return RoundedDot(corner, kSlant - normal); });
-    const FixedVector3 opposite =
-        patch.Greatest([&](const FixedVector3& corner) { return DistanceSquared(corner, deepest); });
-    const FixedVector3 across = RoundedCross(opposite - deepest, normal);
-    return {{deepest, opposite, patch.Greatest([&](const FixedVector3& corner) { return RoundedDot(corner, across); }),
-             patch.Greatest([&](const FixedVector3& corner) { return -RoundedDot(corner, across); })},
-            4};
+    Polygon reduced{{}, 4};
+    const std::array kept = ChooseFourCorners(std::span(patch.Corners.data(), patch.Count), normal);
+    for (size_t i = 0; i < kept.size(); ++i) reduced.Corners[i] = patch.Corners[kept[i]];
+    return reduced;
 }
 
 Manifold CollideWithFace(const RelativeBox& box, const PlacedShape& viewer, int faceAxis, Fixed64 margin) {

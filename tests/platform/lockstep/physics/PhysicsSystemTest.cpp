@@ -79,6 +79,30 @@ TEST(PhysicsSystemTest, SeamsNeitherTripACrateNorKickABall) {
     EXPECT_THAT(world.Body("Ball").Velocity, IsNear({15, 0, 0}, 0.1_fx));
 }
 
+TEST(PhysicsSystemTest, ACrateAcrossFourTilesRestsStillAndTouchesEachOfThem) {
+    Playground world(kTiledFloor + BodyNode("Crate", R"("Box": [1, 1, 1], "Position": [0.1, 0.6, -0.2],
+        "Rotation": [0, 20, 0])",
+                                            R"("AllowSleeping": false)"));
+    const auto count = [&world](std::string_view kind) {
+        return std::ranges::count_if(world.TakeSignals(),
+                                     [&](const std::string& line) { return line.starts_with(kind); });
+    };
+    world.Run(60);
+    EXPECT_EQ(count("CollisionEnter Crate"), 4);
+    const EntityTransform rest = world.Pose("Crate");
+    EXPECT_THAT(rest.Position, IsNear({0.1_fx, 0.5_fx, -0.2_fx}, 0.002_fx));
+    for (int tick = 0; tick < 300; ++tick) {
+        world.Run();
+        ASSERT_THAT(world.Pose("Crate").Position, IsNear(rest.Position, 0.0005_fx)) << tick;
+    }
+    EXPECT_EQ(count("CollisionEnter"), 0);
+
+    world.Pose("Crate").Position = {1, 0.5_fx, 1};
+    world.Run(10);
+    EXPECT_EQ(count("CollisionExit Crate"), 3) << "It is left on one tile";
+    EXPECT_THAT(world.Pose("Crate").Position, IsNear({1, 0.5_fx, 1}, 0.002_fx));
+}
+
 TEST(PhysicsSystemTest, AFastBallBouncesOffAThinWallAndSignalsItsImpact) {
     Playground world(R"({"Name": "Wall", "Box": [0.05, 9, 9], "Position": [10, 0, 0], "Components": {}},
                         {"Sphere": 1, "Position": [5, 0, 0], "Collider": {"Layer": "Ghost"}})" +
