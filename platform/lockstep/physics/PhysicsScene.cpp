@@ -14,6 +14,26 @@ const PhysicsSettings& FindSettings(const Simulation& simulation) {
     return settings ? *settings : kDefaults;
 }
 
+/// How far beyond an entity's box its static neighbours are gathered: more costs every search some shapes to pass
+/// over, and less a search of the tree more often.
+constexpr int64_t kNearbyMargin = Fixed64::kRawOne / 2;
+
+bool Contains(const Bounds& outer, const Bounds& inner) {
+    for (size_t axis = 0; axis < 3; ++axis) {
+        if (inner.Low[axis] < outer.Low[axis] || inner.High[axis] > outer.High[axis]) return false;
+    }
+    return true;
+}
+
+Bounds Grown(const Bounds& bounds, int64_t margin) {
+    Bounds grown;
+    for (size_t axis = 0; axis < 3; ++axis) {
+        grown.Low[axis] = Bounds::Narrow(Fixed64::FromRaw(bounds.Low[axis] - margin));
+        grown.High[axis] = Bounds::Narrow(Fixed64::FromRaw(bounds.High[axis] + margin));
+    }
+    return grown;
+}
+
 /// Added shapes lie on the heap, where they may have changed unseen.
 bool GivesSameShapes(const ShapeCollider& a, const ShapeCollider& b) {
     return a.Compound == b.Compound && !a.AddedShapes && !b.AddedShapes && a.Material == b.Material &&
@@ -67,23 +87,32 @@ void PhysicsScene::BuildStatics(const SceneMap& map) {
 }
 
 PhysicsScene& PhysicsScene::Of(const SimFrame& frame) {
-    PhysicsScene& scene = frame.Context().Extension<PhysicsScene>();
-    const Moment now{&frame, frame.Number(), frame.Context().StepCount()};
-    if (std::exchange(scene.shows_, now) != now) scene.Refresh(frame);
+    Simulation& context = frame.Context();
+    PhysicsScene& scene = context.Extension<PhysicsScene>();
+    const Moment now{&frame, frame.Number(), context.StepCount()};
+    if (scene.shows_ != now) {
+        scene.shows_ = now;
+        scene.Refresh(frame);
+    }
     return scene;
 }
 
 void PhysicsScene::Refresh(const SimFrame& frame) {
     const size_t countBefore = entityShapes_.size();
+    const uint64_t last = refreshes_++;
     size_t count = 0;
     hasEntityTriggers_ = false;
     for (const auto [entity, transform, collider] : frame.Each<EntityTransform, ShapeCollider>()) {
         Placement& placement = placements_[entity.Index];
-        if (placement.FirstShape != count || ShapesOf(entity).empty() || placement.Pose != transform ||
-            !GivesSameShapes(placement.Collider, collider)) {
+        // The slots of an entity that the last refresh found are still its own, since earlier entities have taken
+        // no more slots than before; any other may have lent them to others.
+        const bool isInPlace = placement.Entity == entity && placement.Refresh == last && placement.ShapeCount != 0 &&
+                               placement.FirstShape == count;
+        if (!isInPlace || placement.Pose != transform || !GivesSameShapes(placement.Collider, collider)) {
             placement = {entity, transform, collider, count};
             Place(frame, placement, collider);
         }
+        placement.Refresh = refreshes_;
         count += placement.ShapeCount;
         hasEntityTriggers_ |= collider.IsTrigger;
     }
@@ -98,14 +127,16 @@ void PhysicsScene::Place(const SimFrame& frame, Placement& placement, const Shap
     ForEachShape(frame, collider, [&](const Shape& shape) {
         const size_t slot = placement.FirstShape + placement.ShapeCount;
         if (slot == entityShapes_.size()) entityShapes_.emplace_back();
-        entityShapes_[slot] = {PlacedShape::Of(shape, placement.Pose.Position, placement.Pose.Rotation),
-                               placement.Entity,
-                               nullptr,
-                               static_cast<int>(placement.ShapeCount++),
-                               shape.UserTag,
-                               collider.Material,
-                               collider.Layer,
-                               collider.IsTrigger};
+        SceneShape& placed = entityShapes_[slot];
+        placed.Placed = PlacedShape::Of(shape, placement.Pose.Position, placement.Pose.Rotation);
+        placed.Entity = placement.Entity;
+        placed.Static = nullptr;
+        placed.Index = static_cast<int>(placement.ShapeCount++);
+        placed.UserTag = shape.UserTag;
+        placed.Material = collider.Material;
+        placed.Layer = collider.Layer;
+        placed.IsTrigger = collider.IsTrigger;
+        placed.Extent = placed.Placed.WorldBounds();
         movedShapes_.push_back(slot);
     });
 }
@@ -153,15 +184,22 @@ void PhysicsScene::Move(const SimFrame& frame, EntityHandle entity) {
 
 std::span<const SceneShape> PhysicsScene::ShapesOf(EntityHandle entity) const {
     if (!entity) return {};
+    // The placement of an entity that was absent at the last refresh may point at slots that have gone to others.
     const Placement& placement = placements_[entity.Index % kMaxEntities];
-    const size_t end = placement.FirstShape + placement.ShapeCount;
-    if (placement.Entity != entity || placement.ShapeCount == 0 || end > entityShapes_.size()) return {};
+    if (placement.Entity != entity || placement.Refresh != refreshes_ || placement.ShapeCount == 0) return {};
+    return {&entityShapes_[placement.FirstShape], placement.ShapeCount};
+}
 
-    // The placement of an entity that was absent at some refresh may point at slots that have gone to others.
-    const std::span shapes(&entityShapes_[placement.FirstShape], placement.ShapeCount);
-    const bool ownsSlots =
-        std::ranges::all_of(shapes, [entity](const SceneShape& shape) { return shape.Entity == entity; });
-    return ownsSlots ? shapes : std::span<const SceneShape>();
+std::span<const int> PhysicsScene::StaticsAround(EntityHandle entity, const Bounds& bounds) const {
+    const size_t index = entity.Index % kMaxEntities;
+    if (index >= nearbyStatics_.size()) nearbyStatics_.resize(index + 1);
+    NearbyStatics& nearby = nearbyStatics_[index];
+    if (!Contains(nearby.Reach, bounds)) {
+        nearby.Reach = Grown(bounds, kNearbyMargin);
+        nearby.Leaves.clear();
+        staticTree_.VisitOverlaps(nearby.Reach, [&nearby](int leaf) { nearby.Leaves.push_back(leaf); });
+    }
+    return nearby.Leaves;
 }
 
 bool PhysicsScene::IsPresent(const SimFrame& frame, EntityHandle entity, QueryFlags kinds) {

@@ -85,6 +85,21 @@ public:
         Search(frame, switches, filter, visit, searchTree, order == EntityOrder::BySlot);
     }
 
+    /// The same for the search that the filter's ignored entity makes in every tick about itself, such as a body's
+    /// for its contacts: it finds the same shapes in the same order, and the static ones mostly without a search of
+    /// the tree (see `NearbyStatics`).
+    template <class Visitor>
+    void VisitNearOwn(const SimFrame& frame, const StaticSwitches* switches, const Bounds& bounds,
+                      const QueryFilter& filter, Visitor&& visit, EntityOrder order = EntityOrder::BySlot) const {
+        const auto searchTree = [&](const BoundsTree& tree, auto onLeaf, LeafRange skipped) {
+            if (&tree != &staticTree_ && &tree != &solidStaticTree_) return tree.VisitOverlaps(bounds, onLeaf, skipped);
+            for (const int leaf : StaticsAround(filter.Ignored, bounds)) {
+                if (staticShapes_[leaf].Extent.Overlaps(bounds)) onLeaf(leaf);
+            }
+        };
+        Search(frame, switches, filter, visit, searchTree, order == EntityOrder::BySlot);
+    }
+
     /// The same for triggers alone, in no promised order.
     template <class Visitor>
     void VisitTriggersNear(const SimFrame& frame, const StaticSwitches& switches, const Bounds& bounds,
@@ -119,6 +134,17 @@ private:
         ShapeCollider Collider;
         size_t FirstShape = 0;
         size_t ShapeCount = 0;
+        uint64_t Refresh = 0;  ///< The last that found the entity, after which its slots are its own.
+    };
+
+    /// The static shapes whose bounds overlap a box, in the order of the leaves. The static tree never changes, so
+    /// these follow from the box alone; and since a shape that overlaps a box within it also overlaps the box, those
+    /// of them that overlap the smaller box are exactly what a search of the tree would find for it, in its order.
+    /// Which frames, ticks or sessions' frames used an entity's box before thus never changes a result: it merely
+    /// decides whether the tree is searched again.
+    struct NearbyStatics {
+        Bounds Reach;
+        std::vector<int> Leaves;
     };
 
     struct Moment {
@@ -199,6 +225,9 @@ private:
 
     static bool IsPresent(const SimFrame& frame, EntityHandle entity, QueryFlags kinds);
 
+    /// The static leaves about an entity's box, which may lie beyond it, found again only when it has left them.
+    std::span<const int> StaticsAround(EntityHandle entity, const Bounds& bounds) const;
+
     void BuildStatics(const SceneMap& map);
     void Refresh(const SimFrame& frame);
     void Place(const SimFrame& frame, Placement& placement, const ShapeCollider& collider);
@@ -218,7 +247,10 @@ private:
     BoundsTree solidStaticTree_;    ///< With the triggers' leaves left empty.
     BoundsTree staticTriggerTree_;  ///< With the other leaves left empty.
 
+    mutable std::vector<NearbyStatics> nearbyStatics_;  ///< By entity index, made at first use.
+
     Moment shows_;
+    uint64_t refreshes_ = 0;
     std::vector<Placement> placements_;  ///< By entity index.
     std::vector<SceneShape> entityShapes_;
     std::vector<size_t> movedShapes_;  ///< Those that the tree has not been told about.
