@@ -124,6 +124,7 @@ void PhysicsScene::Refresh(const SimFrame& frame) {
 
 void PhysicsScene::Place(const SimFrame& frame, Placement& placement, const ShapeCollider& collider) {
     placement.ShapeCount = 0;
+    placement.HasTurn = false;
     ForEachShape(frame, collider, [&](const Shape& shape) {
         const size_t slot = placement.FirstShape + placement.ShapeCount;
         if (slot == entityShapes_.size()) entityShapes_.emplace_back();
@@ -137,6 +138,10 @@ void PhysicsScene::Place(const SimFrame& frame, Placement& placement, const Shap
         placed.Layer = collider.Layer;
         placed.IsTrigger = collider.IsTrigger;
         placed.Extent = placed.Placed.WorldBounds();
+        if (!placement.HasTurn && shape.Rotation == FixedQuaternion{}) {
+            placement.Turn = placed.Placed.Rotation;
+            placement.HasTurn = true;
+        }
         movedShapes_.push_back(slot);
     });
 }
@@ -179,7 +184,16 @@ void PhysicsScene::Move(const SimFrame& frame, EntityHandle entity) {
     placement.Pose = *transform;
     placement.Collider = *collider;
     Place(frame, placement, *collider);
-    FitEntityTree();
+    // The entity keeps its slots, and so the trees their size.
+    for (const size_t slot : movedShapes_) {
+        const SceneShape& shape = entityShapes_[slot];
+        if (inTriggerTree_[slot] != shape.IsTrigger) return FitEntityTree();
+    }
+    for (const size_t slot : movedShapes_) {
+        const SceneShape& shape = entityShapes_[slot];
+        (shape.IsTrigger ? triggerTree_ : entityTree_).Set(static_cast<int>(slot), shape.Extent);
+    }
+    movedShapes_.clear();
 }
 
 std::span<const SceneShape> PhysicsScene::ShapesOf(EntityHandle entity) const {
@@ -188,6 +202,11 @@ std::span<const SceneShape> PhysicsScene::ShapesOf(EntityHandle entity) const {
     const Placement& placement = placements_[entity.Index % kMaxEntities];
     if (placement.Entity != entity || placement.Refresh != refreshes_ || placement.ShapeCount == 0) return {};
     return {&entityShapes_[placement.FirstShape], placement.ShapeCount};
+}
+
+const FixedMatrix3* PhysicsScene::TurnOf(EntityHandle entity) const {
+    const Placement& placement = placements_[entity.Index % kMaxEntities];
+    return placement.HasTurn && !ShapesOf(entity).empty() ? &placement.Turn : nullptr;
 }
 
 std::span<const int> PhysicsScene::StaticsAround(EntityHandle entity, const Bounds& bounds) const {

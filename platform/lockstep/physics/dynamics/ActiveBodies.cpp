@@ -15,6 +15,23 @@ struct Extent {
     bool IsBall = true;
 };
 
+/// How far a shape reaches along each of the axes, as `PlacedShape::Reach` gives it.
+FixedVector3 ReachAlong(const PlacedShape& placed, const FixedMatrix3& axes) {
+    if (!std::ranges::equal(placed.Rotation.Axes, axes.Axes)) {
+        return {placed.Reach(axes.Axes[0]), placed.Reach(axes.Axes[1]), placed.Reach(axes.Axes[2])};
+    }
+    // Turned as the axes are, the shape meets them through the products of the axes with each other, of which
+    // three pairs are alike, since a rounded dot product does not depend on the order of its factors.
+    const auto dot = [&axes](int a, int b) { return Abs(RoundedDot(axes.Axes[a], axes.Axes[b])); };
+    const Fixed64 xy = dot(0, 1);
+    const Fixed64 xz = dot(0, 2);
+    const Fixed64 yz = dot(1, 2);
+    const FixedVector3& half = placed.HalfExtents;
+    return {RoundedDot({dot(0, 0), xy, xz}, half) + placed.Radius,
+            RoundedDot({xy, dot(1, 1), yz}, half) + placed.Radius,
+            RoundedDot({xz, yz, dot(2, 2)}, half) + placed.Radius};
+}
+
 Extent ExtentOf(std::span<const SceneShape> shapes, const ActiveBody& body, const FixedMatrix3& rotation) {
     if (shapes.empty()) return {};
     const PlacedShape& first = shapes.front().Placed;
@@ -24,9 +41,9 @@ Extent ExtentOf(std::span<const SceneShape> shapes, const ActiveBody& body, cons
     FixedVector3 half;
     for (const SceneShape& shape : shapes) {
         const PlacedShape& placed = shape.Placed;
-        const FixedVector3 reach{placed.Reach(rotation.Axes[0]), placed.Reach(rotation.Axes[1]),
-                                 placed.Reach(rotation.Axes[2])};
-        half = Max(half, Abs(rotation.Unrotate(placed.Center - body.Solver.Center)) + reach);
+        const FixedVector3 reach = ReachAlong(placed, rotation);
+        const FixedVector3 offset = placed.Center - body.Solver.Center;
+        half = Max(half, offset == FixedVector3{} ? reach : Abs(rotation.Unrotate(offset)) + reach);
     }
     return {half, false};
 }
@@ -48,7 +65,9 @@ FixedMatrix3 WorldInverseInertia(const FixedVector3& inertia, const FixedMatrix3
 /// Finds the body's inertia, and returns the longest arm by which turning moves its surface.
 Fixed64 PrepareMass(ActiveBody& active, const PhysicsScene& scene) {
     const DynamicBody& body = *active.Body;
-    const auto rotation = FixedMatrix3::FromRotation(active.Transform->Rotation);
+    // The scene has placed the shapes from the pose as it is now, and so has made the matrix already.
+    const FixedMatrix3* turn = scene.TurnOf(active.Entity);
+    const FixedMatrix3 rotation = turn ? *turn : FixedMatrix3::FromRotation(active.Transform->Rotation);
     const Extent extent = ExtentOf(scene.ShapesOf(active.Entity), active, rotation);
     active.Solver.Mass = Max(body.Mass, 0.001_fx);
     const FixedVector3 inertia =
@@ -67,8 +86,15 @@ void ClearForces(DynamicBody& body) {
     body.Force = body.Torque = body.LinearImpulse = body.AngularImpulse = {};
 }
 
-FixedVector3 Damped(const FixedVector3& velocity, Fixed64 drag, Fixed64 deltaTime, Fixed64 limit) {
-    return ClampLength(RoundedScale(velocity, Clamp01(1 - drag * deltaTime)), limit);
+/// The velocity after a step's drag, clamped as `ClampLength` does, and its length.
+std::pair<FixedVector3, Fixed64> Damped(const FixedVector3& velocity, Fixed64 drag, Fixed64 deltaTime, Fixed64 limit) {
+    const FixedVector3 damped = RoundedScale(velocity, Clamp01(1 - drag * deltaTime));
+    const Fixed64 lengthSquared = damped.LengthSquared();
+    if (lengthSquared > limit * limit || limit == 0) {
+        const FixedVector3 clamped = damped.Normalized() * limit;
+        return {clamped, clamped.Length()};
+    }
+    return {damped, Sqrt(lengthSquared)};
 }
 
 }  // namespace
@@ -123,10 +149,15 @@ void ActiveBodies::ApplyForces() {
         if (body.IsSleeping) continue;
 
         const FixedVector3 fall = RoundedScale(scene.Settings().Gravity, body.GravityScale * deltaTime);
-        body.Velocity = Damped(body.Velocity + fall, body.Drag, deltaTime, kMaxSpeed);
-        body.AngularVelocity =
-            body.FreezeRotation ? FixedVector3{} : Damped(body.AngularVelocity, body.AngularDrag, deltaTime, kMaxSpin);
-        active.Sweep = (body.Velocity.Length() + (arm == 0 ? 0 : body.AngularVelocity.Length() * arm)) * deltaTime;
+        Fixed64 speed;
+        std::tie(body.Velocity, speed) = Damped(body.Velocity + fall, body.Drag, deltaTime, kMaxSpeed);
+        Fixed64 spin;
+        if (body.FreezeRotation) {
+            body.AngularVelocity = {};
+        } else {
+            std::tie(body.AngularVelocity, spin) = Damped(body.AngularVelocity, body.AngularDrag, deltaTime, kMaxSpin);
+        }
+        active.Sweep = (speed + (arm == 0 ? 0 : spin * arm)) * deltaTime;
     }
 }
 
