@@ -146,6 +146,16 @@ void PhysicsScene::Place(const SimFrame& frame, Placement& placement, const Shap
     });
 }
 
+void PhysicsScene::Shift(const Placement& placement, const FixedVector3& offset) {
+    // Sums wrap rather than round, so a shifted centre is what placing the shape anew would give.
+    for (size_t slot = placement.FirstShape; slot < placement.FirstShape + placement.ShapeCount; ++slot) {
+        SceneShape& shape = entityShapes_[slot];
+        shape.Placed.Center += offset;
+        shape.Extent = shape.Placed.WorldBounds();
+        movedShapes_.push_back(slot);
+    }
+}
+
 void PhysicsScene::FitEntityTree() {
     const auto fit = [this](size_t slot) {
         const SceneShape& shape = entityShapes_[slot];
@@ -181,9 +191,16 @@ void PhysicsScene::Move(const SimFrame& frame, EntityHandle entity) {
 
     // Another compound may need more slots than the entity has, and waits for the next refresh.
     if (placement.Collider.Compound != collider->Compound) return;
+    const bool isShifted =
+        placement.Pose.Rotation == transform->Rotation && GivesSameShapes(placement.Collider, *collider);
+    const FixedVector3 offset = transform->Position - placement.Pose.Position;
     placement.Pose = *transform;
     placement.Collider = *collider;
-    Place(frame, placement, *collider);
+    if (isShifted) {
+        Shift(placement, offset);
+    } else {
+        Place(frame, placement, *collider);
+    }
     // The entity keeps its slots, and so the trees their size.
     for (const size_t slot : movedShapes_) {
         const SceneShape& shape = entityShapes_[slot];

@@ -236,6 +236,8 @@ private:
     void BuildStatics(const SceneMap& map);
     void Refresh(const SimFrame& frame);
     void Place(const SimFrame& frame, Placement& placement, const ShapeCollider& collider);
+    /// Moves the shapes of an entity that has moved without turning or changing them.
+    void Shift(const Placement& placement, const FixedVector3& offset);
     void FitEntityTree();
     void ResetEntityTrees(int shapeCount);
 
