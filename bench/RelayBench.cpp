@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <QVariant>
@@ -218,10 +217,9 @@ double CpuSeconds(pid_t process) {
 void Rooms(benchmark::State& state) {
     constexpr Time kPlayTime = 20s;
     const auto rooms = static_cast<int>(state.range(0));
-    int argumentCount = 1;
-    char* arguments[1] = {program_invocation_name};
-    const QCoreApplication application(argumentCount, arguments);
-    // Every peer comes from loopback.
+    // The relay's process is watched through the one Qt application that serves every benchmark: a second one
+    // would leave none behind it, and the benchmarks after this one would find no event loop. Every peer comes from
+    // loopback.
     RelayProcess relay({"--rooms", QString::number(rooms), "--connections-per-address", "100000"});
     GiveOneCore(relay.Process.processId());
 
