@@ -90,7 +90,7 @@ public:
 
     /// The same for the search that the filter's ignored entity makes in every tick about itself, such as a body's
     /// for its contacts: it finds the same shapes in the same order, and the static ones mostly without a search of
-    /// the tree (see `NearbyStatics`).
+    /// the tree (see `NearbyStatics`). The visitor must not search about the same entity again.
     template <class Visitor>
     void VisitNearOwn(const SimFrame& frame, const StaticSwitches* switches, const Bounds& bounds,
                       const QueryFilter& filter, Visitor&& visit, EntityOrder order = EntityOrder::BySlot) const {
