@@ -62,19 +62,70 @@ FixedMatrix3 WorldInverseInertia(const FixedVector3& inertia, const FixedMatrix3
     return {{scaled * rotation.Row(0), scaled * rotation.Row(1), scaled * rotation.Row(2)}};
 }
 
+/// All that a body's inertia in the world and its arm follow from, where its shapes are those of a compound alone:
+/// the compound is an asset of the session, and a shape's place about the centre of mass does not change as the
+/// body moves without turning, since fixed-point sums do not round.
+struct MassKey {
+    FixedQuaternion Rotation;
+    ConfigRef<CompoundShape> Compound;
+    size_t ShapeCount = 0;
+    FixedVector3 CenterOfMass;
+    FixedVector3 Inertia;
+    Fixed64 Mass;
+    bool FreezeRotation = false;
+
+    bool operator==(const MassKey&) const = default;
+};
+
+struct PreparedMass {
+    MassKey Key;
+    FixedMatrix3 InverseInertia;
+    Fixed64 Arm;
+};
+
+/// Each body's mass as the last step that prepared it found it, by entity index. Most bodies do not turn in most
+/// steps. An entry serves only a body whose key is the same in every field, and so gives what working it out anew
+/// would give, whatever frames, rollbacks or entities used the entry before.
+struct MassMemory {
+    std::vector<std::optional<PreparedMass>> ByIndex;
+
+    std::optional<PreparedMass>& For(EntityHandle entity) {
+        const size_t index = entity.Index % kMaxEntities;
+        if (index >= ByIndex.size()) ByIndex.resize(index + 1);
+        return ByIndex[index];
+    }
+};
+
 /// Finds the body's inertia, and returns the longest arm by which turning moves its surface.
-Fixed64 PrepareMass(ActiveBody& active, const PhysicsScene& scene) {
+Fixed64 PrepareMass(ActiveBody& active, const PhysicsScene& scene, const ShapeCollider* collider, MassMemory& memory) {
     const DynamicBody& body = *active.Body;
+    active.Solver.Mass = Max(body.Mass, 0.001_fx);
+    const std::span<const SceneShape> shapes = scene.ShapesOf(active.Entity);
+    const bool isMemorable = collider && !collider->AddedShapes;
+    const MassKey key{active.Transform->Rotation,
+                      collider ? collider->Compound : ConfigRef<CompoundShape>{},
+                      shapes.size(),
+                      body.CenterOfMass,
+                      body.Inertia,
+                      body.Mass,
+                      body.FreezeRotation};
+    std::optional<PreparedMass>& memo = memory.For(active.Entity);
+    if (isMemorable && memo && memo->Key == key) {
+        active.Solver.InverseInertia = memo->InverseInertia;
+        return memo->Arm;
+    }
+
     // The scene has placed the shapes from the pose as it is now, and so has made the matrix already.
     const FixedMatrix3* turn = scene.TurnOf(active.Entity);
     const FixedMatrix3 rotation = turn ? *turn : FixedMatrix3::FromRotation(active.Transform->Rotation);
-    const Extent extent = ExtentOf(scene.ShapesOf(active.Entity), active, rotation);
-    active.Solver.Mass = Max(body.Mass, 0.001_fx);
+    const Extent extent = ExtentOf(shapes, active, rotation);
     const FixedVector3 inertia =
         body.Inertia == FixedVector3{} ? UnitInertia(extent) : body.Inertia / active.Solver.Mass;
     active.Solver.InverseInertia =
         body.FreezeRotation ? FixedMatrix3{{{}, {}, {}}} : WorldInverseInertia(inertia, rotation);
-    return extent.IsBall ? 0 : extent.Half.Length();
+    const Fixed64 arm = extent.IsBall ? 0 : extent.Half.Length();
+    if (isMemorable) memo = PreparedMass{key, active.Solver.InverseInertia, arm};
+    return arm;
 }
 
 bool IsPushed(const DynamicBody& body) {
@@ -131,11 +182,12 @@ ActiveBodies::ActiveBodies(SimFrame& frame) : frame_(frame) {
 
 void ActiveBodies::ApplyForces() {
     const PhysicsScene& scene = PhysicsScene::Of(frame_);
+    MassMemory& memory = frame_.Context().Extension<MassMemory>();
     const Fixed64 deltaTime = frame_.DeltaTime();
     for (ActiveBody& active : bodies_) {
         DynamicBody& body = *active.Body;
         active.LoadMotion();
-        const Fixed64 arm = PrepareMass(active, scene);
+        const Fixed64 arm = PrepareMass(active, scene, frame_.Find<ShapeCollider>(active.Entity), memory);
         if (IsPushed(body)) {
             const Fixed64 mass = active.Solver.Mass;
             body.Velocity += (body.LinearImpulse + body.Force * deltaTime) / mass;
