@@ -34,6 +34,21 @@ Bounds Grown(const Bounds& bounds, int64_t margin) {
     return grown;
 }
 
+/// Shifts bounds that lie within the world, as `Bounds::Around` would give them about a shifted centre; false for
+/// bounds at its limits, which `Bounds::Narrow` may have moved.
+bool ShiftWithin(Bounds& bounds, const FixedVector3& offset) {
+    const auto isInside = [](int32_t value) { return value > INT32_MIN + 1 && value < INT32_MAX - 1; };
+    for (size_t axis = 0; axis < 3; ++axis) {
+        if (!isInside(bounds.Low[axis]) || !isInside(bounds.High[axis])) return false;
+    }
+    for (size_t axis = 0; axis < 3; ++axis) {
+        const int64_t by = offset[static_cast<int>(axis)].Raw;
+        bounds.Low[axis] = Bounds::Narrow(Fixed64::FromRaw(bounds.Low[axis] + by));
+        bounds.High[axis] = Bounds::Narrow(Fixed64::FromRaw(bounds.High[axis] + by));
+    }
+    return true;
+}
+
 /// Added shapes lie on the heap, where they may have changed unseen.
 bool GivesSameShapes(const ShapeCollider& a, const ShapeCollider& b) {
     return a.Compound == b.Compound && !a.AddedShapes && !b.AddedShapes && a.Material == b.Material &&
@@ -147,11 +162,12 @@ void PhysicsScene::Place(const SimFrame& frame, Placement& placement, const Shap
 }
 
 void PhysicsScene::Shift(const Placement& placement, const FixedVector3& offset) {
-    // Sums wrap rather than round, so a shifted centre is what placing the shape anew would give.
+    // Sums wrap rather than round, so a shifted centre is what placing the shape anew would give, and so are shifted
+    // bounds, unless they were narrowed to the limits of the world.
     for (size_t slot = placement.FirstShape; slot < placement.FirstShape + placement.ShapeCount; ++slot) {
         SceneShape& shape = entityShapes_[slot];
         shape.Placed.Center += offset;
-        shape.Extent = shape.Placed.WorldBounds();
+        if (!ShiftWithin(shape.Extent, offset)) shape.Extent = shape.Placed.WorldBounds();
         movedShapes_.push_back(slot);
     }
 }
