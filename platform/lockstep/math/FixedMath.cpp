@@ -15,21 +15,9 @@ FineAngle ArcCosine(Fixed64 value) {
 
 }  // namespace
 
-uint64_t IntegerSqrt(uint64_t value) {
-    // The processor's root is only a first guess: the loops settle on the exact answer, whatever it was.
-    uint64_t root = std::min<uint64_t>(static_cast<int64_t>(__builtin_sqrt(static_cast<double>(value))), UINT32_MAX);
-    while (root * root > value) --root;
-    while (value - root * root > 2 * root) ++root;
-    return root;
-}
-
-Fixed64 Sqrt(Fixed64 value) {
-    if (value.Raw <= 0) return {};
-    const auto raw = static_cast<uint64_t>(value.Raw);
-    if (raw >> 48 == 0) return Fixed64::FromRaw(static_cast<int64_t>(IntegerSqrt(raw << 16)));
-
-    // Too wide to shift: find the root's last eight bits one by one.
-    auto root = static_cast<int64_t>(IntegerSqrt(raw) << 8);
+Fixed64 WideSqrt(Fixed64 value) {
+    // The root's last eight bits, one by one.
+    auto root = static_cast<int64_t>(IntegerSqrt(static_cast<uint64_t>(value.Raw)) << 8);
     for (int64_t bit = 128; bit != 0; bit /= 2) {
         if (Int128{root + bit} * (root + bit) <= Int128{value.Raw} << 16) root += bit;
     }

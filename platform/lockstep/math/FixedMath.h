@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/lockstep/math/Fixed64.h"
@@ -91,10 +92,27 @@ constexpr Fixed64 DeltaAngle(Fixed64 from, Fixed64 to) {
 }
 
 /// The square root, rounded down.
-uint64_t IntegerSqrt(uint64_t value);
+inline uint64_t IntegerSqrt(uint64_t value) {
+    // The processor's root is only a first guess: the loops settle on the exact answer, whatever it was. A value
+    // below 2^63 converts to a double in one instruction.
+    const double guess =
+        value >> 63 == 0 ? static_cast<double>(static_cast<int64_t>(value)) : static_cast<double>(value);
+    uint64_t root = std::min<uint64_t>(static_cast<int64_t>(__builtin_sqrt(guess)), UINT32_MAX);
+    while (root * root > value) --root;
+    while (value - root * root > 2 * root) ++root;
+    return root;
+}
+
+/// The root of a value too wide to shift by the fraction bits.
+Fixed64 WideSqrt(Fixed64 value);
 
 /// Rounded down; zero for a negative value.
-Fixed64 Sqrt(Fixed64 value);
+inline Fixed64 Sqrt(Fixed64 value) {
+    if (value.Raw <= 0) return {};
+    const auto raw = static_cast<uint64_t>(value.Raw);
+    if (raw >> 48 != 0) return WideSqrt(value);
+    return Fixed64::FromRaw(static_cast<int64_t>(IntegerSqrt(raw << Fixed64::kFractionBits)));
+}
 
 // Angles are in radians unless the name says otherwise. Results are within one raw unit of the true value.
 

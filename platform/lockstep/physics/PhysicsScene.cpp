@@ -14,6 +14,41 @@ const PhysicsSettings& FindSettings(const Simulation& simulation) {
     return settings ? *settings : kDefaults;
 }
 
+/// How far beyond an entity's box its static neighbours are gathered: more costs every search some shapes to pass
+/// over, and less a search of the tree more often.
+constexpr int64_t kNearbyMargin = Fixed64::kRawOne / 2;
+
+bool Contains(const Bounds& outer, const Bounds& inner) {
+    for (size_t axis = 0; axis < 3; ++axis) {
+        if (inner.Low[axis] < outer.Low[axis] || inner.High[axis] > outer.High[axis]) return false;
+    }
+    return true;
+}
+
+Bounds Grown(const Bounds& bounds, int64_t margin) {
+    Bounds grown;
+    for (size_t axis = 0; axis < 3; ++axis) {
+        grown.Low[axis] = Bounds::Narrow(Fixed64::FromRaw(bounds.Low[axis] - margin));
+        grown.High[axis] = Bounds::Narrow(Fixed64::FromRaw(bounds.High[axis] + margin));
+    }
+    return grown;
+}
+
+/// Shifts bounds that lie within the world, as `Bounds::Around` would give them about a shifted centre; false for
+/// bounds at its limits, which `Bounds::Narrow` may have moved.
+bool ShiftWithin(Bounds& bounds, const FixedVector3& offset) {
+    const auto isInside = [](int32_t value) { return value > INT32_MIN + 1 && value < INT32_MAX - 1; };
+    for (size_t axis = 0; axis < 3; ++axis) {
+        if (!isInside(bounds.Low[axis]) || !isInside(bounds.High[axis])) return false;
+    }
+    for (size_t axis = 0; axis < 3; ++axis) {
+        const int64_t by = offset[static_cast<int>(axis)].Raw;
+        bounds.Low[axis] = Bounds::Narrow(Fixed64::FromRaw(bounds.Low[axis] + by));
+        bounds.High[axis] = Bounds::Narrow(Fixed64::FromRaw(bounds.High[axis] + by));
+    }
+    return true;
+}
+
 /// Added shapes lie on the heap, where they may have changed unseen.
 bool GivesSameShapes(const ShapeCollider& a, const ShapeCollider& b) {
     return a.Compound == b.Compound && !a.AddedShapes && !b.AddedShapes && a.Material == b.Material &&
@@ -67,23 +102,32 @@ void PhysicsScene::BuildStatics(const SceneMap& map) {
 }
 
 PhysicsScene& PhysicsScene::Of(const SimFrame& frame) {
-    PhysicsScene& scene = frame.Context().Extension<PhysicsScene>();
-    const Moment now{&frame, frame.Number(), frame.Context().StepCount()};
-    if (std::exchange(scene.shows_, now) != now) scene.Refresh(frame);
+    Simulation& context = frame.Context();
+    PhysicsScene& scene = context.Extension<PhysicsScene>();
+    const Moment now{&frame, frame.Number(), context.StepCount()};
+    if (scene.shows_ != now) {
+        scene.shows_ = now;
+        scene.Refresh(frame);
+    }
     return scene;
 }
 
 void PhysicsScene::Refresh(const SimFrame& frame) {
     const size_t countBefore = entityShapes_.size();
+    const uint64_t last = refreshes_++;
     size_t count = 0;
     hasEntityTriggers_ = false;
     for (const auto [entity, transform, collider] : frame.Each<EntityTransform, ShapeCollider>()) {
         Placement& placement = placements_[entity.Index];
-        if (placement.FirstShape != count || ShapesOf(entity).empty() || placement.Pose != transform ||
-            !GivesSameShapes(placement.Collider, collider)) {
+        // The slots of an entity that the last refresh found are still its own, since earlier entities have taken
+        // no more slots than before; any other may have lent them to others.
+        const bool isInPlace = placement.Entity == entity && placement.Refresh == last && placement.ShapeCount != 0 &&
+                               placement.FirstShape == count;
+        if (!isInPlace || placement.Pose != transform || !GivesSameShapes(placement.Collider, collider)) {
             placement = {entity, transform, collider, count};
             Place(frame, placement, collider);
         }
+        placement.Refresh = refreshes_;
         count += placement.ShapeCount;
         hasEntityTriggers_ |= collider.IsTrigger;
     }
@@ -95,19 +139,37 @@ void PhysicsScene::Refresh(const SimFrame& frame) {
 
 void PhysicsScene::Place(const SimFrame& frame, Placement& placement, const ShapeCollider& collider) {
     placement.ShapeCount = 0;
+    placement.HasTurn = false;
     ForEachShape(frame, collider, [&](const Shape& shape) {
         const size_t slot = placement.FirstShape + placement.ShapeCount;
         if (slot == entityShapes_.size()) entityShapes_.emplace_back();
-        entityShapes_[slot] = {PlacedShape::Of(shape, placement.Pose.Position, placement.Pose.Rotation),
-                               placement.Entity,
-                               nullptr,
-                               static_cast<int>(placement.ShapeCount++),
-                               shape.UserTag,
-                               collider.Material,
-                               collider.Layer,
-                               collider.IsTrigger};
+        SceneShape& placed = entityShapes_[slot];
+        placed.Placed = PlacedShape::Of(shape, placement.Pose.Position, placement.Pose.Rotation);
+        placed.Entity = placement.Entity;
+        placed.Static = nullptr;
+        placed.Index = static_cast<int>(placement.ShapeCount++);
+        placed.UserTag = shape.UserTag;
+        placed.Material = collider.Material;
+        placed.Layer = collider.Layer;
+        placed.IsTrigger = collider.IsTrigger;
+        placed.Extent = placed.Placed.WorldBounds();
+        if (!placement.HasTurn && shape.Rotation == FixedQuaternion{}) {
+            placement.Turn = placed.Placed.Rotation;
+            placement.HasTurn = true;
+        }
         movedShapes_.push_back(slot);
     });
+}
+
+void PhysicsScene::Shift(const Placement& placement, const FixedVector3& offset) {
+    // Sums wrap rather than round, so a shifted centre is what placing the shape anew would give, and so are shifted
+    // bounds, unless they were narrowed to the limits of the world.
+    for (size_t slot = placement.FirstShape; slot < placement.FirstShape + placement.ShapeCount; ++slot) {
+        SceneShape& shape = entityShapes_[slot];
+        shape.Placed.Center += offset;
+        if (!ShiftWithin(shape.Extent, offset)) shape.Extent = shape.Placed.WorldBounds();
+        movedShapes_.push_back(slot);
+    }
 }
 
 void PhysicsScene::FitEntityTree() {
@@ -145,23 +207,51 @@ void PhysicsScene::Move(const SimFrame& frame, EntityHandle entity) {
 
     // Another compound may need more slots than the entity has, and waits for the next refresh.
     if (placement.Collider.Compound != collider->Compound) return;
+    const bool isShifted =
+        placement.Pose.Rotation == transform->Rotation && GivesSameShapes(placement.Collider, *collider);
+    const FixedVector3 offset = transform->Position - placement.Pose.Position;
     placement.Pose = *transform;
     placement.Collider = *collider;
-    Place(frame, placement, *collider);
-    FitEntityTree();
+    if (isShifted) {
+        Shift(placement, offset);
+    } else {
+        Place(frame, placement, *collider);
+    }
+    // The entity keeps its slots, and so the trees their size.
+    for (const size_t slot : movedShapes_) {
+        const SceneShape& shape = entityShapes_[slot];
+        if (inTriggerTree_[slot] != shape.IsTrigger) return FitEntityTree();
+    }
+    for (const size_t slot : movedShapes_) {
+        const SceneShape& shape = entityShapes_[slot];
+        (shape.IsTrigger ? triggerTree_ : entityTree_).Set(static_cast<int>(slot), shape.Extent);
+    }
+    movedShapes_.clear();
 }
 
 std::span<const SceneShape> PhysicsScene::ShapesOf(EntityHandle entity) const {
     if (!entity) return {};
+    // The placement of an entity that was absent at the last refresh may point at slots that have gone to others.
     const Placement& placement = placements_[entity.Index % kMaxEntities];
-    const size_t end = placement.FirstShape + placement.ShapeCount;
-    if (placement.Entity != entity || placement.ShapeCount == 0 || end > entityShapes_.size()) return {};
+    if (placement.Entity != entity || placement.Refresh != refreshes_ || placement.ShapeCount == 0) return {};
+    return {&entityShapes_[placement.FirstShape], placement.ShapeCount};
+}
 
-    // The placement of an entity that was absent at some refresh may point at slots that have gone to others.
-    const std::span shapes(&entityShapes_[placement.FirstShape], placement.ShapeCount);
-    const bool ownsSlots =
-        std::ranges::all_of(shapes, [entity](const SceneShape& shape) { return shape.Entity == entity; });
-    return ownsSlots ? shapes : std::span<const SceneShape>();
+const FixedMatrix3* PhysicsScene::TurnOf(EntityHandle entity) const {
+    const Placement& placement = placements_[entity.Index % kMaxEntities];
+    return placement.HasTurn && !ShapesOf(entity).empty() ? &placement.Turn : nullptr;
+}
+
+std::span<const int> PhysicsScene::StaticsAround(EntityHandle entity, const Bounds& bounds) const {
+    const size_t index = entity.Index % kMaxEntities;
+    if (index >= nearbyStatics_.size()) nearbyStatics_.resize(index + 1);
+    NearbyStatics& nearby = nearbyStatics_[index];
+    if (!Contains(nearby.Reach, bounds)) {
+        nearby.Reach = Grown(bounds, kNearbyMargin);
+        nearby.Leaves.clear();
+        staticTree_.VisitOverlaps(nearby.Reach, [&nearby](int leaf) { nearby.Leaves.push_back(leaf); });
+    }
+    return nearby.Leaves;
 }
 
 bool PhysicsScene::IsPresent(const SimFrame& frame, EntityHandle entity, QueryFlags kinds) {

@@ -57,6 +57,9 @@ public:
 
     /// Like every reference to a shape, it is valid until the next refresh, which any signal or callback may cause.
     std::span<const SceneShape> ShapesOf(EntityHandle entity) const;
+    /// The matrix of the rotation from which the entity's shapes were placed, if one of them turns just as the entity
+    /// does; null otherwise, and whenever `ShapesOf` is empty.
+    const FixedMatrix3* TurnOf(EntityHandle entity) const;
 
     /// Where a shape stands among all: the static ones first, then the entities', in the order of the trees' leaves.
     size_t OrderOf(const SceneShape& shape) const {
@@ -81,6 +84,21 @@ public:
                    const QueryFilter& filter, Visitor&& visit, EntityOrder order = EntityOrder::BySlot) const {
         const auto searchTree = [&bounds](const BoundsTree& tree, auto onLeaf, LeafRange skipped) {
             tree.VisitOverlaps(bounds, onLeaf, skipped);
+        };
+        Search(frame, switches, filter, visit, searchTree, order == EntityOrder::BySlot);
+    }
+
+    /// The same for the search that the filter's ignored entity makes in every tick about itself, such as a body's
+    /// for its contacts: it finds the same shapes in the same order, and the static ones mostly without a search of
+    /// the tree (see `NearbyStatics`). The visitor must not search about the same entity again.
+    template <class Visitor>
+    void VisitNearOwn(const SimFrame& frame, const StaticSwitches* switches, const Bounds& bounds,
+                      const QueryFilter& filter, Visitor&& visit, EntityOrder order = EntityOrder::BySlot) const {
+        const auto searchTree = [&](const BoundsTree& tree, auto onLeaf, LeafRange skipped) {
+            if (&tree != &staticTree_ && &tree != &solidStaticTree_) return tree.VisitOverlaps(bounds, onLeaf, skipped);
+            for (const int leaf : StaticsAround(filter.Ignored, bounds)) {
+                if (staticShapes_[leaf].Extent.Overlaps(bounds)) onLeaf(leaf);
+            }
         };
         Search(frame, switches, filter, visit, searchTree, order == EntityOrder::BySlot);
     }
@@ -119,6 +137,19 @@ private:
         ShapeCollider Collider;
         size_t FirstShape = 0;
         size_t ShapeCount = 0;
+        uint64_t Refresh = 0;  ///< The last that found the entity, after which its slots are its own.
+        FixedMatrix3 Turn;     ///< Of the pose's rotation, while a shape without a rotation of its own has it.
+        bool HasTurn = false;
+    };
+
+    /// The static shapes whose bounds overlap a box, in the order of the leaves. The static tree never changes, so
+    /// these follow from the box alone; and since a shape that overlaps a box within it also overlaps the box, those
+    /// of them that overlap the smaller box are exactly what a search of the tree would find for it, in its order.
+    /// Which frames, ticks or sessions' frames used an entity's box before thus never changes a result: it merely
+    /// decides whether the tree is searched again.
+    struct NearbyStatics {
+        Bounds Reach;
+        std::vector<int> Leaves;
     };
 
     struct Moment {
@@ -199,9 +230,14 @@ private:
 
     static bool IsPresent(const SimFrame& frame, EntityHandle entity, QueryFlags kinds);
 
+    /// The static leaves about an entity's box, which may lie beyond it, found again only when it has left them.
+    std::span<const int> StaticsAround(EntityHandle entity, const Bounds& bounds) const;
+
     void BuildStatics(const SceneMap& map);
     void Refresh(const SimFrame& frame);
     void Place(const SimFrame& frame, Placement& placement, const ShapeCollider& collider);
+    /// Moves the shapes of an entity that has moved without turning or changing them.
+    void Shift(const Placement& placement, const FixedVector3& offset);
     void FitEntityTree();
     void ResetEntityTrees(int shapeCount);
 
@@ -218,7 +254,10 @@ private:
     BoundsTree solidStaticTree_;    ///< With the triggers' leaves left empty.
     BoundsTree staticTriggerTree_;  ///< With the other leaves left empty.
 
+    mutable std::vector<NearbyStatics> nearbyStatics_;  ///< By entity index, made at first use.
+
     Moment shows_;
+    uint64_t refreshes_ = 0;
     std::vector<Placement> placements_;  ///< By entity index.
     std::vector<SceneShape> entityShapes_;
     std::vector<size_t> movedShapes_;  ///< Those that the tree has not been told about.

@@ -15,6 +15,23 @@ struct Extent {
     bool IsBall = true;
 };
 
+/// How far a shape reaches along each of the axes, as `PlacedShape::Reach` gives it.
+FixedVector3 ReachAlong(const PlacedShape& placed, const FixedMatrix3& axes) {
+    if (!std::ranges::equal(placed.Rotation.Axes, axes.Axes)) {
+        return {placed.Reach(axes.Axes[0]), placed.Reach(axes.Axes[1]), placed.Reach(axes.Axes[2])};
+    }
+    // Turned as the axes are, the shape meets them through the products of the axes with each other, of which
+    // three pairs are alike, since a rounded dot product does not depend on the order of its factors.
+    const auto dot = [&axes](int a, int b) { return Abs(RoundedDot(axes.Axes[a], axes.Axes[b])); };
+    const Fixed64 xy = dot(0, 1);
+    const Fixed64 xz = dot(0, 2);
+    const Fixed64 yz = dot(1, 2);
+    const FixedVector3& half = placed.HalfExtents;
+    return {RoundedDot({dot(0, 0), xy, xz}, half) + placed.Radius,
+            RoundedDot({xy, dot(1, 1), yz}, half) + placed.Radius,
+            RoundedDot({xz, yz, dot(2, 2)}, half) + placed.Radius};
+}
+
 Extent ExtentOf(std::span<const SceneShape> shapes, const ActiveBody& body, const FixedMatrix3& rotation) {
     if (shapes.empty()) return {};
     const PlacedShape& first = shapes.front().Placed;
@@ -24,9 +41,9 @@ Extent ExtentOf(std::span<const SceneShape> shapes, const ActiveBody& body, cons
     FixedVector3 half;
     for (const SceneShape& shape : shapes) {
         const PlacedShape& placed = shape.Placed;
-        const FixedVector3 reach{placed.Reach(rotation.Axes[0]), placed.Reach(rotation.Axes[1]),
-                                 placed.Reach(rotation.Axes[2])};
-        half = Max(half, Abs(rotation.Unrotate(placed.Center - body.Solver.Center)) + reach);
+        const FixedVector3 reach = ReachAlong(placed, rotation);
+        const FixedVector3 offset = placed.Center - body.Solver.Center;
+        half = Max(half, offset == FixedVector3{} ? reach : Abs(rotation.Unrotate(offset)) + reach);
     }
     return {half, false};
 }
@@ -45,17 +62,70 @@ FixedMatrix3 WorldInverseInertia(const FixedVector3& inertia, const FixedMatrix3
     return {{scaled * rotation.Row(0), scaled * rotation.Row(1), scaled * rotation.Row(2)}};
 }
 
+/// All that a body's inertia in the world and its arm follow from, where its shapes are those of a compound alone:
+/// the compound is an asset of the session, and a shape's place about the centre of mass does not change as the
+/// body moves without turning, since fixed-point sums do not round.
+struct MassKey {
+    FixedQuaternion Rotation;
+    ConfigRef<CompoundShape> Compound;
+    size_t ShapeCount = 0;
+    FixedVector3 CenterOfMass;
+    FixedVector3 Inertia;
+    Fixed64 Mass;
+    bool FreezeRotation = false;
+
+    bool operator==(const MassKey&) const = default;
+};
+
+struct PreparedMass {
+    MassKey Key;
+    FixedMatrix3 InverseInertia;
+    Fixed64 Arm;
+};
+
+/// Each body's mass as the last step that prepared it found it, by entity index. Most bodies do not turn in most
+/// steps. An entry serves only a body whose key is the same in every field, and so gives what working it out anew
+/// would give, whatever frames, rollbacks or entities used the entry before.
+struct MassMemory {
+    std::vector<std::optional<PreparedMass>> ByIndex;
+
+    std::optional<PreparedMass>& For(EntityHandle entity) {
+        const size_t index = entity.Index % kMaxEntities;
+        if (index >= ByIndex.size()) ByIndex.resize(index + 1);
+        return ByIndex[index];
+    }
+};
+
 /// Finds the body's inertia, and returns the longest arm by which turning moves its surface.
-Fixed64 PrepareMass(ActiveBody& active, const PhysicsScene& scene) {
+Fixed64 PrepareMass(ActiveBody& active, const PhysicsScene& scene, const ShapeCollider* collider, MassMemory& memory) {
     const DynamicBody& body = *active.Body;
-    const auto rotation = FixedMatrix3::FromRotation(active.Transform->Rotation);
-    const Extent extent = ExtentOf(scene.ShapesOf(active.Entity), active, rotation);
     active.Solver.Mass = Max(body.Mass, 0.001_fx);
+    const std::span<const SceneShape> shapes = scene.ShapesOf(active.Entity);
+    const bool isMemorable = collider && !collider->AddedShapes;
+    const MassKey key{active.Transform->Rotation,
+                      collider ? collider->Compound : ConfigRef<CompoundShape>{},
+                      shapes.size(),
+                      body.CenterOfMass,
+                      body.Inertia,
+                      body.Mass,
+                      body.FreezeRotation};
+    std::optional<PreparedMass>& memo = memory.For(active.Entity);
+    if (isMemorable && memo && memo->Key == key) {
+        active.Solver.InverseInertia = memo->InverseInertia;
+        return memo->Arm;
+    }
+
+    // The scene has placed the shapes from the pose as it is now, and so has made the matrix already.
+    const FixedMatrix3* turn = scene.TurnOf(active.Entity);
+    const FixedMatrix3 rotation = turn ? *turn : FixedMatrix3::FromRotation(active.Transform->Rotation);
+    const Extent extent = ExtentOf(shapes, active, rotation);
     const FixedVector3 inertia =
         body.Inertia == FixedVector3{} ? UnitInertia(extent) : body.Inertia / active.Solver.Mass;
     active.Solver.InverseInertia =
         body.FreezeRotation ? FixedMatrix3{{{}, {}, {}}} : WorldInverseInertia(inertia, rotation);
-    return extent.IsBall ? 0 : extent.Half.Length();
+    const Fixed64 arm = extent.IsBall ? 0 : extent.Half.Length();
+    if (isMemorable) memo = PreparedMass{key, active.Solver.InverseInertia, arm};
+    return arm;
 }
 
 bool IsPushed(const DynamicBody& body) {
@@ -67,8 +137,15 @@ void ClearForces(DynamicBody& body) {
     body.Force = body.Torque = body.LinearImpulse = body.AngularImpulse = {};
 }
 
-FixedVector3 Damped(const FixedVector3& velocity, Fixed64 drag, Fixed64 deltaTime, Fixed64 limit) {
-    return ClampLength(RoundedScale(velocity, Clamp01(1 - drag * deltaTime)), limit);
+/// The velocity after a step's drag, clamped as `ClampLength` does, and its length.
+std::pair<FixedVector3, Fixed64> Damped(const FixedVector3& velocity, Fixed64 drag, Fixed64 deltaTime, Fixed64 limit) {
+    const FixedVector3 damped = RoundedScale(velocity, Clamp01(1 - drag * deltaTime));
+    const Fixed64 lengthSquared = damped.LengthSquared();
+    if (lengthSquared > limit * limit || limit == 0) {
+        const FixedVector3 clamped = damped.Normalized() * limit;
+        return {clamped, clamped.Length()};
+    }
+    return {damped, Sqrt(lengthSquared)};
 }
 
 }  // namespace
@@ -105,11 +182,12 @@ ActiveBodies::ActiveBodies(SimFrame& frame) : frame_(frame) {
 
 void ActiveBodies::ApplyForces() {
     const PhysicsScene& scene = PhysicsScene::Of(frame_);
+    MassMemory& memory = frame_.Context().Extension<MassMemory>();
     const Fixed64 deltaTime = frame_.DeltaTime();
     for (ActiveBody& active : bodies_) {
         DynamicBody& body = *active.Body;
         active.LoadMotion();
-        const Fixed64 arm = PrepareMass(active, scene);
+        const Fixed64 arm = PrepareMass(active, scene, frame_.Find<ShapeCollider>(active.Entity), memory);
         if (IsPushed(body)) {
             const Fixed64 mass = active.Solver.Mass;
             body.Velocity += (body.LinearImpulse + body.Force * deltaTime) / mass;
@@ -123,10 +201,15 @@ void ActiveBodies::ApplyForces() {
         if (body.IsSleeping) continue;
 
         const FixedVector3 fall = RoundedScale(scene.Settings().Gravity, body.GravityScale * deltaTime);
-        body.Velocity = Damped(body.Velocity + fall, body.Drag, deltaTime, kMaxSpeed);
-        body.AngularVelocity =
-            body.FreezeRotation ? FixedVector3{} : Damped(body.AngularVelocity, body.AngularDrag, deltaTime, kMaxSpin);
-        active.Sweep = (body.Velocity.Length() + (arm == 0 ? 0 : body.AngularVelocity.Length() * arm)) * deltaTime;
+        Fixed64 speed;
+        std::tie(body.Velocity, speed) = Damped(body.Velocity + fall, body.Drag, deltaTime, kMaxSpeed);
+        Fixed64 spin;
+        if (body.FreezeRotation) {
+            body.AngularVelocity = {};
+        } else {
+            std::tie(body.AngularVelocity, spin) = Damped(body.AngularVelocity, body.AngularDrag, deltaTime, kMaxSpin);
+        }
+        active.Sweep = (speed + (arm == 0 ? 0 : spin * arm)) * deltaTime;
     }
 }
 

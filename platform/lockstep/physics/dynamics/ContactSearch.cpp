@@ -136,8 +136,8 @@ private:
         statics_.clear();
         movers_.clear();
         QueryFilter filter{scene_.LayersMeeting(shapes.front().Layer), QueryFlags::Statics, body.Entity};
-        scene_.VisitNear(frame_, &switches_, all.Statics, filter,
-                         [&](const SceneShape& other) { statics_.push_back(&other); });
+        scene_.VisitNearOwn(frame_, &switches_, all.Statics, filter,
+                            [&](const SceneShape& other) { statics_.push_back(&other); });
         filter.Flags = QueryFlags::Kinematics | QueryFlags::Dynamics;
         scene_.VisitNear(frame_, &switches_, all.Movers, filter,
                          [&](const SceneShape& other) { movers_.push_back(&other); });
@@ -159,7 +159,7 @@ private:
         const Surroundings near(body, shape);
         const auto meet = [&](const SceneShape& other) { Meet(body, shape, other); };
         QueryFilter filter{scene_.LayersMeeting(shape.Layer), QueryFlags::Statics, body.Entity};
-        scene_.VisitNear(frame_, &switches_, near.Statics, filter, meet);
+        scene_.VisitNearOwn(frame_, &switches_, near.Statics, filter, meet);
         filter.Flags = QueryFlags::Kinematics | QueryFlags::Dynamics;
         scene_.VisitNear(frame_, &switches_, near.Movers, filter, meet);
         AddContacts(body, shape, first);

@@ -64,8 +64,8 @@ void MoverSweep::GatherNeighbours(const FixedVector3& travel) {
     const FixedVector3 reach = capsule.HalfExtents + FixedVector3::One() * (2 * config_.Radius) + Abs(halfTravel);
     const QueryFilter filter{config_.Layers, callbacks_ ? QueryFlags::All : QueryFlags::Solids, entity_};
     // Solids and triggers are kept apart, so the order between them does not matter.
-    PhysicsScene::Of(frame_).VisitNear(
-        frame_, Bounds::Around(capsule.Center + halfTravel, reach), filter,
+    PhysicsScene::Of(frame_).VisitNearOwn(
+        frame_, nullptr, Bounds::Around(capsule.Center + halfTravel, reach), filter,
         [this](const SceneShape& shape) { (shape.IsTrigger ? triggers_ : solids_).push_back({shape}); },
         PhysicsScene::EntityOrder::SolidsFirst);
 }
