@@ -105,15 +105,33 @@ private:
     Time nextFrame_{};
 };
 
-/// Where it is allowed, real-time priority keeps other programs off that core.
-void GiveOneCore(pid_t process) {
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    CPU_SET(sched_getcpu(), &cores);
-    sched_setaffinity(process, sizeof cores, &cores);
-    const sched_param priority{.sched_priority = 1};
-    sched_setscheduler(process, SCHED_FIFO, &priority);
-}
+/// Gives a process one core of its own for as long as this lives: where it is allowed, real-time priority keeps other
+/// programs off that core, and this thread, with every thread that it starts meanwhile, keeps to the other cores, so
+/// that the peers never take turns with what they measure, whatever the priority that the benchmark runs at.
+class OneCoreOfItsOwn {
+public:
+    explicit OneCoreOfItsOwn(pid_t process) {
+        sched_getaffinity(0, sizeof before_, &before_);
+        const int core = sched_getcpu();
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(core, &one);
+        sched_setaffinity(process, sizeof one, &one);
+        const sched_param priority{.sched_priority = 1};
+        sched_setscheduler(process, SCHED_FIFO, &priority);
+
+        cpu_set_t others = before_;
+        CPU_CLR(core, &others);
+        if (CPU_COUNT(&others) > 0) sched_setaffinity(0, sizeof others, &others);
+    }
+    ~OneCoreOfItsOwn() { sched_setaffinity(0, sizeof before_, &before_); }
+
+    OneCoreOfItsOwn(const OneCoreOfItsOwn&) = delete;
+    OneCoreOfItsOwn& operator=(const OneCoreOfItsOwn&) = delete;
+
+private:
+    cpu_set_t before_;
+};
 
 double PeakMegabytes(pid_t process) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
@@ -221,7 +239,7 @@ void Rooms(benchmark::State& state) {
     // would leave none behind it, and the benchmarks after this one would find no event loop. Every peer comes from
     // loopback.
     RelayProcess relay({"--rooms", QString::number(rooms), "--connections-per-address", "100000"});
-    GiveOneCore(relay.Process.processId());
+    const OneCoreOfItsOwn core(relay.Process.processId());
 
     const int peers = rooms * kRoomSize;
     for (auto _ : state) {
