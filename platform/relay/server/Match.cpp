@@ -52,6 +52,7 @@ void Match::Remove(Actor actor) {
     for (const auto& [id, transfer] : transfers_) {
         if (transfer.From == actor) participants_.at(transfer.To).NextDonorAt = {};
     }
+    nextFrameSearch_ = {};
     std::erase_if(transfers_, [&](const auto& each) { return each.second.From == actor || each.second.To == actor; });
 }
 
@@ -67,9 +68,18 @@ void Match::Update(Time now, TickCounts& counts) {
         ++counts.Closed;
         counts.Late += now > *tickZero_ + TimeOfTick(NextTick());
     }
+    // Every room is updated every millisecond, and hardly ever does anyone wait for a frame, so the participants are
+    // looked through only once the earliest of those who wait may ask a donor; whatever makes one wait sooner, or
+    // makes another wait, moves that time back to now.
+    if (now < nextFrameSearch_) return;
     for (auto& [actor, participant] : participants_) {
         if (participant.Progress == Stage::NeedsFrame && now >= participant.NextDonorAt) FindFrame(participant);
     }
+    Time earliest = Time::max();
+    for (const auto& [actor, participant] : participants_) {
+        if (participant.Progress == Stage::NeedsFrame) earliest = std::min(earliest, participant.NextDonorAt);
+    }
+    nextFrameSearch_ = earliest;
 }
 
 Tick Match::InputsReceivedUpTo(Actor actor) const {
@@ -82,6 +92,7 @@ void Match::Enter(Actor actor, const Peer& peer, const EnterMatch& request) {
     if (!terms_) terms_ = request.Terms;
     const auto players = std::ranges::count_if(participants_, [](const auto& each) { return !each.second.Spectates; });
     Participant& joiner = participants_[actor] = {.Id = actor, .Connection = &peer, .Spectates = request.Spectates};
+    nextFrameSearch_ = {};
 
     if (request.Terms.InputSize != terms_->InputSize) {
         Expel(joiner, "The match is played with another version of the game");
@@ -96,6 +107,7 @@ void Match::Serve(Participant& sender, RejectFrame) {
     if (sender.Progress != Stage::Loading) throw ProtocolError("rejected a frame that it was not given");
     sender.Progress = Stage::NeedsFrame;
     sender.NextDonorAt = {};
+    nextFrameSearch_ = {};
 }
 
 void Match::Serve(Participant& sender, Ready) {
@@ -167,6 +179,7 @@ void Match::Serve(Participant& sender, FrameUpload upload) {
                                                 corrects ? std::optional(transfer.Frame.Checksum) : std::nullopt});
     } else if (upload.Frame.empty() || upload.AtTick != tick || !history_.Continues(tick)) {
         receiver.NextDonorAt = {};
+        nextFrameSearch_ = {};
     } else if (receiver.Progress == Stage::NeedsFrame) {
         StartFrom(receiver, tick, std::move(upload.Frame), transfer.Frame.Checksum);
     }
@@ -184,6 +197,7 @@ void Match::FindFrame(Participant& joiner) {
     if (Participant* donor = ChooseDonor(joiner, agreement)) {
         ++joiner.TimesAsked[donor->Id];
         joiner.NextDonorAt = now_ + kDonorPatience;
+        nextFrameSearch_ = {};
         donor->MayDonateAt = now_ + kDonorRest;
         RequestFrame(
             {.From = donor->Id, .To = joiner.Id, .Frame = agreement ? *agreement : *checksums_.LatestOf(donor->Id)});

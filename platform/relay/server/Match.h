@@ -91,6 +91,7 @@ private:
     std::optional<MatchTerms> terms_;
     uint8_t run_ = 0;
     Time now_{};
+    Time nextFrameSearch_{};        ///< No one who waits for a frame may ask a donor before this.
     std::optional<Time> tickZero_;  ///< None until the first player is seated.
     TickHistory history_;
     Tick broadcastReliablyUpTo_ = 0;

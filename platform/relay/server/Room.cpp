@@ -88,6 +88,7 @@ void Room::Suspend(Actor actor, Time now) {
     Member& member = members_.at(actor);
     member.Connection = nullptr;
     member.KeptUntil = now + playerTtl_;
+    nextPlaceEnds_ = std::min(nextPlaceEnds_, member.KeptUntil);
     info_.FindPlayer(actor)->IsInactive = true;
     Deactivate(actor, true, now);
 }
@@ -103,9 +104,15 @@ void Room::Handle(Actor sender, MatchRequest request, Time now) {
 void Room::Update(Time now, TickCounts& counts) {
     match_.Update(now, counts);
 
+    // The members are looked through only once the earliest kept place may have run out.
+    if (now < nextPlaceEnds_) return;
     const auto overdue = std::ranges::find_if(
         members_, [now](const auto& each) { return !each.second.Connection && now >= each.second.KeptUntil; });
     if (overdue != members_.end()) Leave(overdue->first, now);
+    nextPlaceEnds_ = Time::max();
+    for (const auto& [actor, member] : members_) {
+        if (!member.Connection) nextPlaceEnds_ = std::min(nextPlaceEnds_, member.KeptUntil);
+    }
 }
 
 bool Room::HasExpired(Time now) const {

@@ -61,6 +61,7 @@ private:
     Time emptyRoomTtl_;
     std::vector<std::string> lobbyProperties_;
     std::map<Actor, Member> members_;
+    Time nextPlaceEnds_ = Time::max();  ///< No inactive member's kept place runs out before this.
     Actor lastActor_ = 0;
     std::optional<Time> emptySince_;
     Match match_;
