@@ -59,6 +59,13 @@ QQuickItem* Find(const QVariant& name) {
     return isCovered ? nullptr : GameWindow::Instance().FindItem(name.toString());
 }
 
+/// Where the middle of the item lies in the scene, as the next frame shows it. A row or a column places what has just
+/// appeared in it only as that frame is prepared; until then a new button lies where its neighbour will be.
+QPointF CenterOf(QQuickItem& item) {
+    GameWindow::Instance().SettleLayout(Window().contentItem());
+    return item.mapToScene(item.boundingRect().center());
+}
+
 /// Whether the point of the scene is inside every clipping item around the item, such as a scrolled list.
 bool IsUnclipped(const QQuickItem& item, QPointF point) {
     for (const QQuickItem* around = item.parentItem(); around; around = around->parentItem()) {
@@ -72,7 +79,7 @@ bool IsUnclipped(const QQuickItem& item, QPointF point) {
 bool Click(const QVariant& name, bool evenIfOff = false) {
     QQuickItem* item = Find(name);
     if (!item || (!evenIfOff && !item->property("enabled").toBool())) return false;
-    const QPoint center = item->mapToScene(item->boundingRect().center()).toPoint();
+    const QPoint center = CenterOf(*item).toPoint();
     if (!QRect({}, Window().size()).contains(center) || !IsUnclipped(*item, center)) return false;
     QTest::mouseClick(&Window(), Qt::LeftButton, {}, center);
     return true;
@@ -83,7 +90,7 @@ bool Click(const QVariant& name, bool evenIfOff = false) {
 bool Swipe(const QVariant& name, int distance) {
     QQuickItem* item = Find(name);
     if (!item) return false;
-    QPoint at = item->mapToScene(item->boundingRect().center()).toPoint();
+    QPoint at = CenterOf(*item).toPoint();
     QTest::mousePress(&Window(), Qt::LeftButton, {}, at);
     for (int step = 0; step < 10; ++step) {
         at.ry() -= distance / 10;
@@ -185,7 +192,7 @@ void GameDriver::AddScreenCommands() {
     commands_["itemUnder"] = [](Arguments markAndPrefix) {
         QQuickItem* mark = Find(markAndPrefix.at(0));
         if (!mark) return QString();
-        const double x = mark->mapToScene(mark->boundingRect().center()).x();
+        const double x = CenterOf(*mark).x();
         return NameUnder(*mark->window()->contentItem(), markAndPrefix.at(1).toString(), x);
     };
     commands_["screenshot"] = [](Arguments path) { return Window().grabWindow().save(path.at(0).toString()); };
