@@ -45,16 +45,39 @@ void BoundsTree::Reset(int leafCount) {
     FloatNode emptyFloats{};
     for (int child = 0; child < 4; ++child) emptyFloats.SetChild(child, {});
     floatNodes_.assign(nodes_.size(), emptyFloats);
+    unsettledNodes_.clear();
+    isUnsettled_.assign(nodes_.size(), 0);
 }
 
 void BoundsTree::Set(int leaf, const Bounds& bounds) {
-    int place = static_cast<int>(nodes_.size()) + leaf;
-    for (Bounds covered = bounds; place > 0;) {
-        const int parent = (place - 1) / 4;
-        nodes_[parent].SetChild((place - 1) % 4, covered);
-        floatNodes_[parent].SetChild((place - 1) % 4, covered);
-        covered = nodes_[parent].Union();
-        place = parent;
+    const int place = static_cast<int>(nodes_.size()) + leaf;
+    const int parent = (place - 1) / 4;
+    nodes_[parent].SetChild((place - 1) % 4, bounds);
+    floatNodes_[parent].SetChild((place - 1) % 4, bounds);
+    if (parent > 0 && !isUnsettled_[parent]) {
+        isUnsettled_[parent] = 1;
+        unsettledNodes_.push_back(parent);
+    }
+}
+
+void BoundsTree::SettleNodes() const {
+    // The tree is complete, so its leaves lie at one depth: the nodes of each round lie at one depth too, and none is
+    // settled before all of its children are.
+    std::vector<int>& parents = unsettledParents_;
+    while (!unsettledNodes_.empty()) {
+        for (const int node : unsettledNodes_) {
+            isUnsettled_[node] = 0;
+            const int parent = (node - 1) / 4;
+            const Bounds covered = nodes_[node].Union();
+            nodes_[parent].SetChild((node - 1) % 4, covered);
+            floatNodes_[parent].SetChild((node - 1) % 4, covered);
+            if (parent > 0 && !isUnsettled_[parent]) {
+                isUnsettled_[parent] = 1;
+                parents.push_back(parent);
+            }
+        }
+        unsettledNodes_.swap(parents);
+        parents.clear();
     }
 }
 

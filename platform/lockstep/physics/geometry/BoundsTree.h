@@ -145,12 +145,15 @@ public:
     /// Empties the tree and makes room for at least so many leaves.
     void Reset(int leafCount);
 
+    /// Takes the leaf's box at once; the nodes above it follow before the next search, so that the many boxes that
+    /// move in a tick update each node once.
     void Set(int leaf, const Bounds& bounds);
 
     /// Calls visit(leaf) for each box that overlaps the bounds.
     template <class Visitor>
     void VisitOverlaps(const Bounds& bounds, Visitor&& visit, LeafRange skipped = {}) const {
         const SplatBounds splat(bounds);
+        Settle();
         Search([&](int node) { return nodes_[node].Overlaps(splat) & ChildrenToTest(node, skipped); }, visit);
     }
 
@@ -162,6 +165,7 @@ public:
     void VisitAlong(const Ray& ray, Sweep& sweep, Visitor&& visit, LeafRange skipped = {}) const {
         const int nodeCount = static_cast<int>(nodes_.size());
         if (nodeCount == 0) return;
+        Settle();
         const auto visitLeaf = [&](int leaf) {
             const Fixed64 length = ray.Length;
             visit(leaf);
@@ -236,9 +240,21 @@ private:
         }
     }
 
-    /// The children of node n are 4n + 1 to 4n + 4; the numbers past the last node are the leaves.
-    std::vector<Node> nodes_;
-    std::vector<FloatNode> floatNodes_;
+    /// Gives each node that a leaf below it changed since the last search its children's union, from the lowest nodes
+    /// up. Every node then covers its leaves as if each box had been carried up the moment it was set.
+    void Settle() const {
+        if (!unsettledNodes_.empty()) SettleNodes();
+    }
+    void SettleNodes() const;
+
+    /// The children of node n are 4n + 1 to 4n + 4; the numbers past the last node are the leaves. Searches settle
+    /// the nodes first, which makes them change under a const tree: it serves one thread.
+    mutable std::vector<Node> nodes_;
+    mutable std::vector<FloatNode> floatNodes_;
+    /// The nodes whose children changed while their parents' box of them did not, each once.
+    mutable std::vector<int> unsettledNodes_;
+    mutable std::vector<int> unsettledParents_;
+    mutable std::vector<uint8_t> isUnsettled_;
 };
 
 template <bool kMovesOnEveryAxis>
