@@ -50,13 +50,16 @@ void BoundsTree::Reset(int leafCount) {
 }
 
 void BoundsTree::Set(int leaf, const Bounds& bounds) {
-    const int place = static_cast<int>(nodes_.size()) + leaf;
+    SetInParent(static_cast<int>(nodes_.size()) + leaf, bounds, unsettledNodes_);
+}
+
+void BoundsTree::SetInParent(int place, const Bounds& bounds, std::vector<int>& unsettled) const {
     const int parent = (place - 1) / 4;
     nodes_[parent].SetChild((place - 1) % 4, bounds);
     floatNodes_[parent].SetChild((place - 1) % 4, bounds);
     if (parent > 0 && !isUnsettled_[parent]) {
         isUnsettled_[parent] = 1;
-        unsettledNodes_.push_back(parent);
+        unsettled.push_back(parent);
     }
 }
 
@@ -67,14 +70,7 @@ void BoundsTree::SettleNodes() const {
     while (!unsettledNodes_.empty()) {
         for (const int node : unsettledNodes_) {
             isUnsettled_[node] = 0;
-            const int parent = (node - 1) / 4;
-            const Bounds covered = nodes_[node].Union();
-            nodes_[parent].SetChild((node - 1) % 4, covered);
-            floatNodes_[parent].SetChild((node - 1) % 4, covered);
-            if (parent > 0 && !isUnsettled_[parent]) {
-                isUnsettled_[parent] = 1;
-                parents.push_back(parent);
-            }
+            SetInParent(node, nodes_[node].Union(), parents);
         }
         unsettledNodes_.swap(parents);
         parents.clear();

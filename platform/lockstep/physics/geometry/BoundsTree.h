@@ -246,6 +246,8 @@ private:
         if (!unsettledNodes_.empty()) SettleNodes();
     }
     void SettleNodes() const;
+    /// Puts the box of a node or leaf into its parent, and notes the parent as unsettled, once.
+    void SetInParent(int place, const Bounds& bounds, std::vector<int>& unsettled) const;
 
     /// The children of node n are 4n + 1 to 4n + 4; the numbers past the last node are the leaves. Searches settle
     /// the nodes first, which makes them change under a const tree: it serves one thread.
