@@ -28,6 +28,8 @@ constexpr FixedVector3 RoundedScale(const FixedVector3& v, Fixed64 s) {
 struct FixedMatrix3 {
     FixedVector3 Axes[3] = {FixedVector3::Right(), FixedVector3::Up(), FixedVector3::Forward()};
 
+    friend constexpr bool operator==(const FixedMatrix3&, const FixedMatrix3&) = default;
+
     static constexpr FixedMatrix3 FromRotation(const FixedQuaternion& q) {
         const auto diagonal = [](Fixed64 a, Fixed64 b) {
             return 1 - (Product(a, a) + Product(b, b)).Twice().Rounded();

@@ -60,6 +60,9 @@ public:
         return collider.Enabled != (index / 64 < words_.size() && (words_[index / 64] >> index % 64 & 1) != 0);
     }
 
+    /// A bit for each collider that is switched from how the map has it.
+    std::span<const uint64_t> Switched() const { return words_; }
+
 private:
     std::span<const uint64_t> words_;
 };

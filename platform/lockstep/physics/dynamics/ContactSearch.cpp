@@ -54,6 +54,42 @@ bool IsAtSeam(const Encounter& rim, const Encounter& face) {
                                [&](const ManifoldPoint& point) { return heightOf(point.Position) >= lowest; });
 }
 
+/// What one of a body's shapes met among the static shapes in the last step that looked for them. Those never change in
+/// a session, so what a shape meets among them follows from the key alone, and most bodies lie still in most steps.
+/// An entry serves only a shape whose key is the same in every field, with the same static colliders switched, and so
+/// gives what meeting them anew would give, whatever frames, rollbacks or entities used the entry before.
+struct StaticKey {
+    PlacedShape Placed;
+    PhysicsLayer Layer;
+    Fixed64 Sweep;
+
+    bool operator==(const StaticKey&) const = default;
+};
+
+struct StaticMet {
+    const SceneShape* Other = nullptr;
+    Manifold Patch;
+};
+
+struct StaticMeetings {
+    StaticKey Key;
+    std::vector<uint64_t> Switched;
+    std::vector<StaticMet> Met;  ///< In the order in which a search finds them.
+};
+
+/// By entity index, and by shape among its collider's.
+struct StaticMemory {
+    std::vector<std::vector<std::optional<StaticMeetings>>> ByIndex;
+
+    std::optional<StaticMeetings>& For(EntityHandle entity, int shape) {
+        const size_t index = entity.Index % kMaxEntities;
+        if (index >= ByIndex.size()) ByIndex.resize(index + 1);
+        std::vector<std::optional<StaticMeetings>>& shapes = ByIndex[index];
+        if (static_cast<size_t>(shape) >= shapes.size()) shapes.resize(static_cast<size_t>(shape) + 1);
+        return shapes[static_cast<size_t>(shape)];
+    }
+};
+
 /// Where a body's shape looks for static shapes, and for those of other entities.
 struct Surroundings {
     Bounds Statics;
@@ -74,7 +110,11 @@ struct Surroundings {
 class ContactFinder {
 public:
     ContactFinder(const SimFrame& frame, ActiveBodies& bodies)
-        : frame_(frame), scene_(PhysicsScene::Of(frame)), switches_(frame), bodies_(bodies) {}
+        : frame_(frame),
+          scene_(PhysicsScene::Of(frame)),
+          switches_(frame),
+          bodies_(bodies),
+          memory_(frame.Context().Extension<StaticMemory>()) {}
 
     Contacts Run() && {
         for (ActiveBody& body : bodies_.All()) {
@@ -135,18 +175,25 @@ private:
         }
         statics_.clear();
         movers_.clear();
+        // The shapes share one layer, that of their collider.
         QueryFilter filter{scene_.LayersMeeting(shapes.front().Layer), QueryFlags::Statics, body.Entity};
-        scene_.VisitNearOwn(frame_, &switches_, all.Statics, filter,
-                            [&](const SceneShape& other) { statics_.push_back(&other); });
+        const bool isRemembered =
+            std::ranges::all_of(shapes, [&](const SceneShape& shape) { return RememberedFor(body, shape) != nullptr; });
+        if (!isRemembered) {
+            scene_.VisitNearOwn(frame_, &switches_, all.Statics, filter,
+                                [&](const SceneShape& other) { statics_.push_back(&other); });
+        }
         filter.Flags = QueryFlags::Kinematics | QueryFlags::Dynamics;
         scene_.VisitNear(frame_, &switches_, all.Movers, filter,
                          [&](const SceneShape& other) { movers_.push_back(&other); });
 
         for (size_t i = 0; i < shapes.size(); ++i) {
             const size_t first = encounters_.size();
-            for (const SceneShape* other : statics_) {
-                if (other->Extent.Overlaps(near_[i].Statics)) Meet(body, shapes[i], *other);
-            }
+            MeetStatics(body, shapes[i], [&] {
+                for (const SceneShape* other : statics_) {
+                    if (other->Extent.Overlaps(near_[i].Statics)) Meet(body, shapes[i], *other);
+                }
+            });
             for (const SceneShape* other : movers_) {
                 if (other->Extent.Overlaps(near_[i].Movers)) Meet(body, shapes[i], *other);
             }
@@ -159,7 +206,7 @@ private:
         const Surroundings near(body, shape);
         const auto meet = [&](const SceneShape& other) { Meet(body, shape, other); };
         QueryFilter filter{scene_.LayersMeeting(shape.Layer), QueryFlags::Statics, body.Entity};
-        scene_.VisitNearOwn(frame_, &switches_, near.Statics, filter, meet);
+        MeetStatics(body, shape, [&] { scene_.VisitNearOwn(frame_, &switches_, near.Statics, filter, meet); });
         filter.Flags = QueryFlags::Kinematics | QueryFlags::Dynamics;
         scene_.VisitNear(frame_, &switches_, near.Movers, filter, meet);
         AddContacts(body, shape, first);
@@ -243,6 +290,32 @@ private:
             contact.Record.Arms[i] = patch.Storage[i].Position - shape.Placed.Center;
     }
 
+    /// The memory of what the shape met among the static shapes, if it holds for the shape as it is now.
+    const StaticMeetings* RememberedFor(const ActiveBody& body, const SceneShape& shape) const {
+        const std::optional<StaticMeetings>& memo = memory_.For(body.Entity, shape.Index);
+        const bool holds = memo && memo->Key == StaticKey{shape.Placed, shape.Layer, body.Sweep} &&
+                           std::ranges::equal(memo->Switched, switches_.Switched());
+        return holds ? &*memo : nullptr;
+    }
+
+    /// Meets the static shapes near one of the body's shapes: from memory, or by the search, which it remembers.
+    template <class Search>
+    void MeetStatics(const ActiveBody& body, const SceneShape& shape, Search search) {
+        if (const StaticMeetings* memo = RememberedFor(body, shape)) {
+            for (const StaticMet& met : memo->Met) encounters_.push_back({met.Other, nullptr, met.Patch});
+            return;
+        }
+        const size_t first = encounters_.size();
+        search();
+        std::optional<StaticMeetings>& memo = memory_.For(body.Entity, shape.Index);
+        if (!memo) memo.emplace();
+        memo->Key = {shape.Placed, shape.Layer, body.Sweep};
+        memo->Switched.assign(switches_.Switched().begin(), switches_.Switched().end());
+        memo->Met.clear();
+        for (const Encounter& encounter : std::span(encounters_).subspan(first))
+            memo->Met.push_back({encounter.Other, encounter.Patch});
+    }
+
     void Meet(const ActiveBody& body, const SceneShape& shape, const SceneShape& other) {
         ActiveBody* otherBody = bodies_.Find(other.Entity);
         if (otherBody && std::tie(otherBody->Sweep, otherBody->Entity) > std::tie(body.Sweep, body.Entity)) return;
@@ -318,6 +391,7 @@ private:
     const PhysicsScene& scene_;
     const StaticSwitches switches_;  ///< Nothing switches a collider while contacts are found.
     ActiveBodies& bodies_;
+    StaticMemory& memory_;
     Frictions frictions_;
     ScratchVector<Surroundings> near_;  ///< Of each shape of a collider.
     ScratchVector<const SceneShape*> statics_;

@@ -16,6 +16,8 @@ struct PlacedShape {
 
     static PlacedShape Of(const Shape& shape, const FixedVector3& position, const FixedQuaternion& rotation);
 
+    friend bool operator==(const PlacedShape&, const PlacedShape&) = default;
+
     FixedVector3 ToLocal(const FixedVector3& point) const { return Rotation.Unrotate(point - Center); }
     FixedVector3 ToWorld(const FixedVector3& point) const { return Center + Rotation * point; }
     /// The same for a shape that is known to be unturned.
