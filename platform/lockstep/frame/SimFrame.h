@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/lockstep/frame/EntityRange.h"
@@ -192,6 +193,12 @@ public:
             if (!EnabledSystems().IsSet(receiver.System)) continue;
             (static_cast<Interface*>(receiver.Interface)->*Interface::kHandler)(*this, args...);
         }
+    }
+    /// Whether any enabled system implements the signal, so that raising it is worth its making.
+    template <class Interface>
+    bool IsHeard() const {
+        return std::ranges::any_of(simulation_.Systems().ReceiversOf<Interface>(),
+                                   [this](const auto& receiver) { return EnabledSystems().IsSet(receiver.System); });
     }
     /// Queues an event for the view side. A synced one is dropped on a predicted frame.
     template <class Event>

@@ -349,8 +349,9 @@ private:
         record.Pair = found.Pair;
         for (size_t i = 0; i < contact.Patch.Count; ++i)
             record.Arms[i] = contact.Patch.Storage[i].Position - first->Placed.Center;
-        if (const auto* pose = frame_.Find<EntityTransform>(second->Entity); pose && !contact.Second)
-            record.SecondPose = *pose;
+        if (!contact.Second) {
+            if (const auto* pose = frame_.Find<EntityTransform>(second->Entity)) record.SecondPose = *pose;
+        }
 
         const SurfaceMaterial& firstMaterial = MaterialOf(*first);
         const SurfaceMaterial& secondMaterial = MaterialOf(*second);

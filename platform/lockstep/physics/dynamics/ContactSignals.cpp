@@ -31,11 +31,11 @@ struct Former {
 Former Exchange(SimFrame& frame, HeapList<ColliderPair>& stored, const Pairs& present) {
     const ListView<ColliderPair> list = stored ? frame.Resolve(stored) : frame.Allocate(stored);
     Former former;
-    former.List.assign(list.begin(), list.end());
-    if (former.List == present) {
+    if (std::ranges::equal(list, present)) {
         former.IsPresent = true;
         return former;
     }
+    former.List.assign(list.begin(), list.end());
 
     // A snapshot from another peer need not be in order.
     std::ranges::sort(former.List);
@@ -127,6 +127,7 @@ void RaiseCollisionSignals(SimFrame& frame, PhysicsState& state, const Contacts&
             }
         }
     }
+    if (!frame.IsHeard<CollisionEnterSignal>() && !frame.IsHeard<CollisionStaySignal>()) return;
     for (size_t i = 0; i < touches.size(); ++i) {
         const CollisionContact touch = TouchOf(frame, *touches[i]);
         if (isNew[i]) RaiseTouch<CollisionEnterSignal>(frame, touch);
