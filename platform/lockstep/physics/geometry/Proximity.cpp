@@ -40,8 +40,10 @@ std::optional<Proximity> AgainstRound(const PlacedShape& round, const PlacedShap
     const Fixed64 radii = round.Radius + other.Radius;
     if (IsLongerThan(gap, radii + margin)) return std::nullopt;
 
-    // Cores that meet give no direction, and sideways is the way out that suits two characters on one spot.
-    const FixedVector3 normal = IsLongerThan(gap, 0.001_fx) ? gap.Normalized() : round.Rotation.Axes[0];
+    // Cores that meet give no direction, and sideways is the way out that suits two characters on one spot. A
+    // sphere looks the same however it has spun, and so goes out the same way whatever its spin.
+    const FixedVector3 sideways = round.Type == ShapeType::Sphere ? FixedVector3{1, 0, 0} : round.Rotation.Axes[0];
+    const FixedVector3 normal = IsLongerThan(gap, 0.001_fx) ? gap.Normalized() : sideways;
     return Proximity{onTheirs + RoundedScale(normal, other.Radius), normal, RoundedDot(gap, normal) - radii};
 }
 
