@@ -140,6 +140,7 @@ void PhysicsScene::Refresh(const SimFrame& frame) {
 void PhysicsScene::Place(const SimFrame& frame, Placement& placement, const ShapeCollider& collider) {
     placement.ShapeCount = 0;
     placement.HasTurn = false;
+    placement.IsRound = true;
     ForEachShape(frame, collider, [&](const Shape& shape) {
         const size_t slot = placement.FirstShape + placement.ShapeCount;
         if (slot == entityShapes_.size()) entityShapes_.emplace_back();
@@ -153,7 +154,8 @@ void PhysicsScene::Place(const SimFrame& frame, Placement& placement, const Shap
         placed.Layer = collider.Layer;
         placed.IsTrigger = collider.IsTrigger;
         placed.Extent = placed.Placed.WorldBounds();
-        if (!placement.HasTurn && shape.Rotation == FixedQuaternion{}) {
+        placement.IsRound &= shape.Type == ShapeType::Sphere && shape.Offset == FixedVector3{};
+        if (!placement.HasTurn && shape.Type != ShapeType::Sphere && shape.Rotation == FixedQuaternion{}) {
             placement.Turn = placed.Placed.Rotation;
             placement.HasTurn = true;
         }
@@ -207,8 +209,8 @@ void PhysicsScene::Move(const SimFrame& frame, EntityHandle entity) {
 
     // Another compound may need more slots than the entity has, and waits for the next refresh.
     if (placement.Collider.Compound != collider->Compound) return;
-    const bool isShifted =
-        placement.Pose.Rotation == transform->Rotation && GivesSameShapes(placement.Collider, *collider);
+    const bool isShifted = (placement.IsRound || placement.Pose.Rotation == transform->Rotation) &&
+                           GivesSameShapes(placement.Collider, *collider);
     const FixedVector3 offset = transform->Position - placement.Pose.Position;
     placement.Pose = *transform;
     placement.Collider = *collider;

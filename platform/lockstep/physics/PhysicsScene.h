@@ -58,7 +58,7 @@ public:
     /// Like every reference to a shape, it is valid until the next refresh, which any signal or callback may cause.
     std::span<const SceneShape> ShapesOf(EntityHandle entity) const;
     /// The matrix of the rotation from which the entity's shapes were placed, if one of them turns just as the entity
-    /// does; null otherwise, and whenever `ShapesOf` is empty.
+    /// does; null otherwise (as for spheres, which are placed unturned), and whenever `ShapesOf` is empty.
     const FixedMatrix3* TurnOf(EntityHandle entity) const;
 
     /// Where a shape stands among all: the static ones first, then the entities', in the order of the trees' leaves.
@@ -140,6 +140,7 @@ private:
         uint64_t Refresh = 0;  ///< The last that found the entity, after which its slots are its own.
         FixedMatrix3 Turn;     ///< Of the pose's rotation, while a shape without a rotation of its own has it.
         bool HasTurn = false;
+        bool IsRound = false;  ///< Whether its shapes are spheres about its position, which turning leaves alone.
     };
 
     /// The static shapes whose bounds overlap a box, in the order of the leaves. The static tree never changes, so

@@ -70,32 +70,36 @@ TEST(PhysicsSceneTest, ASearchAboutItselfFindsWhatAFreshSearchFinds) {
 }
 
 TEST(PhysicsSceneTest, AMovedEntitysShapesLieWherePlacingThemAnewPutsThem) {
+    // A compound whose shapes turn with it, and a ball, which is the same however it turns.
     Playground world(kTiledFloor + R"(, {"Name": "Lift", "Position": [0, 2, 0], "Components": {"ShapeCollider":
-        {"Shapes": [{"Box": [2, 1, 1], "Offset": [0, 1, 0.5], "Rotation": [10, 0, 20]}, {"Sphere": 0.3, "Offset": [1, 0, 0]}]}}})");
-    const EntityHandle lift = world.Entity("Lift");
-    EntityTransform& pose = world.Pose("Lift");
-    // Sliding along without turning, and then turning too.
-    for (int step = 0; step < 6; ++step) {
-        pose.Position += Vector{0.37_fx, -0.11_fx, 0.05_fx} * step;
-        if (step >= 3) pose.Rotation = FixedQuaternion::Euler({0, 17 * step, 5}) * pose.Rotation;
-        PhysicsScene& scene = PhysicsScene::Of(world.Frame);
-        scene.Move(world.Frame, lift);
+        {"Shapes": [{"Box": [2, 1, 1], "Offset": [0, 1, 0.5], "Rotation": [10, 0, 20]}, {"Sphere": 0.3, "Offset": [1, 0, 0]}]}}},
+      {"Name": "Ball", "Position": [6, 2, 0], "Components": {"ShapeCollider": {"Sphere": 0.5}}})");
+    for (const char* name : {"Lift", "Ball"}) {
+        const EntityHandle entity = world.Entity(name);
+        EntityTransform& pose = world.Pose(name);
+        // Sliding along without turning, and then turning too.
+        for (int step = 0; step < 6; ++step) {
+            pose.Position += Vector{0.37_fx, -0.11_fx, 0.05_fx} * step;
+            if (step >= 3) pose.Rotation = FixedQuaternion::Euler({0, 17 * step, 5}) * pose.Rotation;
+            PhysicsScene& scene = PhysicsScene::Of(world.Frame);
+            scene.Move(world.Frame, entity);
 
-        std::vector<PlacedShape> anew;
-        ForEachShape(world.Frame, world.Collider("Lift"),
-                     [&](const Shape& shape) { anew.push_back(PlacedShape::Of(shape, pose.Position, pose.Rotation)); });
-        const auto shapes = scene.ShapesOf(lift);
-        ASSERT_EQ(shapes.size(), anew.size());
-        for (size_t i = 0; i < anew.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "step " << step << ", shape " << i);
-            EXPECT_EQ(shapes[i].Placed.Center, anew[i].Center);
-            EXPECT_TRUE(std::ranges::equal(shapes[i].Placed.Rotation.Axes, anew[i].Rotation.Axes));
-            EXPECT_EQ(shapes[i].Extent.Low, anew[i].WorldBounds().Low);
-            EXPECT_EQ(shapes[i].Extent.High, anew[i].WorldBounds().High);
+            std::vector<PlacedShape> anew;
+            ForEachShape(world.Frame, world.Collider(name), [&](const Shape& shape) {
+                anew.push_back(PlacedShape::Of(shape, pose.Position, pose.Rotation));
+            });
+            const auto shapes = scene.ShapesOf(entity);
+            ASSERT_EQ(shapes.size(), anew.size());
+            for (size_t i = 0; i < anew.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << name << ", step " << step << ", shape " << i);
+                EXPECT_EQ(shapes[i].Placed, anew[i]);
+                EXPECT_EQ(shapes[i].Extent.Low, anew[i].WorldBounds().Low);
+                EXPECT_EQ(shapes[i].Extent.High, anew[i].WorldBounds().High);
+            }
+            const auto hits = RaycastAll(world.Frame, anew.back().Center + Vector{0, 5, 0}, Vector::Down(), 5);
+            ASSERT_FALSE(hits.empty()) << "the tree knows where the ball went";
+            EXPECT_EQ(hits.front().Entity, entity);
         }
-        const auto hits = RaycastAll(world.Frame, anew[1].Center + Vector{0, 5, 0}, Vector::Down(), 5);
-        ASSERT_FALSE(hits.empty()) << "the tree knows where the ball went";
-        EXPECT_EQ(hits.front().Entity, lift);
     }
 }
 
