@@ -32,12 +32,16 @@ FixedVector3 ReachAlong(const PlacedShape& placed, const FixedMatrix3& axes) {
             RoundedDot({xz, yz, dot(2, 2)}, half) + placed.Radius};
 }
 
+/// A lone sphere about the centre of mass, whose extent does not depend on how the body turns.
+const PlacedShape* LoneBallOf(std::span<const SceneShape> shapes, const ActiveBody& body) {
+    if (shapes.size() != 1) return nullptr;
+    const PlacedShape& only = shapes.front().Placed;
+    return only.Type == ShapeType::Sphere && only.Center == body.Solver.Center ? &only : nullptr;
+}
+
 Extent ExtentOf(std::span<const SceneShape> shapes, const ActiveBody& body, const FixedMatrix3& rotation) {
     if (shapes.empty()) return {};
-    const PlacedShape& first = shapes.front().Placed;
-    if (shapes.size() == 1 && first.Type == ShapeType::Sphere && first.Center == body.Solver.Center) {
-        return {FixedVector3::One() * first.Radius, true};
-    }
+    if (const PlacedShape* ball = LoneBallOf(shapes, body)) return {FixedVector3::One() * ball->Radius, true};
     FixedVector3 half;
     for (const SceneShape& shape : shapes) {
         const PlacedShape& placed = shape.Placed;
@@ -55,7 +59,17 @@ FixedVector3 UnitInertia(const Extent& extent) {
     return FixedVector3{square.Y + square.Z, square.X + square.Z, square.X + square.Y} * 0.33333_fx;
 }
 
+bool IsSameOnEveryAxis(const FixedVector3& inertia) {
+    return inertia.X == inertia.Y && inertia.Y == inertia.Z;
+}
+
 FixedMatrix3 WorldInverseInertia(const FixedVector3& inertia, const FixedMatrix3& rotation) {
+    // What is the same on every axis is the same however the body turns, and turning it there and back would only
+    // add rounding that couples its spins.
+    if (IsSameOnEveryAxis(inertia)) {
+        const Fixed64 inverse = 1 / Max(inertia.X, kMinInertia);
+        return {{FixedVector3{inverse, 0, 0}, FixedVector3{0, inverse, 0}, FixedVector3{0, 0, inverse}}};
+    }
     FixedMatrix3 scaled;
     for (int axis = 0; axis < 3; ++axis)
         scaled.Axes[axis] = RoundedScale(rotation.Axes[axis], 1 / Max(inertia[axis], kMinInertia));
@@ -102,7 +116,10 @@ Fixed64 PrepareMass(ActiveBody& active, const PhysicsScene& scene, const ShapeCo
     active.Solver.Mass = Max(body.Mass, 0.001_fx);
     const std::span<const SceneShape> shapes = scene.ShapesOf(active.Entity);
     const bool isMemorable = collider && !collider->AddedShapes;
-    const MassKey key{active.Transform->Rotation,
+    // A ball about the centre of mass whose inertia is alike on every axis has the same mass however it turns.
+    const bool turnsAlike = body.CenterOfMass == FixedVector3{} && LoneBallOf(shapes, active) &&
+                            (body.Inertia == FixedVector3{} || IsSameOnEveryAxis(body.Inertia));
+    const MassKey key{turnsAlike ? FixedQuaternion{} : active.Transform->Rotation,
                       collider ? collider->Compound : ConfigRef<CompoundShape>{},
                       shapes.size(),
                       body.CenterOfMass,
@@ -115,9 +132,11 @@ Fixed64 PrepareMass(ActiveBody& active, const PhysicsScene& scene, const ShapeCo
         return memo->Arm;
     }
 
-    // The scene has placed the shapes from the pose as it is now, and so has made the matrix already.
-    const FixedMatrix3* turn = scene.TurnOf(active.Entity);
-    const FixedMatrix3 rotation = turn ? *turn : FixedMatrix3::FromRotation(active.Transform->Rotation);
+    // Such a ball needs no matrix of its turn. For any other body the scene has most often placed the shapes from the
+    // pose as it is now, and so has made the matrix already.
+    const FixedMatrix3* turn = turnsAlike ? nullptr : scene.TurnOf(active.Entity);
+    const FixedMatrix3 rotation =
+        turn ? *turn : (turnsAlike ? FixedMatrix3{} : FixedMatrix3::FromRotation(active.Transform->Rotation));
     const Extent extent = ExtentOf(shapes, active, rotation);
     const FixedVector3 inertia =
         body.Inertia == FixedVector3{} ? UnitInertia(extent) : body.Inertia / active.Solver.Mass;

@@ -220,7 +220,7 @@ TEST(PhysicsSystemTest, APeerThatJoinsOrRollsBackStaysInStep) {
     int64_t fingerprint = 0;
     for (const auto [entity, pose] : world.Frame.Each<EntityTransform>())
         fingerprint += (pose.Position.X + pose.Position.Y + pose.Position.Z).Raw;
-    EXPECT_EQ(fingerprint, 874660) << "It must be the same on every processor, and changes only with the solver";
+    EXPECT_EQ(fingerprint, 551749) << "It must be the same on every processor, and changes only with the solver";
 }
 
 TEST(PhysicsSystemTest, SurvivesAnyValuesThatASnapshotMayHold) {

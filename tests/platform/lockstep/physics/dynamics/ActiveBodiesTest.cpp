@@ -43,8 +43,15 @@ TEST(ActiveBodiesTest, ABodyIsPreparedAsAFreshSessionWouldPrepareIt) {
         [](Playground& w) { w.Collider("Ball").AddShape(w.Frame, Shape::Box(Vector::One(), {0, 0.7_fx, 0})); },
         [](Playground& w) { w.Collider("Ball").RemoveShapes(w.Frame, 0); },
         [](Playground& w) { w.Body("Crate").ResetInertia(); },
+        // A ball's turn matters only where its inertia or its centre of mass makes it.
+        [](Playground& w) { w.Pose("Ball").Rotation = FixedQuaternion::Euler({20, 50, 0}) * w.Pose("Ball").Rotation; },
+        [](Playground& w) { w.Body("Ball").Inertia = {1, 2, 3}; },
+        [](Playground& w) { w.Pose("Ball").Rotation = FixedQuaternion::Euler({0, 35, 15}); },
+        [](Playground& w) { w.Body("Ball").CenterOfMass = {0, 0.1_fx, 0}; },
+        [](Playground& w) { w.Pose("Ball").Rotation = FixedQuaternion::Euler({70, 0, 5}); },
+        [](Playground& w) { w.Body("Ball").ResetInertia(); },
     };
-    for (int step = 0; step < 40; ++step) {
+    for (int step = 0; step < 64; ++step) {
         changes[step % std::size(changes)](world);
         world.Body("Pair").AngularVelocity = step % 3 == 0 ? Vector{0, 2, 1} : Vector{};
         SCOPED_TRACE(testing::Message() << "step " << step);
@@ -54,6 +61,27 @@ TEST(ActiveBodiesTest, ABodyIsPreparedAsAFreshSessionWouldPrepareIt) {
         ASSERT_EQ(Prepared(world.Frame), expected);
         world.Run();
     }
+}
+
+TEST(ActiveBodiesTest, ABallTurnsAlikeAboutEveryAxisHoweverItHasTurned) {
+    Playground world(kBodies);
+    const auto inverseInertia = [&world](const FixedVector3& turn) {
+        world.Pose("Ball").Rotation = FixedQuaternion::Euler(turn);
+        PhysicsScene::Invalidate(world.Frame);
+        ActiveBodies bodies(world.Frame);
+        bodies.ApplyForces();
+        return bodies.Find(world.Entity("Ball"))->Solver.InverseInertia;
+    };
+    for (const FixedVector3& turn : {Vector{}, Vector{0, 45, 0}, Vector{33, 71, 12}, Vector{170, -20, 95}}) {
+        const FixedMatrix3 inverse = inverseInertia(turn);
+        const Fixed64 alike = inverse.Axes[0].X;
+        EXPECT_GT(alike, 0);
+        EXPECT_EQ(inverse, (FixedMatrix3{{Vector{alike, 0, 0}, Vector{0, alike, 0}, Vector{0, 0, alike}}}))
+            << turn.X.ToDouble() << ", " << turn.Y.ToDouble() << ", " << turn.Z.ToDouble();
+    }
+    // Given an inertia of its own that differs by axis, it turns as any body does.
+    world.Body("Ball").Inertia = {1, 2, 3};
+    EXPECT_NE(inverseInertia({0, 45, 0}).Axes[0].Z, 0);
 }
 
 }  // namespace
