@@ -81,7 +81,7 @@ struct StaticMeetings {
 struct StaticMemory {
     std::vector<std::vector<std::optional<StaticMeetings>>> ByIndex;
 
-    std::optional<StaticMeetings>& For(EntityHandle entity, int shape) {
+    [[gnu::always_inline]] std::optional<StaticMeetings>& For(EntityHandle entity, int shape) {
         const size_t index = entity.Index % kMaxEntities;
         if (index >= ByIndex.size()) ByIndex.resize(index + 1);
         std::vector<std::optional<StaticMeetings>>& shapes = ByIndex[index];
@@ -213,7 +213,7 @@ private:
     }
 
     /// Of the shape's encounters, those from the given one on, all but those with a rim that a face hides.
-    void AddContacts(ActiveBody& body, const SceneShape& shape, size_t first) {
+    [[gnu::always_inline]] void AddContacts(ActiveBody& body, const SceneShape& shape, size_t first) {
         const size_t firstFound = found_.size();
         const std::span<const Encounter> encounters = std::span(encounters_).subspan(first);
         for (size_t i = 0; i < encounters.size(); ++i) {
@@ -291,7 +291,7 @@ private:
     }
 
     /// The memory of what the shape met among the static shapes, if it holds for the shape as it is now.
-    const StaticMeetings* RememberedFor(const ActiveBody& body, const SceneShape& shape) const {
+    [[gnu::always_inline]] const StaticMeetings* RememberedFor(const ActiveBody& body, const SceneShape& shape) const {
         const std::optional<StaticMeetings>& memo = memory_.For(body.Entity, shape.Index);
         const bool holds = memo && memo->Key == StaticKey{shape.Placed, shape.Layer, body.Sweep} &&
                            std::ranges::equal(memo->Switched, switches_.Switched());
@@ -316,7 +316,7 @@ private:
             memo->Met.push_back({encounter.Other, encounter.Patch});
     }
 
-    void Meet(const ActiveBody& body, const SceneShape& shape, const SceneShape& other) {
+    [[gnu::always_inline]] void Meet(const ActiveBody& body, const SceneShape& shape, const SceneShape& other) {
         ActiveBody* otherBody = bodies_.Find(other.Entity);
         if (otherBody && std::tie(otherBody->Sweep, otherBody->Entity) > std::tie(body.Sweep, body.Entity)) return;
 
@@ -365,7 +365,7 @@ private:
         contact.IsTouching = contact.Closest + approach <= kTouchDistance;
     }
 
-    const SurfaceMaterial& MaterialOf(const SceneShape& shape) const {
+    [[gnu::always_inline]] const SurfaceMaterial& MaterialOf(const SceneShape& shape) const {
         static const SurfaceMaterial kDefault;
         return shape.Material ? frame_.Asset(shape.Material) : kDefault;
     }

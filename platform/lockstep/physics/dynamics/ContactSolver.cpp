@@ -41,7 +41,7 @@ struct RowSide {
     Motion Response;
 
     /// Fills the side in and returns its share of the row's inverse mass.
-    ProductSum Set(const SolverBody& body, Fixed64 share, const Motion& axis) {
+    [[gnu::always_inline]] ProductSum Set(const SolverBody& body, Fixed64 share, const Motion& axis) {
         Axis = axis;
         Response = {axis.Linear, body.InverseInertia * axis.Angular};
         // A whole share would be rounded to the same value.
@@ -200,8 +200,9 @@ private:
     }
 
     /// A row whose sides push along the direction and against it, and turn about the given axes.
-    Row& AddRow(std::vector<Row>& rows, const FixedVector3& direction, const FixedVector3& firstTurn,
-                const FixedVector3& secondTurn, Fixed64 impulse) const {
+    [[gnu::always_inline]] Row& AddRow(std::vector<Row>& rows, const FixedVector3& direction,
+                                       const FixedVector3& firstTurn, const FixedVector3& secondTurn,
+                                       Fixed64 impulse) const {
         Row& row = rows.emplace_back();
         row.Impulse = impulse;
         ProductSum inverseMass = row.First.Set(first_, 1 - secondShare_, {direction, firstTurn});

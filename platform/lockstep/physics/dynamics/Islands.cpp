@@ -127,9 +127,10 @@ private:
 
     void AdvanceIsland() {
         bool fallsAsleep = true;
+        PhysicsScene& scene = PhysicsScene::Of(frame_);
         for (ActiveBody* active : islandBodies_) {
             active->Advance(frame_.DeltaTime());
-            PhysicsScene::Of(frame_).Move(frame_, active->Entity);
+            scene.Move(frame_, active->Entity);
             DynamicBody& body = *active->Body;
             const bool rests =
                 body.AllowSleeping && IsAtRest(active->Solver.Velocity) && IsAtRest(active->Solver.Travel);
