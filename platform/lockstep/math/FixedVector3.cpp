@@ -4,11 +4,6 @@
 
 namespace zovu::lockstep {
 
-FixedVector3 FixedVector3::Normalized() const {
-    const auto [x, y, z] = ToUnitLength<3>({X.Raw, Y.Raw, Z.Raw});
-    return {x, y, z};
-}
-
 FixedVector3 Project(const FixedVector3& v, const FixedVector3& onto) {
     const FixedVector3 direction = onto.Normalized();
     return direction * Dot(v, direction);

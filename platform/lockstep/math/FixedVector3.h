@@ -2,6 +2,7 @@
 
 #include "platform/lockstep/math/FixedMath.h"
 #include "platform/lockstep/math/FixedVector2.h"
+#include "platform/lockstep/math/UnitLength.h"
 
 namespace zovu::lockstep {
 
@@ -30,7 +31,10 @@ struct FixedVector3 {
     Fixed64 Length() const { return Sqrt(LengthSquared()); }
 
     /// Zero stays zero; any other vector, however short or long, gets unit length.
-    FixedVector3 Normalized() const;
+    FixedVector3 Normalized() const {
+        const auto [x, y, z] = ToUnitLength<3>({X.Raw, Y.Raw, Z.Raw});
+        return {x, y, z};
+    }
 
     constexpr Fixed64& operator[](int axis) { return axis == 0 ? X : axis == 1 ? Y : Z; }
     constexpr Fixed64 operator[](int axis) const { return axis == 0 ? X : axis == 1 ? Y : Z; }

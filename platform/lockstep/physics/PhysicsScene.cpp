@@ -101,17 +101,6 @@ void PhysicsScene::BuildStatics(const SceneMap& map) {
     }
 }
 
-PhysicsScene& PhysicsScene::Of(const SimFrame& frame) {
-    Simulation& context = frame.Context();
-    PhysicsScene& scene = context.Extension<PhysicsScene>();
-    const Moment now{&frame, frame.Number(), context.StepCount()};
-    if (scene.shows_ != now) {
-        scene.shows_ = now;
-        scene.Refresh(frame);
-    }
-    return scene;
-}
-
 void PhysicsScene::Refresh(const SimFrame& frame) {
     const size_t countBefore = entityShapes_.size();
     const uint64_t last = refreshes_++;
@@ -231,14 +220,6 @@ void PhysicsScene::Move(const SimFrame& frame, EntityHandle entity) {
     movedShapes_.clear();
 }
 
-std::span<const SceneShape> PhysicsScene::ShapesOf(EntityHandle entity) const {
-    if (!entity) return {};
-    // The placement of an entity that was absent at the last refresh may point at slots that have gone to others.
-    const Placement& placement = placements_[entity.Index % kMaxEntities];
-    if (placement.Entity != entity || placement.Refresh != refreshes_ || placement.ShapeCount == 0) return {};
-    return {&entityShapes_[placement.FirstShape], placement.ShapeCount};
-}
-
 const FixedMatrix3* PhysicsScene::TurnOf(EntityHandle entity) const {
     const Placement& placement = placements_[entity.Index % kMaxEntities];
     return placement.HasTurn && !ShapesOf(entity).empty() ? &placement.Turn : nullptr;
@@ -256,10 +237,7 @@ std::span<const int> PhysicsScene::StaticsAround(EntityHandle entity, const Boun
     return nearby.Leaves;
 }
 
-bool PhysicsScene::IsPresent(const SimFrame& frame, EntityHandle entity, QueryFlags kinds) {
-    const auto* collider = frame.Find<ShapeCollider>(entity);
-    if (!collider || !collider->Enabled) return false;
-    if (HasFlag(kinds, QueryFlags::Kinematics | QueryFlags::Dynamics)) return true;
+bool PhysicsScene::IsOfKind(const SimFrame& frame, EntityHandle entity, QueryFlags kinds) {
     const auto* body = frame.Find<DynamicBody>(entity);
     return HasFlag(kinds, body && !body->IsKinematic ? QueryFlags::Dynamics : QueryFlags::Kinematics);
 }

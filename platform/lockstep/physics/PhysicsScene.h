@@ -43,7 +43,16 @@ public:
     explicit PhysicsScene(const Simulation& simulation);
 
     /// The scene, refreshed if this is its first use for this frame and tick, or since it was invalidated.
-    static PhysicsScene& Of(const SimFrame& frame);
+    static PhysicsScene& Of(const SimFrame& frame) {
+        Simulation& context = frame.Context();
+        PhysicsScene& scene = context.Extension<PhysicsScene>();
+        const Moment now{&frame, frame.Number(), context.StepCount()};
+        if (scene.shows_ != now) {
+            scene.shows_ = now;
+            scene.Refresh(frame);
+        }
+        return scene;
+    }
     static void Invalidate(const SimFrame& frame) { frame.Context().Extension<PhysicsScene>().shows_ = {}; }
 
     /// Takes over the new pose of one entity.
@@ -56,7 +65,13 @@ public:
     bool HasTriggers() const { return hasStaticTriggers_ || hasEntityTriggers_; }
 
     /// Like every reference to a shape, it is valid until the next refresh, which any signal or callback may cause.
-    std::span<const SceneShape> ShapesOf(EntityHandle entity) const;
+    std::span<const SceneShape> ShapesOf(EntityHandle entity) const {
+        if (!entity) return {};
+        // The placement of an entity that was absent at the last refresh may point at slots that have gone to others.
+        const Placement& placement = placements_[entity.Index % kMaxEntities];
+        if (placement.Entity != entity || placement.Refresh != refreshes_ || placement.ShapeCount == 0) return {};
+        return {&entityShapes_[placement.FirstShape], placement.ShapeCount};
+    }
     /// The matrix of the rotation from which the entity's shapes were placed, if one of them turns just as the entity
     /// does; null otherwise (as for spheres, which are placed unturned), and whenever `ShapesOf` is empty.
     const FixedMatrix3* TurnOf(EntityHandle entity) const;
@@ -229,7 +244,13 @@ private:
         }
     }
 
-    static bool IsPresent(const SimFrame& frame, EntityHandle entity, QueryFlags kinds);
+    static bool IsPresent(const SimFrame& frame, EntityHandle entity, QueryFlags kinds) {
+        const auto* collider = frame.Find<ShapeCollider>(entity);
+        if (!collider || !collider->Enabled) return false;
+        return HasFlag(kinds, QueryFlags::Kinematics | QueryFlags::Dynamics) || IsOfKind(frame, entity, kinds);
+    }
+    /// Whether the entity is a dynamic body or a kinematic one, as the kinds ask.
+    static bool IsOfKind(const SimFrame& frame, EntityHandle entity, QueryFlags kinds);
 
     /// The static leaves about an entity's box, which may lie beyond it, found again only when it has left them.
     std::span<const int> StaticsAround(EntityHandle entity, const Bounds& bounds) const;

@@ -157,7 +157,8 @@ void ClearForces(DynamicBody& body) {
 }
 
 /// The velocity after a step's drag, clamped as `ClampLength` does, and its length.
-std::pair<FixedVector3, Fixed64> Damped(const FixedVector3& velocity, Fixed64 drag, Fixed64 deltaTime, Fixed64 limit) {
+[[gnu::always_inline]] std::pair<FixedVector3, Fixed64> Damped(const FixedVector3& velocity, Fixed64 drag,
+                                                               Fixed64 deltaTime, Fixed64 limit) {
     const FixedVector3 damped = RoundedScale(velocity, Clamp01(1 - drag * deltaTime));
     const Fixed64 lengthSquared = damped.LengthSquared();
     if (lengthSquared > limit * limit || limit == 0) {
@@ -168,11 +169,6 @@ std::pair<FixedVector3, Fixed64> Damped(const FixedVector3& velocity, Fixed64 dr
 }
 
 }  // namespace
-
-void ActiveBody::LoadMotion() {
-    Solver.Center = Body->CenterOfMass == FixedVector3{} ? Transform->Position : Body->WorldCenterOfMass(*Transform);
-    Solver.Velocity = {Body->Velocity, Body->AngularVelocity};
-}
 
 void ActiveBody::Advance(Fixed64 deltaTime) {
     Body->Velocity = Solver.Velocity.Linear;
@@ -230,12 +226,6 @@ void ActiveBodies::ApplyForces() {
         }
         active.Sweep = (speed + (arm == 0 ? 0 : spin * arm)) * deltaTime;
     }
-}
-
-ActiveBody* ActiveBodies::Find(EntityHandle entity) {
-    if (!entity) return nullptr;
-    const auto found = std::ranges::lower_bound(bodies_, entity, {}, &ActiveBody::Entity);
-    return found != bodies_.end() && found->Entity == entity ? &*found : nullptr;
 }
 
 }  // namespace zovu::lockstep

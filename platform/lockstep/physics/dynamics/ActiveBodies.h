@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/lockstep/frame/SimFrame.h"
 #include "platform/lockstep/physics/DynamicBody.h"
 #include "platform/lockstep/physics/ScratchVector.h"
@@ -16,7 +18,11 @@ struct ActiveBody {
     Fixed64 Sweep;  ///< The farthest that any part of it is expected to move in this step.
 
     /// Takes the position and the velocity as they are now.
-    void LoadMotion();
+    void LoadMotion() {
+        Solver.Center =
+            Body->CenterOfMass == FixedVector3{} ? Transform->Position : Body->WorldCenterOfMass(*Transform);
+        Solver.Velocity = {Body->Velocity, Body->AngularVelocity};
+    }
     /// Moves the entity as the solver has decided.
     void Advance(Fixed64 deltaTime);
 };
@@ -31,7 +37,11 @@ public:
 
     std::span<ActiveBody> All() { return bodies_; }
     /// Null for any other entity.
-    ActiveBody* Find(EntityHandle entity);
+    ActiveBody* Find(EntityHandle entity) {
+        if (!entity) return nullptr;
+        const auto found = std::ranges::lower_bound(bodies_, entity, {}, &ActiveBody::Entity);
+        return found != bodies_.end() && found->Entity == entity ? &*found : nullptr;
+    }
 
 private:
     SimFrame& frame_;

@@ -29,15 +29,4 @@ int PlacedShape::NearestAxis(const FixedVector3& direction) const {
     return along.X >= along.Z ? 0 : 2;
 }
 
-FixedVector3 PlacedShape::WorldReach() const {
-    constexpr Fixed64 kRoundingAllowance = 0.001_fx;
-    // A sphere has no core to turn, and an unturned core reaches as far as its half extents.
-    if (HalfExtents == FixedVector3{}) return FixedVector3::One() * (Radius + kRoundingAllowance);
-    if (IsAxisAligned()) return HalfExtents + FixedVector3::One() * (Radius + kRoundingAllowance);
-    const auto reachOn = [&](int axis) {
-        return RoundedDot(Abs(Rotation.Row(axis)), HalfExtents) + Radius + kRoundingAllowance;
-    };
-    return {reachOn(0), reachOn(1), reachOn(2)};
-}
-
 }  // namespace zovu::lockstep

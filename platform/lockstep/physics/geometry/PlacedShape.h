@@ -48,7 +48,16 @@ struct PlacedShape {
     int NearestAxis(const FixedVector3& direction) const;
 
     /// How far the shape reaches from its centre along each world axis, with an allowance for rounding.
-    FixedVector3 WorldReach() const;
+    FixedVector3 WorldReach() const {
+        constexpr Fixed64 kRoundingAllowance = 0.001_fx;
+        // A sphere has no core to turn, and an unturned core reaches as far as its half extents.
+        if (HalfExtents == FixedVector3{}) return FixedVector3::One() * (Radius + kRoundingAllowance);
+        if (IsAxisAligned()) return HalfExtents + FixedVector3::One() * (Radius + kRoundingAllowance);
+        const auto reachOn = [&](int axis) {
+            return RoundedDot(Abs(Rotation.Row(axis)), HalfExtents) + Radius + kRoundingAllowance;
+        };
+        return {reachOn(0), reachOn(1), reachOn(2)};
+    }
     Bounds WorldBounds(Fixed64 margin = 0) const {
         return Bounds::Around(Center, WorldReach() + FixedVector3::One() * margin);
     }
