@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <unordered_map>
 
 #include "platform/relay/server/RateLimit.h"
 #include "platform/relay/server/RoomDirectory.h"
@@ -37,6 +38,12 @@ public:
 private:
     using ClientKey = std::pair<const Transport*, ConnectionId>;
 
+    struct KeyHash {
+        size_t operator()(const ClientKey& key) const {
+            return std::hash<const Transport*>()(key.first) ^ std::hash<ConnectionId>()(key.second);
+        }
+    };
+
     struct Client {
         Peer Connection;
         ClientKey Key;
@@ -53,7 +60,7 @@ private:
         bool IsGone = false;  ///< Erased once the current event is handled.
     };
 
-    void Handle(Transport& listener, const TransportEvent& event);
+    void Handle(Transport& listener, const PolledEvent& event);
     void Receive(Client& client, ByteView bytes);
     void Serve(Client& client, message::Greeting greeting);
     void Serve(Client& client, message::ListRegions);
@@ -78,7 +85,8 @@ private:
     Time now_{};  ///< Since the start. This is the relay's clock that clients see.
     Time nextSilenceCheck_{};
     std::vector<std::unique_ptr<Transport>> listeners_;
-    std::map<ClientKey, Client> clients_;
+    /// Where several are dropped at once, that goes in the order of their keys.
+    std::unordered_map<ClientKey, Client, KeyHash> clients_;
     std::deque<std::pair<Time, ClientKey>> heldPongs_;  ///< When each is due, in that order.
     RoomDirectory rooms_;
     TickCounts tickCounts_;

@@ -9,6 +9,8 @@
 
 #include <enet/enet.h>
 
+#include "platform/relay/transport/EventQueue.h"
+
 namespace zovu::relay {
 namespace {
 
@@ -121,16 +123,16 @@ public:
         if (host_) {
             lookup_ = ResolveInBackground(server);
         } else {
-            events_.push_back({Kind::Closed, kDialledConnection});
+            events_.Push(Kind::Closed, kDialledConnection);
         }
     }
 
-    std::vector<TransportEvent> Poll() override {
+    std::span<const PolledEvent> PollInPlace() override {
         if (lookup_.valid() && lookup_.wait_for(Time::zero()) == std::future_status::ready) ConnectTo(lookup_.get());
         for (int batch = 0; host_ && batch < kMaxBatchesPerPoll; ++batch) {
             if (ReceiveBatch() < kFullBatch) break;
         }
-        return std::exchange(events_, {});
+        return events_.Take();
     }
 
     void Send(ConnectionId id, ByteView message, Delivery delivery) override {
@@ -192,7 +194,7 @@ private:
         const bool isFromPeer =
             peer.address.host == host->receivedAddress.host && peer.address.port == host->receivedAddress.port;
         if (connection && isFromPeer && !std::exchange(connection->HasSentOversized, true)) {
-            connection->Owner->events_.push_back({Kind::Oversized, connection->Id});
+            connection->Owner->events_.Push(Kind::Oversized, connection->Id);
         }
         return 0;
     }
@@ -202,7 +204,7 @@ private:
         if (peer) {
             Remember(*peer);
         } else {
-            events_.push_back({Kind::Closed, kDialledConnection});
+            events_.Push(Kind::Closed, kDialledConnection);
         }
     }
 
@@ -218,12 +220,10 @@ private:
         const auto* connection = static_cast<const Connection*>(event.peer->data);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             Configure(*event.peer);
-            events_.push_back({Kind::Opened, connection ? connection->Id : Remember(*event.peer)});
+            events_.Push(Kind::Opened, connection ? connection->Id : Remember(*event.peer));
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const ENetPacket& packet = *event.packet;
-            if (connection) {
-                events_.push_back({Kind::Received, connection->Id, {packet.data, packet.data + packet.dataLength}});
-            }
+            if (connection) events_.Push(Kind::Received, connection->Id, {packet.data, packet.dataLength});
             enet_packet_destroy(event.packet);
         } else if (connection) {
             Forget(*event.peer);
@@ -248,7 +248,7 @@ private:
     void Forget(ENetPeer& peer) {
         const ConnectionId id = static_cast<Connection*>(std::exchange(peer.data, nullptr))->Id;
         connections_.erase(id);
-        events_.push_back({Kind::Closed, id});
+        events_.Push(Kind::Closed, id);
     }
 
     ENetHost* host_ = nullptr;
@@ -256,7 +256,7 @@ private:
     std::future<std::optional<ENetAddress>> lookup_;
     std::unordered_map<ConnectionId, Connection> connections_;
     ConnectionId nextId_ = kDialledConnection;
-    std::vector<TransportEvent> events_;
+    EventQueue events_;
 };
 
 }  // namespace
