@@ -43,9 +43,10 @@ void Match::Handle(Actor actor, const Peer& peer, MatchRequest request, Time now
 }
 
 void Match::Remove(Actor actor) {
-    const auto entry = participants_.extract(actor);
-    if (!entry) return;
-    if (entry.mapped().Slot) seats_[*entry.mapped().Slot].Vacate();
+    const auto entry = participants_.find(actor);
+    if (entry == participants_.end()) return;
+    if (entry->second.Slot) seats_[*entry->second.Slot].Vacate();
+    participants_.erase(entry);
     checksums_.Forget(actor);
 
     // Whoever waits for this actor's frame asks another donor at once.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/container/flat_map.hpp>
+
 #include "platform/relay/server/ChecksumLedger.h"
 #include "platform/relay/server/Peer.h"
 #include "platform/relay/server/Seat.h"
@@ -96,7 +98,8 @@ private:
     TickHistory history_;
     Tick broadcastReliablyUpTo_ = 0;
     std::array<Seat, kMaxSlots> seats_;
-    std::map<Actor, Participant> participants_;
+    /// Looked up for every message, and gone through for every broadcast.
+    boost::container::flat_map<Actor, Participant> participants_;
     std::map<Actor, std::optional<uint8_t>> formerSlots_;  ///< Of all who hold a frame of this run.
     ChecksumLedger checksums_;
     std::map<uint32_t, Transfer> transfers_;

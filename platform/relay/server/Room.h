@@ -60,7 +60,7 @@ private:
     Time playerTtl_;
     Time emptyRoomTtl_;
     std::vector<std::string> lobbyProperties_;
-    std::map<Actor, Member> members_;
+    boost::container::flat_map<Actor, Member> members_;
     Time nextPlaceEnds_ = Time::max();  ///< No inactive member's kept place runs out before this.
     Actor lastActor_ = 0;
     std::optional<Time> emptySince_;
