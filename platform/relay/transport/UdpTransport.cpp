@@ -152,17 +152,23 @@ public:
         packet->freeCallback = [](ENetPacket* sent) {
             static_cast<Connection*>(sent->userData)->Backlog -= sent->dataLength;
         };
-        if (enet_peer_send(connection.Peer, 0, packet) != 0) enet_packet_destroy(packet);
+        if (enet_peer_send(connection.Peer, 0, packet) != 0) {
+            enet_packet_destroy(packet);
+        } else {
+            hasUnsent_ = true;
+        }
     }
 
     void Close(ConnectionId id) override {
         if (const auto found = connections_.find(id); found != connections_.end()) {
             enet_peer_disconnect_later(found->second.Peer, 0);
+            hasUnsent_ = true;
         }
     }
 
+    /// Each flush goes through every connection, so it is left out where the last service sent all.
     void Flush() override {
-        if (host_) enet_host_flush(host_);
+        if (host_ && std::exchange(hasUnsent_, false)) enet_host_flush(host_);
     }
 
     uint16_t Port() const override { return host_->address.port; }
@@ -212,6 +218,7 @@ private:
     enet_uint32 ReceiveBatch() {
         const enet_uint32 before = host_->totalReceivedPackets;
         enet_host_service(host_, nullptr, 0);
+        hasUnsent_ = false;
         for (ENetEvent event; enet_host_check_events(host_, &event) > 0;) Handle(event);
         return host_->totalReceivedPackets - before;
     }
@@ -257,6 +264,7 @@ private:
     std::unordered_map<ConnectionId, Connection> connections_;
     ConnectionId nextId_ = kDialledConnection;
     EventQueue events_;
+    bool hasUnsent_ = false;  ///< Whether a message was queued since the host last sent.
 };
 
 }  // namespace
