@@ -83,6 +83,10 @@ void Match::Update(Time now, TickCounts& counts) {
     nextFrameSearch_ = earliest;
 }
 
+Time Match::DueAt() const {
+    return std::min(tickZero_ ? *tickZero_ + TimeOfTick(NextTick()) : Time::max(), nextFrameSearch_);
+}
+
 Tick Match::InputsReceivedUpTo(Actor actor) const {
     const auto found = participants_.find(actor);
     return found != participants_.end() && found->second.Slot ? seats_[*found->second.Slot].ReceivedUpTo() : 0;

@@ -32,6 +32,9 @@ public:
 
     void Update(Time now, TickCounts& counts);
 
+    /// Until this time `Update` has nothing to do, unless a request comes first.
+    Time DueAt() const;
+
     /// See `Seat::ReceivedUpTo`; 0 for an actor without a seat.
     Tick InputsReceivedUpTo(Actor actor) const;
 
