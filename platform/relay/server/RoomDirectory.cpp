@@ -65,8 +65,9 @@ RoomDirectory::Choice RoomDirectory::Create(const Lobby& lobby, EnterRoomParams 
     }
     const auto [entry, isNew] = rooms_.try_emplace({lobby, params.RoomName}, params);
     if (!isNew) return RefusalCode::RoomNameTaken;
-    const auto place = std::ranges::lower_bound(schedule_, entry->first, rooms_.key_comp(),
-                                                [](const Rooms::iterator& each) -> const Rooms::key_type& { return each->first; });
+    const auto place =
+        std::ranges::lower_bound(schedule_, entry->first, rooms_.key_comp(),
+                                 [](const Rooms::iterator& each) -> const Rooms::key_type& { return each->first; });
     schedule_.insert(place, entry);
     return &entry->second;
 }

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <future>
 #include <thread>
-#include <unordered_map>
 #include <utility>
 
 #include <enet/enet.h>
@@ -103,6 +102,7 @@ public:
             host_->maximumPacketSize = kMaxMessageBytes;
             host_->maximumWaitingData = 2 * kMaxMessageBytes;
             host_->intercept = NoteOversized;
+            connections_.resize(host_->peerCount);
         }
     }
 
@@ -136,9 +136,9 @@ public:
     }
 
     void Send(ConnectionId id, ByteView message, Delivery delivery) override {
-        const auto found = connections_.find(id);
-        if (found == connections_.end()) return;
-        Connection& connection = found->second;
+        Connection* found = Find(id);
+        if (!found) return;
+        Connection& connection = *found;
         if (connection.Backlog > kMaxBacklogBytes) {
             enet_peer_disconnect_now(connection.Peer, 0);
             Forget(*connection.Peer);
@@ -160,8 +160,8 @@ public:
     }
 
     void Close(ConnectionId id) override {
-        if (const auto found = connections_.find(id); found != connections_.end()) {
-            enet_peer_disconnect_later(found->second.Peer, 0);
+        if (const Connection* found = Find(id)) {
+            enet_peer_disconnect_later(found->Peer, 0);
             hasUnsent_ = true;
         }
     }
@@ -246,23 +246,36 @@ private:
         enet_peer_timeout(&peer, 1U << sentCountAllowance_, patience * 3 / 2, patience * 3);
     }
 
+    /// An id carries the index of its peer in its low bits, and above them a count of all connections so far, so
+    /// that it is never used twice. The dialled connection's comes out as `kDialledConnection`.
     ConnectionId Remember(ENetPeer& peer) {
-        const ConnectionId id = nextId_++;
-        peer.data = &(connections_[id] = {.Owner = this, .Id = id, .Peer = &peer});
+        const auto index = static_cast<size_t>(&peer - host_->peers);
+        const ConnectionId id = (connectionCount_++ << kIndexBits) + index + 1;
+        peer.data = &(connections_[index] = {.Owner = this, .Id = id, .Peer = &peer});
         return id;
     }
 
+    Connection* Find(ConnectionId id) {
+        const size_t index = (id & ((ConnectionId{1} << kIndexBits) - 1)) - 1;
+        return index < connections_.size() && connections_[index].Id == id ? &connections_[index] : nullptr;
+    }
+
     void Forget(ENetPeer& peer) {
-        const ConnectionId id = static_cast<Connection*>(std::exchange(peer.data, nullptr))->Id;
-        connections_.erase(id);
-        events_.Push(Kind::Closed, id);
+        Connection& connection = *static_cast<Connection*>(std::exchange(peer.data, nullptr));
+        events_.Push(Kind::Closed, connection.Id);
+        connection = {};
     }
 
     ENetHost* host_ = nullptr;
     int sentCountAllowance_;
     std::future<std::optional<ENetAddress>> lookup_;
-    std::unordered_map<ConnectionId, Connection> connections_;
-    ConnectionId nextId_ = kDialledConnection;
+    /// ENet numbers its peers in twelve bits.
+    static constexpr int kIndexBits = 12;
+    static_assert(ENET_PROTOCOL_MAXIMUM_PEER_ID < (1 << kIndexBits));
+
+    /// By the index of their peers, which live as long as the host.
+    std::vector<Connection> connections_;
+    ConnectionId connectionCount_ = 0;
     EventQueue events_;
     bool hasUnsent_ = false;  ///< Whether a message was queued since the host last sent.
 };
