@@ -318,15 +318,26 @@ void Match::CloseTick() {
 
 void Match::BroadcastTicks() {
     const Tick latest = history_.Latest();
-    Ticks ticks{.Run = run_, .FirstTick = std::max(latest - kBroadcastWindow, broadcastReliablyUpTo_) + 1};
+    Ticks& ticks = std::get<Ticks>(std::get<MatchNotice>(broadcast_));
+    ticks.Run = run_;
+    ticks.FirstTick = std::max(latest - kBroadcastWindow, broadcastReliablyUpTo_) + 1;
+    ticks.Packed.clear();
     for (Tick tick = ticks.FirstTick; tick <= latest; ++tick) Append(ticks.Packed, history_.At(tick));
 
     // Join data does not fit one datagram.
     const auto delivery = ticks.Packed.size() > kMaxUnreliableBytes ? Delivery::Reliable : Delivery::Unreliable;
     if (delivery == Delivery::Reliable) broadcastReliablyUpTo_ = latest;
-    const Bytes encoded = Encode(ServerMessage(std::move(ticks)));
+    encodedBroadcast_.clear();
+    AppendEncoding(encodedBroadcast_, broadcast_);
     for (const auto& [actor, participant] : participants_) {
-        if (participant.Progress != Stage::NeedsFrame) participant.Connection->SendEncoded(encoded, delivery);
+        if (participant.Progress != Stage::NeedsFrame) {
+            participant.Connection->SendEncoded(encodedBroadcast_, delivery);
+        }
+    }
+    // Only the small buffers of unreliable ticks are worth keeping in every match.
+    if (delivery == Delivery::Reliable) {
+        ticks.Packed = {};
+        encodedBroadcast_ = {};
     }
 }
 

@@ -107,6 +107,9 @@ private:
     ChecksumLedger checksums_;
     std::map<uint32_t, Transfer> transfers_;
     uint32_t nextTransferId_ = 0;
+    /// Kept from broadcast to broadcast with their buffers.
+    ServerMessage broadcast_ = MatchNotice(message::Ticks{});
+    Bytes encodedBroadcast_;
 };
 
 }  // namespace zovu::relay

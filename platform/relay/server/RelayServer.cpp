@@ -32,7 +32,7 @@ RelayServer::RelayServer(RelaySettings settings, Clock clock)
 
 RelayServer::~RelayServer() {
     for (const auto& [key, client] : clients_) {
-        client.Connection.Send(Goodbye{DisconnectCause::ServerShutdown, "the relay is stopping"});
+        client->Connection.Send(Goodbye{DisconnectCause::ServerShutdown, "the relay is stopping"});
     }
 }
 
@@ -56,13 +56,14 @@ void RelayServer::Update() {
 void RelayServer::Handle(Transport& listener, const PolledEvent& event) {
     const ClientKey key(&listener, event.Connection);
     if (event.What == TransportEvent::Kind::Opened) {
-        clients_.emplace(key, Client{.Connection = {listener, event.Connection}, .Key = key, .HeardAt = now_});
+        clients_.emplace(key, std::make_unique<Client>(
+                                  Client{.Connection = {listener, event.Connection}, .Key = key, .HeardAt = now_}));
         return;
     }
     const auto found = clients_.find(key);
     if (found == clients_.end()) return;
 
-    Client& client = found->second;
+    Client& client = *found->second;
     if (event.What == TransportEvent::Kind::Closed) {
         Lose(client);
     } else if (event.What == TransportEvent::Kind::Oversized) {
@@ -135,7 +136,7 @@ void RelayServer::Serve(Client& client, Ping ping) {
 void RelayServer::SendHeldPongs() {
     for (; !heldPongs_.empty() && heldPongs_.front().first <= now_; heldPongs_.pop_front()) {
         if (const auto found = clients_.find(heldPongs_.front().second); found != clients_.end()) {
-            found->second.Connection.SendHeld();
+            found->second->Connection.SendHeld();
         }
     }
 }
@@ -194,8 +195,8 @@ void RelayServer::DropSilentClients() {
         return !client.LoggedInTo && now_ - client.HeardAt >= settings_.Connections.HandshakeTimeout;
     };
     std::vector<Client*> silent;
-    for (auto& [key, client] : clients_) {
-        if (hasNoLogin(client) || now_ - client.HeardAt >= kSilenceTimeout) silent.push_back(&client);
+    for (const auto& [key, client] : clients_) {
+        if (hasNoLogin(*client) || now_ - client->HeardAt >= kSilenceTimeout) silent.push_back(client.get());
     }
     std::ranges::sort(silent, {}, &Client::Key);
     for (Client* client : silent) {
@@ -207,11 +208,11 @@ void RelayServer::DropSilentClients() {
 /// A player who comes back on a new connection need not wait for its dead one to time out.
 void RelayServer::DropAbandonedConnection(std::string_view rejoinToken) {
     Client* abandoned = nullptr;
-    for (auto& [key, client] : clients_) {
-        const auto [room, actor] = client.Place;
+    for (const auto& [key, client] : clients_) {
+        const auto [room, actor] = client->Place;
         const bool isAbandoned =
-            room && now_ - client.HeardAt >= kAbandonedAfter && room->IsTokenOf(actor, rejoinToken);
-        if (isAbandoned && (!abandoned || key < abandoned->Key)) abandoned = &client;
+            room && now_ - client->HeardAt >= kAbandonedAfter && room->IsTokenOf(actor, rejoinToken);
+        if (isAbandoned && (!abandoned || key < abandoned->Key)) abandoned = client.get();
     }
     if (abandoned) {
         Drop(*abandoned, DisconnectCause::ServerTimeout, "replaced by a new connection");

@@ -85,8 +85,9 @@ private:
     Time now_{};  ///< Since the start. This is the relay's clock that clients see.
     Time nextSilenceCheck_{};
     std::vector<std::unique_ptr<Transport>> listeners_;
-    /// Where several are dropped at once, that goes in the order of their keys.
-    std::unordered_map<ClientKey, Client, KeyHash> clients_;
+    /// Looked up for every message, so the table's entries are small. Where several are dropped at once, that goes in
+    /// the order of their keys.
+    std::unordered_map<ClientKey, std::unique_ptr<Client>, KeyHash> clients_;
     std::deque<std::pair<Time, ClientKey>> heldPongs_;  ///< When each is due, in that order.
     RoomDirectory rooms_;
     TickCounts tickCounts_;
