@@ -44,20 +44,21 @@ private:
         }
     };
 
+    /// What every message reads comes first, so that it shares few lines of the cache.
     struct Client {
         Peer Connection;
         ClientKey Key;
         Time HeardAt{};
         RateLimit Messages{400, 4000};
         RateLimit Traffic{256 * 1024, 8 * kMaxMessageBytes};
+        Placement Place;
+        bool HasGreeted = false;
+        bool IsGone = false;  ///< Erased once the current event is handled.
+        std::optional<Lobby> LoggedInTo;
         RateLimit MatchEntries{0.5, 8};  ///< Each costs other peers a frame.
         /// Bytes that the relay passes on to every other player, so that one sender cannot swamp them all.
         RateLimit Shared{32 * 1024, 128 * 1024};
-        bool HasGreeted = false;
-        std::optional<Lobby> LoggedInTo;
         PlayerInfo Player;
-        Placement Place;
-        bool IsGone = false;  ///< Erased once the current event is handled.
     };
 
     void Handle(Transport& listener, const PolledEvent& event);
