@@ -1,5 +1,6 @@
 // What the tyre models share.
 
+#include "platform/lockstep/math/FixedMatrix3.h"
 #include "simulation/match/karts/VehicleData.h"
 #include "simulation/schema/karts/TireConfigs.h"
 
@@ -18,7 +19,7 @@ void TireConfig::MeasureSlip(const VehicleData& vehicle, const AxleData& axle, W
     wheel.Forward = vehicle.Forward;
     wheel.Right = vehicle.Right;
     if (state.SteerAngle != 0) {
-        const auto steering = FixedQuaternion::AngleAxis(state.SteerAngle, vehicle.Up);
+        const auto steering = FixedMatrix3::FromRotation(FixedQuaternion::AngleAxis(state.SteerAngle, vehicle.Up));
         wheel.Forward = steering * vehicle.Forward;
         wheel.Right = steering * vehicle.Right;
     }

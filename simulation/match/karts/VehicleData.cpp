@@ -1,6 +1,7 @@
 #include "simulation/match/karts/VehicleData.h"
 
 #include "platform/lockstep/frame/SimFrame.h"
+#include "platform/lockstep/math/FixedMatrix3.h"
 #include "simulation/schema/karts/TireConfigs.h"
 
 namespace zovu::simulation {
@@ -8,7 +9,7 @@ namespace {
 
 constexpr int kSuspiciousLeaseCount = 300;
 
-AxleData BindAxle(const SimFrame& frame, AxleState& state, const FixedQuaternion& rotation) {
+AxleData BindAxle(const SimFrame& frame, AxleState& state, const FixedMatrix3& rotation) {
     AxleData axle{.State = &state,
                   .AxleConfig = &frame.Asset(state.AxleConfig),
                   .SuspensionConfig = &frame.Asset(state.SuspensionConfig),
@@ -27,13 +28,16 @@ AxleData BindAxle(const SimFrame& frame, AxleState& state, const FixedQuaternion
 void VehicleData::Reset(const SimFrame& frame, const VehicleFilter& filter) {
     Config = &frame.Asset(filter.State->Config);
     Filter = filter;
-    Right = filter.Transform->Right();
-    Up = filter.Transform->Up();
-    Forward = filter.Transform->Forward();
+    // Turning by the matrix gives what turning by the rotation gives, which makes the matrix every time.
+    const FixedMatrix3 rotation = FixedMatrix3::FromRotation(filter.Transform->Rotation);
+    Right = rotation * FixedVector3::Right();
+    Up = rotation * FixedVector3::Up();
+    Forward = rotation * FixedVector3::Forward();
+    CenterOfMass = filter.Transform->Position + rotation * filter.Body->CenterOfMass;
     DragForce = Downforce = TotalCompression = 0;
     Ground = nullptr;
     std::ranges::transform(UsedAxlesOf(*filter.State), Axles.begin(),
-                           [&](AxleState& axle) { return BindAxle(frame, axle, filter.Transform->Rotation); });
+                           [&](AxleState& axle) { return BindAxle(frame, axle, rotation); });
 }
 
 bool VehicleData::IsAnyWheelGrounded() const {

@@ -78,6 +78,7 @@ struct VehicleData {
     FixedVector3 Right;  ///< the kart's axes as the update began
     FixedVector3 Up;
     FixedVector3 Forward;
+    FixedVector3 CenterOfMass;  ///< in the world, as the update began
     Fixed64 DragForce;
     Fixed64 Downforce;
     Fixed64 TotalCompression;
@@ -92,8 +93,11 @@ struct VehicleData {
     /// Their mean, in radians a second.
     Fixed64 DrivenWheelVelocity() const;
 
+    /// As the body's own does while the kart stands as the update began, which it does until the last step of
+    /// the update turns it.
     void AddForceAt(const FixedVector3& force, const FixedVector3& point) const {
-        Filter.Body->AddForceAt(force, point, *Filter.Transform);
+        Filter.Body->AddForce(force);
+        Filter.Body->AddTorque(Cross(point - CenterOfMass, force));
     }
     FixedVector3 PivotOf(const WheelData& wheel) const { return Filter.Transform->Position + wheel.PivotOffsetGlobal; }
 };
