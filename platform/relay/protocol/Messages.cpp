@@ -87,6 +87,10 @@ Bytes Encode(const ServerMessage& message) {
     return EncodeWhole(message);
 }
 
+void AppendEncoding(Bytes& bytes, const ServerMessage& message) {
+    WireWriter(bytes).Write(message);
+}
+
 ClientMessage DecodeClientMessage(ByteView bytes) {
     return DecodeWhole<ClientMessage>(bytes);
 }

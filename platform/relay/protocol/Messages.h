@@ -106,6 +106,9 @@ using ServerMessage =
 Bytes Encode(const ClientMessage& message);
 Bytes Encode(const ServerMessage& message);
 
+/// Puts the encoding after what `bytes` holds, for a sender that keeps its buffer from message to message.
+void AppendEncoding(Bytes& bytes, const ServerMessage& message);
+
 /// These throw `ProtocolError` unless the bytes are exactly one message.
 ClientMessage DecodeClientMessage(ByteView bytes);
 ServerMessage DecodeServerMessage(ByteView bytes);

@@ -49,7 +49,7 @@ std::optional<Agreement> ChecksumLedger::AgreementAt(Tick tick, int voters) cons
     const auto reports = reports_.find(tick);
     if (reports == reports_.end()) return std::nullopt;
     for (const auto& [actor, checksum] : reports->second) {
-        const auto votes = std::ranges::count(reports->second, checksum, &std::pair<const Actor, uint64_t>::second);
+        const auto votes = std::ranges::count(reports->second, checksum, [](const auto& each) { return each.second; });
         if (2 * votes > voters) return Agreement{tick, checksum};
     }
     return std::nullopt;

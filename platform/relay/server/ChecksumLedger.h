@@ -1,9 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <set>
+
+#include <boost/container/flat_map.hpp>
 
 #include "platform/relay/protocol/Basics.h"
 
@@ -41,7 +42,8 @@ public:
     void ForgetBefore(Tick tick);
 
 private:
-    std::map<Tick, std::map<Actor, uint64_t>> reports_;
+    /// By tick, and then by actor. Flat, since every peer reports several times a second, nearly always at the end.
+    boost::container::flat_map<Tick, boost::container::flat_map<Actor, uint64_t>> reports_;
     std::set<std::pair<Actor, Actor>> disputes_;
 };
 

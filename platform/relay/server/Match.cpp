@@ -43,9 +43,10 @@ void Match::Handle(Actor actor, const Peer& peer, MatchRequest request, Time now
 }
 
 void Match::Remove(Actor actor) {
-    const auto entry = participants_.extract(actor);
-    if (!entry) return;
-    if (entry.mapped().Slot) seats_[*entry.mapped().Slot].Vacate();
+    const auto entry = participants_.find(actor);
+    if (entry == participants_.end()) return;
+    if (entry->second.Slot) seats_[*entry->second.Slot].Vacate();
+    participants_.erase(entry);
     checksums_.Forget(actor);
 
     // Whoever waits for this actor's frame asks another donor at once.
@@ -80,6 +81,10 @@ void Match::Update(Time now, TickCounts& counts) {
         if (participant.Progress == Stage::NeedsFrame) earliest = std::min(earliest, participant.NextDonorAt);
     }
     nextFrameSearch_ = earliest;
+}
+
+Time Match::DueAt() const {
+    return std::min(tickZero_ ? *tickZero_ + TimeOfTick(NextTick()) : Time::max(), nextFrameSearch_);
 }
 
 Tick Match::InputsReceivedUpTo(Actor actor) const {
@@ -313,15 +318,26 @@ void Match::CloseTick() {
 
 void Match::BroadcastTicks() {
     const Tick latest = history_.Latest();
-    Ticks ticks{.Run = run_, .FirstTick = std::max(latest - kBroadcastWindow, broadcastReliablyUpTo_) + 1};
+    Ticks& ticks = std::get<Ticks>(std::get<MatchNotice>(broadcast_));
+    ticks.Run = run_;
+    ticks.FirstTick = std::max(latest - kBroadcastWindow, broadcastReliablyUpTo_) + 1;
+    ticks.Packed.clear();
     for (Tick tick = ticks.FirstTick; tick <= latest; ++tick) Append(ticks.Packed, history_.At(tick));
 
     // Join data does not fit one datagram.
     const auto delivery = ticks.Packed.size() > kMaxUnreliableBytes ? Delivery::Reliable : Delivery::Unreliable;
     if (delivery == Delivery::Reliable) broadcastReliablyUpTo_ = latest;
-    const Bytes encoded = Encode(ServerMessage(std::move(ticks)));
+    encodedBroadcast_.clear();
+    AppendEncoding(encodedBroadcast_, broadcast_);
     for (const auto& [actor, participant] : participants_) {
-        if (participant.Progress != Stage::NeedsFrame) participant.Connection->SendEncoded(encoded, delivery);
+        if (participant.Progress != Stage::NeedsFrame) {
+            participant.Connection->SendEncoded(encodedBroadcast_, delivery);
+        }
+    }
+    // Only the small buffers of unreliable ticks are worth keeping in every match.
+    if (delivery == Delivery::Reliable) {
+        ticks.Packed = {};
+        encodedBroadcast_ = {};
     }
 }
 

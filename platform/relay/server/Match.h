@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/container/flat_map.hpp>
+
 #include "platform/relay/server/ChecksumLedger.h"
 #include "platform/relay/server/Peer.h"
 #include "platform/relay/server/Seat.h"
@@ -29,6 +31,9 @@ public:
     void Forget(Actor actor);
 
     void Update(Time now, TickCounts& counts);
+
+    /// Until this time `Update` has nothing to do, unless a request comes first.
+    Time DueAt() const;
 
     /// See `Seat::ReceivedUpTo`; 0 for an actor without a seat.
     Tick InputsReceivedUpTo(Actor actor) const;
@@ -96,11 +101,15 @@ private:
     TickHistory history_;
     Tick broadcastReliablyUpTo_ = 0;
     std::array<Seat, kMaxSlots> seats_;
-    std::map<Actor, Participant> participants_;
+    /// Looked up for every message, and gone through for every broadcast.
+    boost::container::flat_map<Actor, Participant> participants_;
     std::map<Actor, std::optional<uint8_t>> formerSlots_;  ///< Of all who hold a frame of this run.
     ChecksumLedger checksums_;
     std::map<uint32_t, Transfer> transfers_;
     uint32_t nextTransferId_ = 0;
+    /// Kept from broadcast to broadcast with their buffers.
+    ServerMessage broadcast_ = MatchNotice(message::Ticks{});
+    Bytes encodedBroadcast_;
 };
 
 }  // namespace zovu::relay

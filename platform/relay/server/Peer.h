@@ -24,10 +24,15 @@ public:
 
     /// Keeps an unreliable message back until the next one for this client, so that the two share a datagram and
     /// its headers, or until `SendHeld`. It replaces one that is held already.
-    void Hold(const ServerMessage& message) const { held_ = Encode(message); }
+    void Hold(const ServerMessage& message) const {
+        held_.clear();
+        AppendEncoding(held_, message);
+    }
 
     void SendHeld() const {
-        if (!held_.empty()) transport_.Send(connection_, std::exchange(held_, {}), Delivery::Unreliable);
+        if (held_.empty()) return;
+        transport_.Send(connection_, held_, Delivery::Unreliable);
+        held_.clear();  // Its buffer serves the next.
     }
 
     void Close() const {

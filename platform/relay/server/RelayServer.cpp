@@ -32,7 +32,7 @@ RelayServer::RelayServer(RelaySettings settings, Clock clock)
 
 RelayServer::~RelayServer() {
     for (const auto& [key, client] : clients_) {
-        client.Connection.Send(Goodbye{DisconnectCause::ServerShutdown, "the relay is stopping"});
+        client->Connection.Send(Goodbye{DisconnectCause::ServerShutdown, "the relay is stopping"});
     }
 }
 
@@ -42,9 +42,9 @@ void RelayServer::AddListener(std::unique_ptr<Transport> listener) {
 
 void RelayServer::Update() {
     for (const auto& listener : listeners_) {
-        const auto events = listener->Poll();
+        const auto events = listener->PollInPlace();
         now_ = clock_() - startedAt_;
-        for (const TransportEvent& event : events) Handle(*listener, event);
+        for (const PolledEvent& event : events) Handle(*listener, event);
     }
     now_ = clock_() - startedAt_;
     DropSilentClients();
@@ -53,16 +53,17 @@ void RelayServer::Update() {
     for (const auto& listener : listeners_) listener->Flush();
 }
 
-void RelayServer::Handle(Transport& listener, const TransportEvent& event) {
+void RelayServer::Handle(Transport& listener, const PolledEvent& event) {
     const ClientKey key(&listener, event.Connection);
     if (event.What == TransportEvent::Kind::Opened) {
-        clients_.emplace(key, Client{.Connection = {listener, event.Connection}, .Key = key, .HeardAt = now_});
+        clients_.emplace(key, std::make_unique<Client>(
+                                  Client{.Connection = {listener, event.Connection}, .Key = key, .HeardAt = now_}));
         return;
     }
     const auto found = clients_.find(key);
     if (found == clients_.end()) return;
 
-    Client& client = found->second;
+    Client& client = *found->second;
     if (event.What == TransportEvent::Kind::Closed) {
         Lose(client);
     } else if (event.What == TransportEvent::Kind::Oversized) {
@@ -135,7 +136,7 @@ void RelayServer::Serve(Client& client, Ping ping) {
 void RelayServer::SendHeldPongs() {
     for (; !heldPongs_.empty() && heldPongs_.front().first <= now_; heldPongs_.pop_front()) {
         if (const auto found = clients_.find(heldPongs_.front().second); found != clients_.end()) {
-            found->second.Connection.SendHeld();
+            found->second->Connection.SendHeld();
         }
     }
 }
@@ -190,25 +191,32 @@ void RelayServer::Serve(Client& client, MatchRequest request) {
 void RelayServer::DropSilentClients() {
     if (now_ < nextSilenceCheck_) return;
     nextSilenceCheck_ = now_ + kSilenceCheckInterval;
-    for (auto& [key, client] : clients_) {
-        if (!client.LoggedInTo && now_ - client.HeardAt >= settings_.Connections.HandshakeTimeout) {
-            Drop(client, DisconnectCause::ServerTimeout, "no login in time");
-        } else if (now_ - client.HeardAt >= kSilenceTimeout) {
-            Drop(client, DisconnectCause::ServerTimeout, "silent for too long");
-        }
+    const auto hasNoLogin = [this](const Client& client) {
+        return !client.LoggedInTo && now_ - client.HeardAt >= settings_.Connections.HandshakeTimeout;
+    };
+    std::vector<Client*> silent;
+    for (const auto& [key, client] : clients_) {
+        if (hasNoLogin(*client) || now_ - client->HeardAt >= kSilenceTimeout) silent.push_back(client.get());
     }
-    std::erase_if(clients_, [](const auto& entry) { return entry.second.IsGone; });
+    std::ranges::sort(silent, {}, &Client::Key);
+    for (Client* client : silent) {
+        Drop(*client, DisconnectCause::ServerTimeout, hasNoLogin(*client) ? "no login in time" : "silent for too long");
+    }
+    for (const Client* client : silent) clients_.erase(ClientKey(client->Key));
 }
 
 /// A player who comes back on a new connection need not wait for its dead one to time out.
 void RelayServer::DropAbandonedConnection(std::string_view rejoinToken) {
-    const auto abandoned = std::ranges::find_if(clients_, [&](const auto& entry) {
-        const auto [room, actor] = entry.second.Place;
-        return room && now_ - entry.second.HeardAt >= kAbandonedAfter && room->IsTokenOf(actor, rejoinToken);
-    });
-    if (abandoned != clients_.end()) {
-        Drop(abandoned->second, DisconnectCause::ServerTimeout, "replaced by a new connection");
-        clients_.erase(abandoned);
+    Client* abandoned = nullptr;
+    for (const auto& [key, client] : clients_) {
+        const auto [room, actor] = client->Place;
+        const bool isAbandoned =
+            room && now_ - client->HeardAt >= kAbandonedAfter && room->IsTokenOf(actor, rejoinToken);
+        if (isAbandoned && (!abandoned || key < abandoned->Key)) abandoned = client.get();
+    }
+    if (abandoned) {
+        Drop(*abandoned, DisconnectCause::ServerTimeout, "replaced by a new connection");
+        clients_.erase(ClientKey(abandoned->Key));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <unordered_map>
 
 #include "platform/relay/server/RateLimit.h"
 #include "platform/relay/server/RoomDirectory.h"
@@ -37,23 +38,30 @@ public:
 private:
     using ClientKey = std::pair<const Transport*, ConnectionId>;
 
+    struct KeyHash {
+        size_t operator()(const ClientKey& key) const {
+            return std::hash<const Transport*>()(key.first) ^ std::hash<ConnectionId>()(key.second);
+        }
+    };
+
+    /// What every message reads comes first, so that it shares few lines of the cache.
     struct Client {
         Peer Connection;
         ClientKey Key;
         Time HeardAt{};
         RateLimit Messages{400, 4000};
         RateLimit Traffic{256 * 1024, 8 * kMaxMessageBytes};
+        Placement Place;
+        bool HasGreeted = false;
+        bool IsGone = false;  ///< Erased once the current event is handled.
+        std::optional<Lobby> LoggedInTo;
         RateLimit MatchEntries{0.5, 8};  ///< Each costs other peers a frame.
         /// Bytes that the relay passes on to every other player, so that one sender cannot swamp them all.
         RateLimit Shared{32 * 1024, 128 * 1024};
-        bool HasGreeted = false;
-        std::optional<Lobby> LoggedInTo;
         PlayerInfo Player;
-        Placement Place;
-        bool IsGone = false;  ///< Erased once the current event is handled.
     };
 
-    void Handle(Transport& listener, const TransportEvent& event);
+    void Handle(Transport& listener, const PolledEvent& event);
     void Receive(Client& client, ByteView bytes);
     void Serve(Client& client, message::Greeting greeting);
     void Serve(Client& client, message::ListRegions);
@@ -78,7 +86,9 @@ private:
     Time now_{};  ///< Since the start. This is the relay's clock that clients see.
     Time nextSilenceCheck_{};
     std::vector<std::unique_ptr<Transport>> listeners_;
-    std::map<ClientKey, Client> clients_;
+    /// Looked up for every message, so the table's entries are small. Where several are dropped at once, that goes in
+    /// the order of their keys.
+    std::unordered_map<ClientKey, std::unique_ptr<Client>, KeyHash> clients_;
     std::deque<std::pair<Time, ClientKey>> heldPongs_;  ///< When each is due, in that order.
     RoomDirectory rooms_;
     TickCounts tickCounts_;

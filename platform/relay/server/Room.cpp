@@ -48,6 +48,7 @@ bool Room::Matches(const Properties& filter) const {
 }
 
 Actor Room::Admit(const Peer& peer, PlayerInfo player, std::string rejoinToken) {
+    const Rescheduling rescheduling(*this);
     player.ActorNumber = ++lastActor_;
     members_[lastActor_].RejoinToken = std::move(rejoinToken);
     Welcome(info_.Players.emplace_back(std::move(player)), peer, lastActor_ == 1);
@@ -55,6 +56,7 @@ Actor Room::Admit(const Peer& peer, PlayerInfo player, std::string rejoinToken) 
 }
 
 std::variant<Actor, RefusalCode> Room::Readmit(const Peer& peer, PlayerInfo player, std::string_view rejoinToken) {
+    const Rescheduling rescheduling(*this);
     const auto place = std::ranges::find_if(info_.Players, [&](const PlayerInfo& each) {
         return each.UserId == player.UserId && IsTokenOf(each.ActorNumber, rejoinToken);
     });
@@ -72,6 +74,7 @@ bool Room::IsTokenOf(Actor actor, std::string_view rejoinToken) const {
 }
 
 void Room::Leave(Actor actor, Time now) {
+    const Rescheduling rescheduling(*this);
     match_.Forget(actor);
     members_.erase(actor);
     info_.RemovePlayer(actor);
@@ -79,6 +82,7 @@ void Room::Leave(Actor actor, Time now) {
 }
 
 void Room::Suspend(Actor actor, Time now) {
+    const Rescheduling rescheduling(*this);
     // Otherwise whoever joins and vanishes again and again would keep the room full.
     if (playerTtl_ == Time::zero() || !match_.HasSeated(actor)) {
         Leave(actor, now);
@@ -94,14 +98,17 @@ void Room::Suspend(Actor actor, Time now) {
 }
 
 void Room::Handle(Actor sender, const RoomRequest& request) {
+    const Rescheduling rescheduling(*this);
     std::visit([&](const auto& each) { Serve(sender, each); }, request);
 }
 
 void Room::Handle(Actor sender, MatchRequest request, Time now) {
+    const Rescheduling rescheduling(*this);
     match_.Handle(sender, *members_.at(sender).Connection, std::move(request), now);
 }
 
 void Room::Update(Time now, TickCounts& counts) {
+    const Rescheduling rescheduling(*this);
     match_.Update(now, counts);
 
     // The members are looked through only once the earliest kept place may have run out.
@@ -117,6 +124,10 @@ void Room::Update(Time now, TickCounts& counts) {
 
 bool Room::HasExpired(Time now) const {
     return emptySince_ && now >= *emptySince_ + emptyRoomTtl_;
+}
+
+Time Room::NextDue() const {
+    return std::min({match_.DueAt(), nextPlaceEnds_, emptySince_ ? *emptySince_ + emptyRoomTtl_ : Time::max()});
 }
 
 void Room::Serve(Actor sender, const RaiseEvent& event) {

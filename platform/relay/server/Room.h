@@ -38,9 +38,24 @@ public:
     void Update(Time now, TickCounts& counts);
     bool HasExpired(Time now) const;
 
+    /// Until this time `Update` has nothing to do, unless the room is asked something first.
+    Time DueAt() const { return dueAt_; }
+
     Tick InputsReceivedUpTo(Actor actor) const { return match_.InputsReceivedUpTo(actor); }
 
 private:
+    /// Keeps `dueAt_` true after a change, also one that throws.
+    class Rescheduling {
+    public:
+        explicit Rescheduling(Room& room) : room_(room) {}
+        ~Rescheduling() { room_.dueAt_ = room_.NextDue(); }
+        Rescheduling(const Rescheduling&) = delete;
+        Rescheduling& operator=(const Rescheduling&) = delete;
+
+    private:
+        Room& room_;
+    };
+
     struct Member {
         const Peer* Connection = nullptr;  ///< Null while the player is inactive.
         std::string RejoinToken;
@@ -55,12 +70,15 @@ private:
     void Welcome(const PlayerInfo& player, const Peer& peer, bool wasCreated);
     void Deactivate(Actor actor, bool keepsPlace, Time now);
     void Broadcast(const RoomNotice& notice, Actor except = 0) const;
+    Time NextDue() const;
 
+    /// First, so that looking whether a room is due costs one line of the cache.
+    Time dueAt_ = Time::min();
     RoomInfo info_;
     Time playerTtl_;
     Time emptyRoomTtl_;
     std::vector<std::string> lobbyProperties_;
-    std::map<Actor, Member> members_;
+    boost::container::flat_map<Actor, Member> members_;
     Time nextPlaceEnds_ = Time::max();  ///< No inactive member's kept place runs out before this.
     Actor lastActor_ = 0;
     std::optional<Time> emptySince_;

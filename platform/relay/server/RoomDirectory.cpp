@@ -1,5 +1,6 @@
 #include "platform/relay/server/RoomDirectory.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -30,8 +31,16 @@ std::variant<Placement, RefusalCode> RoomDirectory::Enter(const Lobby& lobby, co
 }
 
 void RoomDirectory::Update(Time now, TickCounts& counts) {
-    for (auto& [key, room] : rooms_) room.Update(now, counts);
-    std::erase_if(rooms_, [now](const auto& entry) { return entry.second.HasExpired(now); });
+    // In a given millisecond most rooms have nothing to do, and rooms share nothing, so only those that are due are
+    // updated and looked at for their expiry.
+    std::erase_if(schedule_, [&](const Rooms::iterator& entry) {
+        Room& room = entry->second;
+        if (now < room.DueAt()) return false;
+        room.Update(now, counts);
+        if (!room.HasExpired(now)) return false;
+        rooms_.erase(entry);
+        return true;
+    });
 }
 
 RoomDirectory::Choice RoomDirectory::Choose(const Lobby& lobby, const EntryRequest& request) {
@@ -55,7 +64,12 @@ RoomDirectory::Choice RoomDirectory::Create(const Lobby& lobby, EnterRoomParams 
         params.RoomName = NewRandomId().substr(0, kNameLength);
     }
     const auto [entry, isNew] = rooms_.try_emplace({lobby, params.RoomName}, params);
-    return isNew ? Choice(&entry->second) : RefusalCode::RoomNameTaken;
+    if (!isNew) return RefusalCode::RoomNameTaken;
+    const auto place =
+        std::ranges::lower_bound(schedule_, entry->first, rooms_.key_comp(),
+                                 [](const Rooms::iterator& each) -> const Rooms::key_type& { return each->first; });
+    schedule_.insert(place, entry);
+    return &entry->second;
 }
 
 RoomDirectory::Choice RoomDirectory::Find(const Lobby& lobby, const std::string& name) {

@@ -43,8 +43,12 @@ private:
     Choice Find(const Lobby& lobby, const std::string& name);
     Room* FullestMatch(const Lobby& lobby, const Properties& filter);
 
+    using Rooms = std::map<std::pair<Lobby, std::string>, Room>;
+
     size_t maxRooms_;
-    std::map<std::pair<Lobby, std::string>, Room> rooms_;
+    Rooms rooms_;
+    /// The same rooms in the same order, to be gone through every millisecond without following the tree.
+    std::vector<Rooms::iterator> schedule_;
 };
 
 }  // namespace zovu::relay

@@ -45,12 +45,12 @@ public:
         return line;
     }
 
-    std::vector<TransportEvent> Poll() override {
+    std::span<const PolledEvent> PollInPlace() override {
         std::vector<TransportEvent> events;
         while (!inbox_.empty() && inbox_.begin()->first <= network_.now_) {
             events.push_back(std::move(inbox_.extract(inbox_.begin()).mapped()));
         }
-        return events;
+        return Present(std::move(events));
     }
 
     void Send(ConnectionId id, ByteView message, Delivery delivery) override {

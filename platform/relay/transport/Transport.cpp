@@ -27,6 +27,21 @@ std::string Endpoint::ToString() const {
     return fmt::format("{}:{}", Host, Port);
 }
 
+std::vector<TransportEvent> Transport::Poll() {
+    std::vector<TransportEvent> events;
+    for (const PolledEvent& event : PollInPlace()) {
+        events.push_back({event.What, event.Connection, Bytes(event.Message.begin(), event.Message.end())});
+    }
+    return events;
+}
+
+std::span<const PolledEvent> Transport::Present(std::vector<TransportEvent> events) {
+    presented_ = std::move(events);
+    views_.clear();
+    for (const TransportEvent& event : presented_) views_.push_back({event.What, event.Connection, event.Message});
+    return views_;
+}
+
 std::unique_ptr<Transport> DialNetwork(const DialOptions& options) {
     if (options.Protocol == TransportProtocol::Udp) return UdpTransport::Dial(options);
     return WebSocketTransport::Dial(options);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,13 @@ struct TransportEvent {
     Bytes Message;
 };
 
+/// A `TransportEvent` whose message lies in the transport's own storage.
+struct PolledEvent {
+    TransportEvent::Kind What = TransportEvent::Kind::Received;
+    ConnectionId Connection = 0;
+    ByteView Message;
+};
+
 /// Carries whole messages, over the one connection that it dialled or the many that it accepted. No call blocks.
 /// Destroying it sends what it can at once, and then falls silent.
 class Transport {
@@ -61,7 +69,11 @@ public:
     virtual ~Transport() = default;
 
     /// What happened since the last call. A dial that fails gives `Closed` without `Opened`.
-    virtual std::vector<TransportEvent> Poll() = 0;
+    std::vector<TransportEvent> Poll();
+
+    /// The same without a copy, for a listener that serves thousands: the events and the bytes that they show last
+    /// until the next poll, and their storage is used again then. What happens meanwhile waits for that poll.
+    virtual std::span<const PolledEvent> PollInPlace() = 0;
 
     /// Queues a message. One for a connection that is not open is dropped.
     virtual void Send(ConnectionId connection, ByteView message, Delivery delivery) = 0;
@@ -71,6 +83,14 @@ public:
 
     /// Puts the queued messages on the wire.
     virtual void Flush() = 0;
+
+protected:
+    /// `PollInPlace` for a transport whose events come whole: it keeps them until the next poll.
+    std::span<const PolledEvent> Present(std::vector<TransportEvent> events);
+
+private:
+    std::vector<TransportEvent> presented_;
+    std::vector<PolledEvent> views_;
 };
 
 struct DialOptions {

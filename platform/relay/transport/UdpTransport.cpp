@@ -4,10 +4,11 @@
 #include <cstring>
 #include <future>
 #include <thread>
-#include <unordered_map>
 #include <utility>
 
 #include <enet/enet.h>
+
+#include "platform/relay/transport/EventQueue.h"
 
 namespace zovu::relay {
 namespace {
@@ -101,6 +102,7 @@ public:
             host_->maximumPacketSize = kMaxMessageBytes;
             host_->maximumWaitingData = 2 * kMaxMessageBytes;
             host_->intercept = NoteOversized;
+            connections_.resize(host_->peerCount);
         }
     }
 
@@ -121,22 +123,22 @@ public:
         if (host_) {
             lookup_ = ResolveInBackground(server);
         } else {
-            events_.push_back({Kind::Closed, kDialledConnection});
+            events_.Push(Kind::Closed, kDialledConnection);
         }
     }
 
-    std::vector<TransportEvent> Poll() override {
+    std::span<const PolledEvent> PollInPlace() override {
         if (lookup_.valid() && lookup_.wait_for(Time::zero()) == std::future_status::ready) ConnectTo(lookup_.get());
         for (int batch = 0; host_ && batch < kMaxBatchesPerPoll; ++batch) {
             if (ReceiveBatch() < kFullBatch) break;
         }
-        return std::exchange(events_, {});
+        return events_.Take();
     }
 
     void Send(ConnectionId id, ByteView message, Delivery delivery) override {
-        const auto found = connections_.find(id);
-        if (found == connections_.end()) return;
-        Connection& connection = found->second;
+        Connection* found = Find(id);
+        if (!found) return;
+        Connection& connection = *found;
         if (connection.Backlog > kMaxBacklogBytes) {
             enet_peer_disconnect_now(connection.Peer, 0);
             Forget(*connection.Peer);
@@ -150,17 +152,23 @@ public:
         packet->freeCallback = [](ENetPacket* sent) {
             static_cast<Connection*>(sent->userData)->Backlog -= sent->dataLength;
         };
-        if (enet_peer_send(connection.Peer, 0, packet) != 0) enet_packet_destroy(packet);
-    }
-
-    void Close(ConnectionId id) override {
-        if (const auto found = connections_.find(id); found != connections_.end()) {
-            enet_peer_disconnect_later(found->second.Peer, 0);
+        if (enet_peer_send(connection.Peer, 0, packet) != 0) {
+            enet_packet_destroy(packet);
+        } else {
+            hasUnsent_ = true;
         }
     }
 
+    void Close(ConnectionId id) override {
+        if (const Connection* found = Find(id)) {
+            enet_peer_disconnect_later(found->Peer, 0);
+            hasUnsent_ = true;
+        }
+    }
+
+    /// Each flush goes through every connection, so it is left out where the last service sent all.
     void Flush() override {
-        if (host_) enet_host_flush(host_);
+        if (host_ && std::exchange(hasUnsent_, false)) enet_host_flush(host_);
     }
 
     uint16_t Port() const override { return host_->address.port; }
@@ -192,7 +200,7 @@ private:
         const bool isFromPeer =
             peer.address.host == host->receivedAddress.host && peer.address.port == host->receivedAddress.port;
         if (connection && isFromPeer && !std::exchange(connection->HasSentOversized, true)) {
-            connection->Owner->events_.push_back({Kind::Oversized, connection->Id});
+            connection->Owner->events_.Push(Kind::Oversized, connection->Id);
         }
         return 0;
     }
@@ -202,7 +210,7 @@ private:
         if (peer) {
             Remember(*peer);
         } else {
-            events_.push_back({Kind::Closed, kDialledConnection});
+            events_.Push(Kind::Closed, kDialledConnection);
         }
     }
 
@@ -210,6 +218,7 @@ private:
     enet_uint32 ReceiveBatch() {
         const enet_uint32 before = host_->totalReceivedPackets;
         enet_host_service(host_, nullptr, 0);
+        hasUnsent_ = false;
         for (ENetEvent event; enet_host_check_events(host_, &event) > 0;) Handle(event);
         return host_->totalReceivedPackets - before;
     }
@@ -218,12 +227,10 @@ private:
         const auto* connection = static_cast<const Connection*>(event.peer->data);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             Configure(*event.peer);
-            events_.push_back({Kind::Opened, connection ? connection->Id : Remember(*event.peer)});
+            events_.Push(Kind::Opened, connection ? connection->Id : Remember(*event.peer));
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const ENetPacket& packet = *event.packet;
-            if (connection) {
-                events_.push_back({Kind::Received, connection->Id, {packet.data, packet.data + packet.dataLength}});
-            }
+            if (connection) events_.Push(Kind::Received, connection->Id, {packet.data, packet.dataLength});
             enet_packet_destroy(event.packet);
         } else if (connection) {
             Forget(*event.peer);
@@ -239,24 +246,38 @@ private:
         enet_peer_timeout(&peer, 1U << sentCountAllowance_, patience * 3 / 2, patience * 3);
     }
 
+    /// An id carries the index of its peer in its low bits, and above them a count of all connections so far, so
+    /// that it is never used twice. The dialled connection's comes out as `kDialledConnection`.
     ConnectionId Remember(ENetPeer& peer) {
-        const ConnectionId id = nextId_++;
-        peer.data = &(connections_[id] = {.Owner = this, .Id = id, .Peer = &peer});
+        const auto index = static_cast<size_t>(&peer - host_->peers);
+        const ConnectionId id = (connectionCount_++ << kIndexBits) + index + 1;
+        peer.data = &(connections_[index] = {.Owner = this, .Id = id, .Peer = &peer});
         return id;
     }
 
+    Connection* Find(ConnectionId id) {
+        const size_t index = (id & ((ConnectionId{1} << kIndexBits) - 1)) - 1;
+        return index < connections_.size() && connections_[index].Id == id ? &connections_[index] : nullptr;
+    }
+
     void Forget(ENetPeer& peer) {
-        const ConnectionId id = static_cast<Connection*>(std::exchange(peer.data, nullptr))->Id;
-        connections_.erase(id);
-        events_.push_back({Kind::Closed, id});
+        Connection& connection = *static_cast<Connection*>(std::exchange(peer.data, nullptr));
+        events_.Push(Kind::Closed, connection.Id);
+        connection = {};
     }
 
     ENetHost* host_ = nullptr;
     int sentCountAllowance_;
     std::future<std::optional<ENetAddress>> lookup_;
-    std::unordered_map<ConnectionId, Connection> connections_;
-    ConnectionId nextId_ = kDialledConnection;
-    std::vector<TransportEvent> events_;
+    /// ENet numbers its peers in twelve bits.
+    static constexpr int kIndexBits = 12;
+    static_assert(ENET_PROTOCOL_MAXIMUM_PEER_ID < (1 << kIndexBits));
+
+    /// By the index of their peers, which live as long as the host.
+    std::vector<Connection> connections_;
+    ConnectionId connectionCount_ = 0;
+    EventQueue events_;
+    bool hasUnsent_ = false;  ///< Whether a message was queued since the host last sent.
 };
 
 }  // namespace

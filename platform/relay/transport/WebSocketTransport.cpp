@@ -172,7 +172,7 @@ public:
         Post([=, this] { hub_.Dial(options); });
     }
 
-    std::vector<TransportEvent> Poll() override { return hub_.TakeEvents(); }
+    std::span<const PolledEvent> PollInPlace() override { return Present(hub_.TakeEvents()); }
 
     void Send(ConnectionId id, ByteView message, Delivery) override {
         const QByteArray bytes(reinterpret_cast<const char*>(message.data()), std::ssize(message));
