@@ -157,8 +157,8 @@ void ClearForces(DynamicBody& body) {
 }
 
 /// The velocity after a step's drag, clamped as `ClampLength` does, and its length.
-[[gnu::always_inline]] std::pair<FixedVector3, Fixed64> Damped(const FixedVector3& velocity, Fixed64 drag,
-                                                               Fixed64 deltaTime, Fixed64 limit) {
+[[gnu::always_inline]] inline std::pair<FixedVector3, Fixed64> Damped(const FixedVector3& velocity, Fixed64 drag,
+                                                                      Fixed64 deltaTime, Fixed64 limit) {
     const FixedVector3 damped = RoundedScale(velocity, Clamp01(1 - drag * deltaTime));
     const Fixed64 lengthSquared = damped.LengthSquared();
     if (lengthSquared > limit * limit || limit == 0) {
