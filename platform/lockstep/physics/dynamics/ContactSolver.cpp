@@ -272,6 +272,11 @@ public:
         Fixed64 load;
         for (const Row& row : normals_) load += row.Impulse;
         const Fixed64 grip = load * contact_.Contact->Friction;
+        // Without grip every row lets go, whatever it wants; which is most often a contact that is only foreseen.
+        if (grip == 0) {
+            for (Row& row : frictions_) change = Max(change, SetImpulse(row, 0));
+            return change;
+        }
         FixedVector3 slide{Wanted(frictions_[0]), Wanted(frictions_[1]), 0};
         if (ExactDot(slide, slide).Raw() > Product(grip, grip).Raw()) slide = RoundedScale(slide.Normalized(), grip);
         change = Max(change, SetImpulse(frictions_[0], slide.X));
