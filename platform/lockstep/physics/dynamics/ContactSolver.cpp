@@ -1,7 +1,5 @@
 #include "platform/lockstep/physics/dynamics/ContactSolver.h"
 
-#include "platform/lockstep/physics/ScratchVector.h"
-
 namespace zovu::lockstep {
 namespace {
 
@@ -129,13 +127,23 @@ struct PreparedContact {
     bool AwaitsFriction = false;
 };
 
-/// The rows of all contacts of an island, by kind.
+/// The rows of all contacts of an island, by kind, and the contacts made ready. One serves every island that a thread
+/// solves, since nothing that solving calls solves another, so that an island sets up nothing of its own.
 struct Rows {
-    ScratchVector<SurfaceRow> Surface;
-    ScratchVector<PairRow> Pair;
+    std::vector<SurfaceRow> Surface;
+    std::vector<PairRow> Pair;
+    std::vector<PreparedContact> Prepared;
+
+    static Rows& ForThisThread() {
+        static thread_local Rows rows;
+        rows.Surface.clear();
+        rows.Pair.clear();
+        rows.Prepared.clear();
+        return rows;
+    }
 
     template <class Row>
-    ScratchVector<Row>& Of() {
+    std::vector<Row>& Of() {
         if constexpr (Row::kHasSecond) {
             return Pair;
         } else {
@@ -148,7 +156,7 @@ struct Rows {
 template <class Row>
 class RowBuilder {
 public:
-    RowBuilder(PreparedContact& prepared, ScratchVector<Row>& rows)
+    RowBuilder(PreparedContact& prepared, std::vector<Row>& rows)
         : contact_(*prepared.Contact),
           prepared_(prepared),
           rows_(rows),
@@ -260,7 +268,7 @@ private:
 
     const ContactConstraint& contact_;
     PreparedContact& prepared_;
-    ScratchVector<Row>& rows_;
+    std::vector<Row>& rows_;
     const SolverBody& first_;
     bool hasSurfaceVelocity_;
     Fixed64 secondShare_;  ///< The part of an impulse's effect that falls to the second body.
@@ -412,8 +420,8 @@ void SolveContacts(std::span<SolverBody* const> bodies, std::span<const ContactC
     const Fixed64 tickRate = 1 / deltaTime;
     const bool mayBounce =
         std::ranges::any_of(contacts, [](const ContactConstraint& contact) { return contact.Restitution > 0; });
-    Rows rows;
-    ScratchVector<PreparedContact> prepared;
+    Rows& rows = Rows::ForThisThread();
+    std::vector<PreparedContact>& prepared = rows.Prepared;
     prepared.resize(contacts.size());
     size_t pairRows = 0;
     size_t surfaceRows = 0;
