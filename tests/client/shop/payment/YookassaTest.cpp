@@ -7,6 +7,7 @@
 #include "client/shop/payment/Yookassa.h"
 #include "client/shop/payment/YookassaSettings.h"
 #include "client/shop/purchase/ShopManagerBase.h"
+#include "client/shop/roulette/PendingRoulettes.h"
 #include "client/shop/screen/ShopItem.h"
 #include "client/shop/screen/ShopManager.h"
 #include "platform/engine/scene/content/Prefab.h"
@@ -489,6 +490,32 @@ TEST_F(RoublePurchaseTest, EachFailureIsOneLineInTheLogAndTheShopGoesOn) {
     EXPECT_EQ(Gems(), 100);
     // What is left is the order whose answer could not be read, for the next start to send again.
     EXPECT_EQ(Yookassa::Instance()->PendingPayments().size(), 1);
+}
+
+TEST_F(RoublePurchaseTest, AChestIsNotSoldAgainWhileItsPaymentIsOpen) {
+    FakePaymentPlugin::Instance().ConfirmationAnswer = R"({"status":true})";
+    creation_ = {.Status = 200, .Body = Created("pay-1")};
+    bool settled = false;
+    FakeHttpClient::Instance().Route("?paymentId=", [&](const HttpRequest&) {
+        return HttpResponse{.Status = 200, .Body = Status(settled ? "succeeded" : "pending")};
+    });
+    ShopManager& shop = *ShopManager::Instance();
+    ShopItem& chest = *shop.Manager()->FindCard("chest_gold");
+    shop.BuyProduct("chest_gold");
+    Step(2);
+    Tap("purchaseButton");
+    Advance(3);
+    EXPECT_TRUE(chest.IsPaymentOpen());
+    EXPECT_FALSE(chest.IsInteractable());
+    shop.BuyProduct("chest_gold");
+    Step(2);
+    EXPECT_EQ(FakePaymentPlugin::Instance().Tokenizations.size(), 1);
+    EXPECT_THAT(log_.Warnings(), Contains(HasSubstr("chest_gold cannot be bought now")));
+
+    settled = true;
+    ASSERT_TRUE(AdvanceUntil([&] { return !chest.IsPaymentOpen(); }, 10));
+    EXPECT_TRUE(chest.IsInteractable());
+    EXPECT_EQ(roulette::PendingRoulettes::Read().size(), 1u) << "one chest, paid once";
 }
 
 TEST_F(RoublePurchaseTest, ACardSoldOnceWaitsOnlyForAPaymentWhoseOutcomeIsUnknown) {
