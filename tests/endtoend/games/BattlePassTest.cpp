@@ -20,6 +20,15 @@ public:
         });
     }
 
+    /// Taps the item until the other one shows, since a tap can miss what still moves in.
+    void TapUntilShown(const QString& item, const QString& shown) {
+        Await(shown, [&] {
+            if (IsShown(shown)) return true;
+            if (IsShown(item)) Ask("tap", {item});
+            return IsShown(shown);
+        });
+    }
+
     QString Progress() { return Ask("savedText", {"BattlePassProgress"}).toString(); }
     int Saved(const char* key) { return Ask("savedInt", {key}).toInt(); }
     QString SavedText(const char* key) { return Ask("savedText", {key}).toString(); }
@@ -43,16 +52,18 @@ TEST(BattlePassTest, FreeClaimsPremiumBoughtInTheShopAndANewSeason) {
     EXPECT_FALSE(ada.IsShown("passClaim-free-4")) << "not reached";
 
     // Premium, bought at its card in the shop, through the store.
-    ada.Tap("passBuyPremium");
-    ada.AwaitShown("buy-premium_pass.season-1");
-    ada.Tap("buy-premium_pass.season-1");
+    ada.TapUntilShown("passBuyPremium", "shopScroll");
+    ada.Await("the pass's card", [&] {
+        if (ada.Ask("tap", {"buy-premium_pass.season-1"}).toBool()) return true;
+        ada.Ask("swipe", {"shopScroll", 100});
+        return false;
+    });
     ada.Tap("DevicePrompt/choice0");
     ada.Await("the premium pass", [&] { return ada.Progress().contains(R"("hasPremiumPass":true)"); });
     ada.Tap("UIDialog/confirmButton");
     ada.AwaitShown("purchased-premium_pass.season-1");
     ada.Tap("UIShop/closeButton");
-    ada.Tap("passButton");
-    ada.AwaitShown("passClaim-premium-2");
+    ada.TapUntilShown("passButton", "passClaim-premium-2");
     ada.Claim("premium-2");
     ada.Await("premium-2's gems", [&] { return ada.Saved("Gems") == 15; });
     EXPECT_FALSE(ada.IsShown("passBuyPremium"));
@@ -60,9 +71,7 @@ TEST(BattlePassTest, FreeClaimsPremiumBoughtInTheShopAndANewSeason) {
 
     // Kept across a restart: nothing is offered twice, and the store's purchase is not granted again.
     ada.Start();
-    ada.AwaitShown("passButton");
-    ada.Tap("passButton");
-    ada.AwaitShown("passReceived-premium-2");
+    ada.TapUntilShown("passButton", "passReceived-premium-2");
     EXPECT_TRUE(ada.IsShown("passReceived-free-3"));
     EXPECT_TRUE(ada.IsShown("passClaim-premium-1")) << "the hat still waits";
     EXPECT_EQ(ada.Saved("Gems"), 15);
