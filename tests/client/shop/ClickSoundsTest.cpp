@@ -33,7 +33,8 @@ protected:
 
 TEST_F(ClickSoundsTest, EachBuyClaimAndCollectAllTapClicksOnce) {
     App().Get<Preferences>().SetString(
-        "BattlePassProgress", R"({"battlePassID":"season-1","currentXP":250,"hasPremiumPass":false,"claimedRewardIDs":[]})");
+        "BattlePassProgress",
+        R"({"battlePassID":"season-1","currentXP":250,"hasPremiumPass":false,"claimedRewardIDs":[]})");
     CurrencyManager::Instance().SaveCoins(5000);
     Boot();
     Advance(1.5);

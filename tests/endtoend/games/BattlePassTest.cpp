@@ -46,9 +46,8 @@ TEST(BattlePassTest, FreeClaimsPremiumBoughtInTheShopAndANewSeason) {
     ada.Claim("free-1");
     ada.Claim("free-2");
     ada.Claim("free-3");
-    ada.Await("the free tiers' coins and emoji", [&] {
-        return ada.Saved("Coins") == 50 + 75 && ada.SavedText("PurchasedEmojies").contains("Cool");
-    });
+    ada.Await("the free tiers' coins and emoji",
+              [&] { return ada.Saved("Coins") == 50 + 75 && ada.SavedText("PurchasedEmojies").contains("Cool"); });
     EXPECT_FALSE(ada.IsShown("passClaim-free-4")) << "not reached";
 
     // Premium, bought at its card in the shop, through the store.
