@@ -318,6 +318,28 @@ TEST_F(LoopbackTest, WebSocketClosesSocketsThatDoNotShakeHandsSoonAndHoldsFewFro
     EXPECT_THAT(heard, Not(Contains(Field(&TransportEvent::What, TransportEvent::Kind::Closed))));
 }
 
+TEST_F(LoopbackTest, TheWalkingPeerGivesItsUsageOnRequestAndOnBadWords) {
+    const std::tuple<QStringList, int, const char*> cases[] = {
+        {{"--help"}, 0, ""},
+        {{}, 1, "expected PROTOCOL PORT"},
+        {{"Udp", "5055", "room"}, 1, "expected PROTOCOL PORT"},
+        {{"Tcp", "5055"}, 1, "'Tcp' is neither"},
+        {{"Udp", "port"}, 1, "'port' is not a port"},
+        {{"--fast", "Udp", "5055"}, 1, "Unknown option 'fast'"},
+    };
+    for (const auto& [arguments, exitCode, complaint] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess process;
+        process.start(QCoreApplication::applicationDirPath() + "/zovu-walk-peer", arguments);
+        ASSERT_TRUE(process.waitForFinished());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), exitCode);
+        const std::string said = (process.readAllStandardOutput() + process.readAllStandardError()).toStdString();
+        EXPECT_THAT(said, HasSubstr(complaint));
+        if (exitCode == 0) EXPECT_THAT(said, HasSubstr("Usage: "));
+    }
+}
+
 TEST_F(LoopbackTest, BadOptionsAndATakenPortAreRefusedInWords) {
     const std::pair<QStringList, const char*> cases[] = {
         {{"--udp-port", "70000"}, "'70000' is not a port"},
