@@ -156,6 +156,24 @@ TEST_P(LoopbackProtocolTest, APeerJoinsLateIsKilledAndRejoins) {
     successor.waitForFinished();
 }
 
+TEST_P(LoopbackProtocolTest, APeerKilledAloneInItsRoomHoldsTheNextJoinerUpBriefly) {
+    QProcess victim;
+    const QStringList identity = StartPeer(victim);
+    // Past its first second, so that the match is not simply played again from its start.
+    const Time started = SteadyTime();
+    PlayUntil([&] { return SteadyTime() - started > 1500ms; });
+    victim.kill();
+    victim.waitForFinished();
+
+    ASSERT_TRUE(Join(relay.Settings(GetParam())));
+    // Over WebSocket the relay hears the connection close, and keeps the room for its own players alone.
+    if (GetParam() == TransportProtocol::Udp) EXPECT_EQ(peer.Client->CurrentRoom()->Name, identity.at(0).toStdString());
+    const Time waited = peer.StartedAt - peer.EnteredRoomAt;
+    RecordProperty("waited_ms", static_cast<int>(waited / 1ms));
+    EXPECT_LT(waited, 2s);
+    EXPECT_THAT(peer.Errors, IsEmpty());
+}
+
 TEST_P(LoopbackProtocolTest, AKilledRelayEndsTheMatchWithACause) {
     ASSERT_TRUE(Join(relay.Settings(GetParam())));
     relay.Process.kill();
