@@ -333,6 +333,35 @@ TEST_F(RewardWindowsTest, EachBlockingCodeShowsItsTextOncePerRunAndUpdatesAlways
     EXPECT_EQ(updateOpenings, 3) << "the update window has no memory";
 }
 
+TEST_F(RewardWindowsTest, ANoticeAskedForWhileItShowsPopsInAgainWithTheNewestText) {
+    auto& blocking = *FindComponent<BlockingErrorWindowController>(Inactive::Include);
+    auto& update = *FindComponent<UpdateRequiredWindowController>(Inactive::Include);
+    int blockingOpenings = 0;
+    int updateOpenings = 0;
+    QObject::connect(WindowManager::Instance(), &WindowManager::OnWindowOpen, [&](BaseWindowView* window) {
+        if (window == blocking.view()) ++blockingOpenings;
+        if (window == update.view()) ++updateOpenings;
+    });
+    ServerProvider& server = *ServerProvider::Instance();
+    emit server.OnBlockingError("user_blocked", "");
+    Advance(1);
+    emit server.OnBlockingError("device_blocked", "");
+    Advance(1);
+    EXPECT_EQ(blockingOpenings, 2);
+    EXPECT_EQ(blocking.view()->MessageTerm(), "Blocking.DeviceBlocked");
+    EXPECT_TRUE(BlockingErrorWindowController::WasErrorShown("device_blocked"));
+    blocking.view()->Close();
+    Advance(1);
+    EXPECT_FALSE(blocking.view()->IsShown());
+
+    emit AuthManager::Instance() -> OnUpdateRecommended("");
+    Advance(1);
+    emit server.OnBlockingError("update_required", "");
+    Advance(0.1);
+    EXPECT_EQ(updateOpenings, 2);
+    EXPECT_TRUE(update.view()->IsShown());
+}
+
 TEST_F(RewardWindowsTest, TheFirstLaunchKeepsAValidCodeWholeAndOffersTheSignInEitherWay) {
     struct Case {
         QString DeepLink;
