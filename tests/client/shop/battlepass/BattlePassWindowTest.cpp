@@ -104,6 +104,9 @@ TEST_F(BattlePassWindowTest, PremiumIsBoughtInTheShopAtItsCardAndThenClaimed) {
     EXPECT_TRUE(IsShown("SkinApplyView/claimButton"));
     Tap("SkinApplyView/claimButton");
     Advance(0.3);
+    EXPECT_TRUE(IsShown("SkinApplyView/claimButton")) << "the claim leaves the window up";
+    Tap("SkinApplyView/closeButton");
+    Advance(0.3);
     Tap("passClaim-premium-2");
     Advance(0.3);
     EXPECT_EQ(Gems(), 15);
