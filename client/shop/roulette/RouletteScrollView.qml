@@ -19,9 +19,17 @@ WindowFrame {
             model: view.Cells
             position: view.Position
 
+            // The cell whose tooltip shows: the one under the pointer, or the last one tapped.
+            property int tooltipIndex: -1
+
             delegate: Item {
+                id: wheelCell
+                objectName: "rouletteCell" + index
                 width: strip.cellWidth
                 height: strip.height
+
+                HoverHandler { onHoveredChanged: strip.tooltipIndex = hovered ? index : -1 }
+                TapHandler { onTapped: strip.tooltipIndex = strip.tooltipIndex === index ? -1 : index }
 
                 Slab {
                     anchors { fill: parent; margins: 6 }
@@ -37,6 +45,15 @@ WindowFrame {
                         text: cell.Name
                         size: Theme.smallSize
                     }
+                }
+
+                Pill {
+                    objectName: "rouletteTooltip"
+                    visible: strip.tooltipIndex === index
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
+                    width: Math.min(implicitWidth, parent.width - 8)
+                    height: 30
+                    text: cell.Tooltip
                 }
             }
         }
