@@ -10,16 +10,6 @@ namespace zovu::client::roulette {
 
 using namespace engine;
 
-namespace {
-
-Term CaptionOf(const ShopItem& card) {
-    const ShopItem::Caption& caption = card.CurrentCaption();
-    if (caption.Kind == ShopItem::CaptionKind::Term) return caption.Label;
-    return Term::Literal(caption.Text);
-}
-
-}  // namespace
-
 void RouletteInfoView::Initialize(RouletteInfo info) {
     for (const auto& connection : cardConnections_) disconnect(connection);
     cardConnections_.clear();
@@ -30,7 +20,7 @@ void RouletteInfoView::Initialize(RouletteInfo info) {
                                     &RouletteInfoView::OnMultipleItemTimerChanged)
                          << connect(info_.Card.data(), &ShopItem::OnMultipleItemTimerEnded, this,
                                     &RouletteInfoView::OnMultipleItemTimerEnded);
-        SetPrice(CaptionOf(*info_.Card));
+        SetPrice(info_.Card->CurrentCaption().Label);
     }
     UpdateUI();
 }
@@ -78,7 +68,7 @@ void RouletteInfoView::UpdatePurchaseButton() {
             break;
         case PaymentType::Dollars:
             // The store's price as the card shows it, never the reference price.
-            if (info_.Card) SetPrice(CaptionOf(*info_.Card));
+            if (info_.Card) SetPrice(info_.Card->CurrentCaption().Label);
             break;
         default: SetPrice(Term::Literal(Localization::Instance().Locale().toString(info_.Price)));
     }
