@@ -71,7 +71,8 @@ Item {
 
                     Repeater {
                         model: view.TickCount
-                        Rectangle { objectName: "tick" + index; width: ticks.tickWidth; height: ticks.height; color: Theme.ink; opacity: 0.35 }
+                        // Notches from the bar's lower edge, light enough to read on the fill and on the groove.
+                        Rectangle { objectName: "tick" + index; y: ticks.height - height; width: ticks.tickWidth; height: Math.round(ticks.height * 0.45); radius: 1; color: Theme.paper; opacity: 0.6 }
                     }
                 }
             }
