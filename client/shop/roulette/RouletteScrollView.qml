@@ -19,7 +19,7 @@ WindowFrame {
             model: view.Cells
             position: view.Position
 
-            // The cell whose tooltip shows: the one under the pointer, or the last one tapped.
+            // The cell whose tooltip a tap shows; the one under the pointer shows its own as well.
             property int tooltipIndex: -1
 
             delegate: Item {
@@ -28,7 +28,7 @@ WindowFrame {
                 width: strip.cellWidth
                 height: strip.height
 
-                HoverHandler { onHoveredChanged: strip.tooltipIndex = hovered ? index : -1 }
+                HoverHandler { id: hover }
                 TapHandler { onTapped: strip.tooltipIndex = strip.tooltipIndex === index ? -1 : index }
 
                 Slab {
@@ -47,13 +47,22 @@ WindowFrame {
                     }
                 }
 
-                Pill {
+                // On dark glass like a counter, in two lines where the name is long.
+                Rectangle {
                     objectName: "rouletteTooltip"
-                    visible: strip.tooltipIndex === index
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
-                    width: Math.min(implicitWidth, parent.width - 8)
-                    height: 30
-                    text: cell.Tooltip
+                    visible: hover.hovered || strip.tooltipIndex === index
+                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10; topMargin: 30 }
+                    height: 62
+                    radius: 16
+                    color: Theme.glass
+                    border { color: Theme.ink; width: Theme.outline }
+
+                    Label {
+                        anchors { fill: parent; margins: 6 }
+                        text: cell.Tooltip
+                        size: Theme.smallSize
+                        wrap: true
+                    }
                 }
             }
         }
