@@ -72,6 +72,8 @@ void RouletteInfoView::UpdatePurchaseButton() {
             break;
         default: SetPrice(Term::Literal(Localization::Instance().Locale().toString(info_.Price)));
     }
+    SetIsMoneyPrice(info_.Type == PaymentType::Dollars && info_.Card &&
+                    info_.Card->CurrentCaption().Kind == ShopItem::CaptionKind::Price);
     SetPaymentIcon(info_.Type == PaymentType::Coins     ? "coin"
                    : info_.Type == PaymentType::Gems    ? "gem"
                    : info_.Type == PaymentType::WatchAd ? "ad"
