@@ -291,16 +291,24 @@ TEST_F(RewardWindowsTest, OneTapRedeemsACodeOnce) {
     EXPECT_TRUE(section.IsRedeemInteractable());
 }
 
-TEST_F(RewardWindowsTest, EachBlockingCodeShowsItsTextOncePerRunAndUpdatesAlwaysAsk) {
-    auto& blocking = *FindComponent<BlockingErrorWindowController>(Inactive::Include);
-    auto& update = *FindComponent<UpdateRequiredWindowController>(Inactive::Include);
+/// The blocking and the update window, with how often each has opened.
+class RewardNoticesTest : public RewardWindowsTest {
+protected:
+    RewardNoticesTest() {
+        QObject::connect(WindowManager::Instance(), &WindowManager::OnWindowOpen, [this](BaseWindowView* window) {
+            if (window == blocking.view()) ++blockingOpenings;
+            if (window == update.view()) ++updateOpenings;
+        });
+    }
+
+    BlockingErrorWindowController& blocking = *FindComponent<BlockingErrorWindowController>(Inactive::Include);
+    UpdateRequiredWindowController& update = *FindComponent<UpdateRequiredWindowController>(Inactive::Include);
+    ServerProvider& server = *ServerProvider::Instance();
     int blockingOpenings = 0;
     int updateOpenings = 0;
-    QObject::connect(WindowManager::Instance(), &WindowManager::OnWindowOpen, [&](BaseWindowView* window) {
-        if (window == blocking.view()) ++blockingOpenings;
-        if (window == update.view()) ++updateOpenings;
-    });
-    ServerProvider& server = *ServerProvider::Instance();
+};
+
+TEST_F(RewardNoticesTest, EachBlockingCodeShowsItsTextOncePerRunAndUpdatesAlwaysAsk) {
     for (int call = 0; call < 10; ++call) emit server.OnBlockingError("user_blocked", "blocked by support");
     Advance(1);
     EXPECT_EQ(blockingOpenings, 1);
@@ -333,16 +341,7 @@ TEST_F(RewardWindowsTest, EachBlockingCodeShowsItsTextOncePerRunAndUpdatesAlways
     EXPECT_EQ(updateOpenings, 3) << "the update window has no memory";
 }
 
-TEST_F(RewardWindowsTest, ANoticeAskedForWhileItShowsPopsInAgainWithTheNewestText) {
-    auto& blocking = *FindComponent<BlockingErrorWindowController>(Inactive::Include);
-    auto& update = *FindComponent<UpdateRequiredWindowController>(Inactive::Include);
-    int blockingOpenings = 0;
-    int updateOpenings = 0;
-    QObject::connect(WindowManager::Instance(), &WindowManager::OnWindowOpen, [&](BaseWindowView* window) {
-        if (window == blocking.view()) ++blockingOpenings;
-        if (window == update.view()) ++updateOpenings;
-    });
-    ServerProvider& server = *ServerProvider::Instance();
+TEST_F(RewardNoticesTest, ANoticeAskedForWhileItShowsPopsInAgainWithTheNewestText) {
     emit server.OnBlockingError("user_blocked", "");
     Advance(1);
     emit server.OnBlockingError("device_blocked", "");
