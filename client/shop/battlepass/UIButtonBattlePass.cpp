@@ -19,7 +19,9 @@ BattlePassManager* Manager() {
 
 }  // namespace
 
-UIButtonBattlePass::UIButtonBattlePass(Settings settings) : settings_(settings) {}
+UIButtonBattlePass::UIButtonBattlePass(Settings settings) : settings_(settings) {
+    SetTickCount(std::max(0, settings_.tickCount));
+}
 
 void UIButtonBattlePass::OnCreate() {
     if (auto* manager = Manager()) {
@@ -43,9 +45,16 @@ void UIButtonBattlePass::Refresh() {
     const bool isMax = manager->CurrentLevel() >= manager->LevelCount();
     SetSeasonName(manager->BattlePassName());
     SetIsMaxLevel(isMax);
-    SetLevelText(isMax ? QString("MAX") : QString::number(manager->CurrentLevel()));
+    SetLevelText(isMax ? Term::Rich("<size=60%>MAX") : Term::Literal(QString::number(manager->CurrentLevel())));
     SetMaxLevelProgress(manager->LevelXP());
     SetLevelProgress(isMax ? manager->LevelXP() : manager->CurrentLevelXP());
+    SetLevelProgressText(isMax ? Term()
+                               : Term::Rich(QString("%1<#557190>/%2").arg(LevelProgress()).arg(MaxLevelProgress())));
+}
+
+int UIButtonBattlePass::LayoutGroupPadding(double containerWidth, double tickWidth) const {
+    if (TickCount() <= 0) return 0;
+    return static_cast<int>(containerWidth / TickCount() * 0.5 - tickWidth * 0.5);
 }
 
 void UIButtonBattlePass::OnMenuVisibilityChanged(bool visible) {
@@ -54,9 +63,10 @@ void UIButtonBattlePass::OnMenuVisibilityChanged(bool visible) {
 
 void UIButtonBattlePass::OnMenuEnabled() {
     const auto* manager = Manager();
-    if (opening_ || !settings_.showIfHasUnclaimedRewards || !manager || manager->HasEnded()) return;
+    // The opener ends with the menu's deactivation, at every match start: it is then no longer running, and the menu's
+    // return starts it anew.
+    if (opener_.IsRunning() || !settings_.showIfHasUnclaimedRewards || !manager || manager->HasEnded()) return;
     if (!manager->HasUnclaimedRewards()) return;
-    opening_ = true;
     opener_ = OpenWhenFree();
 }
 
@@ -68,7 +78,6 @@ Routine UIButtonBattlePass::OpenWhenFree() {
         return !UIDailyButton::IsAnyWindowOpen() && (!calendar || !calendar->IsAboutToOpen()) &&
                !UIDailyButton::IsFirstRunWindowPending();
     });
-    opening_ = false;
     // Claimed meanwhile, or ended: nothing waits any more.
     const auto* manager = Manager();
     if (manager && !manager->HasEnded() && manager->HasUnclaimedRewards()) OpenBattlePass();

@@ -10,16 +10,6 @@ namespace zovu::client::roulette {
 
 using namespace engine;
 
-namespace {
-
-Term CaptionOf(const ShopItem& card) {
-    const ShopItem::Caption& caption = card.CurrentCaption();
-    if (caption.Kind == ShopItem::CaptionKind::Term) return caption.Label;
-    return Term::Literal(caption.Text);
-}
-
-}  // namespace
-
 void RouletteInfoView::Initialize(RouletteInfo info) {
     for (const auto& connection : cardConnections_) disconnect(connection);
     cardConnections_.clear();
@@ -29,8 +19,10 @@ void RouletteInfoView::Initialize(RouletteInfo info) {
         cardConnections_ << connect(info_.Card.data(), &ShopItem::OnMultipleItemTimerChanged, this,
                                     &RouletteInfoView::OnMultipleItemTimerChanged)
                          << connect(info_.Card.data(), &ShopItem::OnMultipleItemTimerEnded, this,
-                                    &RouletteInfoView::OnMultipleItemTimerEnded);
-        SetPrice(CaptionOf(*info_.Card));
+                                    &RouletteInfoView::OnMultipleItemTimerEnded)
+                         << connect(info_.Card.data(), &ShopItem::OnChanged, this,
+                                    &RouletteInfoView::UpdatePurchaseButton);
+        SetPrice(info_.Card->CurrentCaption().Label);
     }
     UpdateUI();
 }
@@ -78,15 +70,18 @@ void RouletteInfoView::UpdatePurchaseButton() {
             break;
         case PaymentType::Dollars:
             // The store's price as the card shows it, never the reference price.
-            if (info_.Card) SetPrice(CaptionOf(*info_.Card));
+            if (info_.Card) SetPrice(info_.Card->CurrentCaption().Label);
             break;
         default: SetPrice(Term::Literal(Localization::Instance().Locale().toString(info_.Price)));
     }
+    SetIsMoneyPrice(info_.Type == PaymentType::Dollars && info_.Card &&
+                    info_.Card->CurrentCaption().Kind == ShopItem::CaptionKind::Price);
     SetPaymentIcon(info_.Type == PaymentType::Coins     ? "coin"
                    : info_.Type == PaymentType::Gems    ? "gem"
                    : info_.Type == PaymentType::WatchAd ? "ad"
                                                         : QString());
-    SetIsInteractable(true);
+    // A chest whose payment is open is not sold again until that payment settles.
+    SetIsInteractable(!(info_.Card && info_.Card->IsPaymentOpen()));
 }
 
 void RouletteInfoView::OnMultipleItemTimerChanged(const QString& timeLeft) {
@@ -103,7 +98,6 @@ void RouletteInfoView::Buy() {
     if (!IsInteractable()) return;
     // A second tap before the wheel has come would pay for a second chest.
     if (const auto* roulette = RouletteController::Instance(); roulette && roulette->HasWaiting()) return;
-    AudioSystem::Play(SoundType::ClickButton);
     if (ShopManager* manager = ShopManager::Instance()) manager->BuyProduct(info_.ShopItemId);
 }
 

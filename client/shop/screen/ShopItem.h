@@ -25,7 +25,7 @@ public:
     struct Caption {
         CaptionKind Kind = CaptionKind::None;
         QString Text;        // a price or the time left, as plain text
-        engine::Term Label;  // for Free and WatchAd
+        engine::Term Label;  // what the button shows: the price as rich text, or a term
         bool InRoubles = false;
     };
 
@@ -47,6 +47,8 @@ public:
     const ShopItemData& Data() const { return settings_.itemData; }
 
     engine::Term Title() const;
+    /// What the card's title label shows: the title, or the authored text of a card that may not change it.
+    engine::Term TitleLabel() const;
     engine::Term Description() const;
     /// The title in the current language, with its amount.
     QString LocalizedTitle() const { return Title().Text(); }
@@ -54,13 +56,20 @@ public:
     /// True when bought or sold out, nothing when it cannot be told yet.
     std::optional<bool> IsPurchased() const { return isPurchased_; }
     bool IsInteractable() const;
+    /// Whether a payment of the card is open, which holds it back until it is settled.
+    bool IsPaymentOpen() const { return paymentOpen_; }
+    /// Follows the payment page's open payments.
+    void UpdatePaymentState();
     const Caption& CurrentCaption() const { return caption_; }
     /// Whether the card is shown at all: a pass card of another season hides itself.
     bool IsOffered() const { return offered_; }
 
     /// Reads everything anew.
     void InitializeItemUI();
+    /// Buys, or shows a chest's prizes first, as the card is set to.
     void OnPurchaseClick();
+    /// A caption of its own, at the size of a price.
+    void HandleCustomPaymentUI(const QString& text);
 
     /// Whether a pack still gives something that the player lacks.
     bool GetPackVisibility() const;
@@ -89,6 +98,7 @@ private:
     ShopItemSettings settings_;
     Payment payment_;
     std::optional<bool> isPurchased_;
+    bool paymentOpen_ = false;
     bool offered_ = true;
     Caption caption_;
     engine::Routine countdown_;

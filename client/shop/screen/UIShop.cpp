@@ -87,15 +87,17 @@ void UIShop::ShowCard(int cell, const ShopItem& card) {
     const ShopItem::Caption& caption = card.CurrentCaption();
     ShopCell shown{
         .ProductId = card.productId(),
-        .Title = card.Title(),
+        .Title = card.TitleLabel(),
         .Description = card.Description(),
         .Icon = card.Icon(),
         .PaymentIcon = caption.Kind == ShopItem::CaptionKind::Countdown ? "clock" : PaymentIconOf(card.payment().Type),
-        .Caption = caption.Kind == ShopItem::CaptionKind::Term ? caption.Label : Term::Literal(caption.Text),
+        .Caption = caption.Label,
+        .IsMoneyPrice = caption.Kind == ShopItem::CaptionKind::Price && card.payment().Type == PaymentType::Dollars,
         .InRoubles = caption.InRoubles,
         .IsCountdown = caption.Kind == ShopItem::CaptionKind::Countdown,
         .IsPurchased = card.IsPurchased() == true,
         .IsInteractable = card.IsInteractable(),
+        .IsPaymentOpen = card.IsPaymentOpen(),
         .IsLimited = data.multiple.canBePurchasedMultiple};
     if (data.category == ShopItemCategory::Skin) shown.Model = PartDatabase::Instance().IconOf(data.skinMesh);
     if (data.category == ShopItemCategory::Emoji) {
@@ -113,7 +115,6 @@ void UIShop::ShowBalances() {
 
 void UIShop::Buy(int index) {
     if (index < 0 || index >= static_cast<int>(cards_.size()) || !cards_[index]) return;
-    AudioSystem::Play(SoundType::ClickButton);
     cards_[index]->OnPurchaseClick();
 }
 
