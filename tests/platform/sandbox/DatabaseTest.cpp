@@ -56,5 +56,13 @@ TEST_F(DatabaseTest, ConcurrentTransactionsNeverInterleaveBetweenReadAndWrite) {
     EXPECT_EQ(Crystals("alex"), 1000 % 30);
 }
 
+TEST_F(DatabaseTest, AConditionalChangeSaysWhetherItsConditionHeld) {
+    database_.Run("INSERT INTO wallet VALUES ('alex', 100)");
+    const char* charge = "UPDATE wallet SET crystals = crystals - ? WHERE account = 'alex' AND crystals >= ?";
+    EXPECT_EQ(database_.Change(charge, {std::int64_t{60}, std::int64_t{60}}), 1);
+    EXPECT_EQ(database_.Change(charge, {std::int64_t{60}, std::int64_t{60}}), 0);
+    EXPECT_EQ(Crystals("alex"), 40);
+}
+
 }  // namespace
 }  // namespace zovu::sandbox

@@ -320,6 +320,28 @@ TEST_F(RewardBackendTest, APromoCodePaysOncePerAccountAndFiveFailuresLockTheDoor
     EXPECT_EQ(Redeem(mira, "first100").Body["crystalsBalance"], 120);
 }
 
+TEST_F(RewardBackendTest, RedemptionsAtOnceUseACodeNoMoreThanItAllows) {
+    Start([](Json& rules) { AddRichCode(rules, 20); });
+    std::vector<std::string> sessions;
+    for (const char* account : {"alex", "mira", "sam"}) sessions.push_back(Register(account, account));
+    std::atomic<int> rich = 0;
+    std::atomic<int> welcome = 0;
+    std::vector<std::thread> threads;
+    // Two tries at once from each account: three failures at most, below the lock-out.
+    for (int i = 0; i < 6; ++i) {
+        threads.emplace_back([&, i] {
+            if (Redeem(sessions[i % 3], "RICH").Status == 200) ++rich;
+            if (Redeem(sessions[i % 3], "WELCOME").Status == 200) ++welcome;
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(rich, 1);
+    EXPECT_EQ(welcome, 3);
+    double total = 0;
+    for (const auto& session : sessions) total += Balance(session);
+    EXPECT_DOUBLE_EQ(total, 3 * 50 + 20);
+}
+
 TEST_F(RewardBackendTest, AWithdrawalNamesEachFaultByItsField) {
     Start([](Json& rules) { AddRichCode(rules); });
     const std::string alex = Register("alex", "Alex");
