@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 #include <thread>
 
+#include "platform/sandbox/Schema.h"
 #include "tests/platform/sandbox/SandboxFixture.h"
 
 namespace zovu::sandbox {
@@ -507,6 +508,17 @@ TEST_F(RewardBackendTest, ABadRulesFileStopsTheStartNamingItsField) {
             testing::HasSubstr("sandbox/Rewards.json: WithdrawalMethods.wallet.PageUrl")));
     EXPECT_THAT([&] { Start([](Json& rules) { rules["Surprise"] = 1; }); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Surprise")));
+}
+
+TEST_F(RewardBackendTest, ADatabaseFromANewerSandboxStopsTheStartAndKeepsItsData) {
+    Start();
+    const std::string alex = Register("alex", "Alex");
+    sandbox_.reset();
+    SetSchemaVersion(kSchemaVersion + 1);
+    EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("schema version")));
+    SetSchemaVersion(kSchemaVersion);
+    Start();
+    EXPECT_DOUBLE_EQ(Balance(alex), 0);
 }
 
 }  // namespace
