@@ -34,7 +34,13 @@ Term ShopItem::Title() const {
 }
 
 Term ShopItem::Description() const {
-    return settings_.description.isEmpty() ? Term() : Term(settings_.description);
+    const QString& term = AdsRemoved() && !settings_.descriptionWithoutAds.isEmpty() ? settings_.descriptionWithoutAds
+                                                                                    : settings_.description;
+    return term.isEmpty() ? Term() : Term(term);
+}
+
+PaymentType ShopItem::ShownPaymentType() const {
+    return payment_.Type == PaymentType::WatchAd && AdsRemoved() ? PaymentType::Free : payment_.Type;
 }
 
 bool ShopItem::IsInteractable() const {
@@ -142,8 +148,8 @@ void ShopItem::UpdateCaption() {
         case PaymentType::WatchAd:
             if (!manager) break;
             caption_ = {.Kind = CaptionKind::Term,
-                        .Label = Term(payment_.Type == PaymentType::Free ? manager->Texts().TermFreeString
-                                                                         : manager->Texts().TermWatchAdString)};
+                        .Label = Term(ShownPaymentType() == PaymentType::Free ? manager->Texts().TermFreeString
+                                                                              : manager->Texts().TermWatchAdString)};
             break;
         case PaymentType::Coins:
         case PaymentType::Gems:
