@@ -16,6 +16,16 @@ Item {
         text: view.CrystalsText
         onTextChanged: if (visible) bounce.restart()
 
+        // The crystals that the roulette keeps from ads; a tap leads there.
+        Badge {
+            objectName: "winnableBadge"
+            anchors { left: parent.right; leftMargin: -14; top: parent.top; topMargin: -14 }
+            visible: view.WinnableText !== ""
+            color: Theme.purple
+            text: view.WinnableText
+            TapHandler { onTapped: view.OpenRoulette() }
+        }
+
         NumberAnimation {
             id: bounce
             target: counter.iconItem
