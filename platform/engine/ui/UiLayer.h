@@ -12,8 +12,6 @@ enum class UiLayer {
     Screen,
     Window,
     Dialog,
-    /// A warning that must be read over any window or dialog, such as a match's results.
-    Alert,
     /// Toasts, tutorial hints, flying coins.
     Effects,
     Loading,

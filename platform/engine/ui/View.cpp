@@ -33,7 +33,7 @@ void View::Present(bool visible) {
 }
 
 bool View::CoversGame() const {
-    return layer_ == UiLayer::Window || layer_ == UiLayer::Dialog || layer_ == UiLayer::Alert || layer_ == UiLayer::Overlay;
+    return layer_ == UiLayer::Window || layer_ == UiLayer::Dialog || layer_ == UiLayer::Overlay;
 }
 
 void View::UpdateCover() {

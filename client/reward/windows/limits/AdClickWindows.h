@@ -19,7 +19,8 @@ class AdClickWarningWindowView : public BaseWindowView {
     ZOVU_PROPERTY(engine::Term, Description)
 
 public:
-    AdClickWarningWindowView() : BaseWindowView(engine::UiLayer::Alert) {}
+    /// Over every window and dialog, a match's results too, since it opens by itself whatever shows.
+    AdClickWarningWindowView() : BaseWindowView(engine::UiLayer::Effects) {}
     void SetRatios(float currentRatio, float thresholdRatio, float blockThresholdRatio);
 
     QString descriptionTerm = "AdClickWarning.Description";
@@ -32,7 +33,7 @@ class AdClickBlockWindowView : public BaseWindowView {
     ZOVU_PROPERTY(engine::Term, Description)
 
 public:
-    AdClickBlockWindowView() : BaseWindowView(engine::UiLayer::Alert) {}
+    AdClickBlockWindowView() : BaseWindowView(engine::UiLayer::Effects) {}
     void Initialize(std::optional<QDateTime> blockUntil, float currentRatio, float blockThresholdRatio);
 
     QString descriptionTerm = "AdClickBlock.Description";
