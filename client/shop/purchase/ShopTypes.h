@@ -85,7 +85,7 @@ struct ShopItemSettings {
     QString description;
     QString descriptionWithoutAds;  // what a pack gives to a player who has removed the ads already; empty for the same
     QString icon;                   // of content/icons
-    QString section;  // a text term: cards of one section stand together, in the order of their first
+    QString section;                // a text term: cards of one section stand together, in the order of their first
     ZOVU_RECORD(ShopItemSettings, productId, itemType, canBePurchased, payment, itemData, ShowSuccessMessage, title,
                 description, descriptionWithoutAds, icon, section)
     void Validate(const engine::JsonReader& json) const;

@@ -35,11 +35,11 @@ Term ShopItem::Title() const {
 
 Term ShopItem::Description() const {
     const QString& term = AdsRemoved() && !settings_.descriptionWithoutAds.isEmpty() ? settings_.descriptionWithoutAds
-                                                                                    : settings_.description;
+                                                                                     : settings_.description;
     return term.isEmpty() ? Term() : Term(term);
 }
 
-PaymentType ShopItem::ShownPaymentType() const {
+PaymentType ShopItem::ShownPayment() const {
     return payment_.Type == PaymentType::WatchAd && AdsRemoved() ? PaymentType::Free : payment_.Type;
 }
 
@@ -148,8 +148,8 @@ void ShopItem::UpdateCaption() {
         case PaymentType::WatchAd:
             if (!manager) break;
             caption_ = {.Kind = CaptionKind::Term,
-                        .Label = Term(ShownPaymentType() == PaymentType::Free ? manager->Texts().TermFreeString
-                                                                              : manager->Texts().TermWatchAdString)};
+                        .Label = Term(ShownPayment() == PaymentType::Free ? manager->Texts().TermFreeString
+                                                                          : manager->Texts().TermWatchAdString)};
             break;
         case PaymentType::Coins:
         case PaymentType::Gems:

@@ -49,7 +49,7 @@ public:
     engine::Term Title() const;
     engine::Term Description() const;
     /// The payment as the card shows it: once the ads are removed, an ad's card grants at once, as a free one does.
-    PaymentType ShownPaymentType() const;
+    PaymentType ShownPayment() const;
     /// The title in the current language, with its amount.
     QString LocalizedTitle() const { return Title().Text(); }
 

@@ -90,7 +90,7 @@ void UIShop::ShowCard(int cell, const ShopItem& card) {
         .Title = card.Title(),
         .Description = card.Description(),
         .Icon = card.Icon(),
-        .PaymentIcon = caption.Kind == ShopItem::CaptionKind::Countdown ? "clock" : PaymentIconOf(card.ShownPaymentType()),
+        .PaymentIcon = caption.Kind == ShopItem::CaptionKind::Countdown ? "clock" : PaymentIconOf(card.ShownPayment()),
         .Caption = caption.Kind == ShopItem::CaptionKind::Term ? caption.Label : Term::Literal(caption.Text),
         .InRoubles = caption.InRoubles,
         .IsCountdown = caption.Kind == ShopItem::CaptionKind::Countdown,

@@ -6,8 +6,8 @@
 #include "client/reward/windows/limits/AdLimitedWindowController.h"
 #include "client/shell/save/PrefsManager.h"
 #include "platform/engine/core/Log.h"
-#include "platform/engine/scene/World.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/scene/World.h"
 
 namespace zovu::client::reward::windows {
 
@@ -84,7 +84,8 @@ void AdClickBlockWindowController::OnStart() {
                 [this](std::optional<QDateTime> until, float current, float block) {
                     view()->Initialize(until, current, block);
                     // Without an end from the server, the block lasts until the next midnight in UTC.
-                    const QDateTime midnight(QDate::fromString(TodayUtc(), Qt::ISODate).addDays(1), QTime(0, 0), Qt::UTC);
+                    const QDateTime midnight(QDate::fromString(TodayUtc(), Qt::ISODate).addDays(1), QTime(0, 0),
+                                             Qt::UTC);
                     const QString end = until.value_or(midnight).toUTC().toString(Qt::ISODate);
                     if (PrefsManager::GetString(kToldUntilKey) == end) return;
                     PrefsManager::SetString(kToldUntilKey, end);

@@ -132,8 +132,8 @@ TEST_F(BattlePassManagerTest, TheSeasonEndsAtLocalMidnight) {
 
 TEST_F(BattlePassManagerTest, HalfAnHourADayOfLostMatchesFinishesTheFreeTrackWithAWeekToSpare) {
     const auto season = LoadContent<BattlePassDatabase>(BattlePassDatabase::kPath);
-    const qint64 seasonDays = QDate::fromString(season.StartDate, "yyyy-MM-dd")
-                                  .daysTo(QDate::fromString(season.EndDate, "yyyy-MM-dd"));
+    const qint64 seasonDays =
+        QDate::fromString(season.StartDate, "yyyy-MM-dd").daysTo(QDate::fromString(season.EndDate, "yyyy-MM-dd"));
     EXPECT_GE(seasonDays, 14) << "a season of a few weeks";
     EXPECT_LE(seasonDays, 42) << "a season of a few weeks";
 

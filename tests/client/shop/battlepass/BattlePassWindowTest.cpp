@@ -116,7 +116,8 @@ TEST_F(BattlePassWindowTest, PremiumIsBoughtInTheShopAtItsCardAndThenClaimed) {
 
 TEST_F(BattlePassWindowTest, ARewardGotElsewhereShowsWhatItIsAsOwnedAndReceived) {
     // The wizard's hat from the starter pack and the "Cool" emoji from a chest are the pass's premium-1 and free-2.
-    App().Get<Preferences>().SetString("PurchasedItems", R"({"Items":[{"MeshName":"Hat_Wizard_001","IsPurchased":true}]})");
+    App().Get<Preferences>().SetString("PurchasedItems",
+                                       R"({"Items":[{"MeshName":"Hat_Wizard_001","IsPurchased":true}]})");
     App().Get<Preferences>().SetString("PurchasedEmojies", R"({"Items":[{"name":"Cool"}]})");
     BootWith(R"({"battlePassID":"season-1","currentXP":60,"hasPremiumPass":true,"claimedRewardIDs":["free-1"]})");
     ASSERT_TRUE(WindowShown()) << "premium-2's gems wait";

@@ -123,8 +123,8 @@ TEST_F(RouletteItemsTest, TheShippedSetsOfferEveryKindAndNoMatchEmote) {
             EXPECT_THAT(everyMatch, testing::Not(testing::Contains(emote.AnimationName)));
         }
         EXPECT_FALSE(engine::Term(set.defaultSkinName).Text().isEmpty());
-        for (const RouletteItem& prize : RouletteProvider::CreateRouletteItems(
-                 RouletteProvider::GetFilteredRouletteItems(set), false, set)) {
+        for (const RouletteItem& prize :
+             RouletteProvider::CreateRouletteItems(RouletteProvider::GetFilteredRouletteItems(set), false, set)) {
             if (prize.Kind == RewardType::Coins || prize.Kind == RewardType::Gems) continue;
             EXPECT_TRUE(Localization::Instance().Has(prize.Name)) << prize.ItemName.toStdString();
         }
