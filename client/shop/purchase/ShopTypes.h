@@ -83,7 +83,7 @@ struct ShopItemSettings {
     bool ShowSuccessMessage = true;
     QString title;  // text terms
     QString description;
-    QString descriptionWithoutAds;  // what a pack gives to a player who has removed the ads already; empty for the same
+    QString descriptionWithoutAds;  // for a player who has removed the ads already; empty for the same
     QString icon;                   // of content/icons
     QString section;                // a text term: cards of one section stand together, in the order of their first
     ZOVU_RECORD(ShopItemSettings, productId, itemType, canBePurchased, payment, itemData, ShowSuccessMessage, title,

@@ -16,16 +16,6 @@ Item {
         text: view.CrystalsText
         onTextChanged: if (visible) bounce.restart()
 
-        // The crystals that the roulette keeps from ads; a tap leads there.
-        Badge {
-            objectName: "winnableBadge"
-            anchors { left: parent.right; leftMargin: -14; top: parent.top; topMargin: -14 }
-            visible: view.WinnableText !== ""
-            color: Theme.purple
-            text: view.WinnableText
-            TapHandler { onTapped: view.OpenRoulette() }
-        }
-
         NumberAnimation {
             id: bounce
             target: counter.iconItem
@@ -35,5 +25,15 @@ Item {
             duration: Theme.pop
             easing.type: Easing.OutBack
         }
+    }
+
+    // The crystals that the roulette keeps from ads, on the counter's corner; a tap leads there.
+    Badge {
+        objectName: "winnableBadge"
+        anchors { left: counter.right; leftMargin: -14; top: counter.top; topMargin: -14 }
+        visible: counter.visible && view.WinnableText !== ""
+        color: Theme.purple
+        text: view.WinnableText
+        TapHandler { onTapped: view.OpenRoulette() }
     }
 }

@@ -40,7 +40,7 @@ std::pair<int, int> LostMatchXP() {
 int LongestMatchSeconds() {
     int longest = 0;
     for (const QString& map : QDir(ContentPath("maps")).entryList({"*.json"})) {
-        longest = std::max(longest, ReadContent("maps/" + map)["Settings"]["GameDuration"].toInt());
+        longest = std::max(longest, ReadContent("maps/" + map)["Settings"].toObject()["GameDuration"].toInt());
     }
     return longest;
 }
