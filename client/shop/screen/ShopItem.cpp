@@ -44,7 +44,7 @@ PaymentType ShopItem::ShownPayment() const {
 }
 
 bool ShopItem::IsInteractable() const {
-    if (payment_.Type == PaymentType::None || isPurchased_ == true) return false;
+    if (payment_.Type == PaymentType::None || isPurchased_ == true || paymentOpen_) return false;
     if (payment_.Type == PaymentType::WatchAd && !AdsRemoved()) {
         const Ads* ads = Ads::Instance();
         return ads && ads->IsReadyRewarded();
@@ -92,6 +92,7 @@ void ShopItem::InitializeItemUI() {
     if (!manager) return;
     try {
         isPurchased_ = manager->IsPurchased(*this);
+        paymentOpen_ = ShopManagerBase::IsPaymentOpen(*this);
         countdown_.Stop();
         if (settings_.itemData.multiple.canBePurchasedMultiple) PickNextPrice();
         UpdateCaption();
@@ -100,6 +101,11 @@ void ShopItem::InitializeItemUI() {
         Log::Error("[ShopItem] {} cannot be refreshed: {}", productId(), error.what());
     }
     emit OnChanged();
+}
+
+void ShopItem::UpdatePaymentState() {
+    const bool open = ShopManagerBase::IsPaymentOpen(*this);
+    if (std::exchange(paymentOpen_, open) != open) emit OnChanged();
 }
 
 void ShopItem::PickNextPrice() {
