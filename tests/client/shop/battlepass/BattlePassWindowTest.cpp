@@ -172,9 +172,9 @@ TEST_F(BattlePassWindowTest, AnEndedSeasonOpensOnlyFromItsButtonAndSellsNoPremiu
 
 TEST_F(BattlePassWindowTest, TheSeasonPanelGreysTheMaximumAndSpreadsItsTicksEvenly) {
     BootWith(
-        R"({"battlePassID":"season-1","currentXP":120,"hasPremiumPass":false,"claimedRewardIDs":["free-1","free-2"]})");
+        R"({"battlePassID":"season-1","currentXP":70,"hasPremiumPass":false,"claimedRewardIDs":["free-1","free-2"]})");
     const auto& button = *FindComponent<UIButtonBattlePass>(Inactive::Include);
-    EXPECT_EQ(button.LevelProgressText().Markup(), "20<#557190>/125");
+    EXPECT_EQ(button.LevelProgressText().Markup(), "20<#557190>/53");
     EXPECT_EQ(TextOf("seasonLevel"), "2");
 
     // Each mark stands in the middle of its quarter of the bar.
