@@ -138,7 +138,7 @@ void Sandbox::Settle(std::stop_token stop) {
     std::condition_variable_any wake;
     while (!stop.stop_requested()) {
         try {
-            rewards_->SettleDue(clock_());
+            rewards_->SettleDue(clock_(), true);
         } catch (const std::exception& error) {
             engine::Log::Error("[Sandbox] Settlement failed, to be tried again: {}", error.what());
         }

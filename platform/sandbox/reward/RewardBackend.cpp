@@ -112,11 +112,11 @@ httplib::Server::Handler RewardBackend::Authorized(CallerHandler handler) {
     });
 }
 
-void RewardBackend::SettleDue(const QDateTime& now) {
-    if (now.toSecsSinceEpoch() < nextSettlement_.load()) return;
+void RewardBackend::SettleDue(const QDateTime& now, bool always) {
+    if (!always && now.toSecsSinceEpoch() < nextSettlement_.load()) return;
     // A call that arrives while another settles waits for it, and then finds nothing due.
     const std::scoped_lock lock(settling_);
-    if (now.toSecsSinceEpoch() < nextSettlement_.load()) return;
+    if (!always && now.toSecsSinceEpoch() < nextSettlement_.load()) return;
     // A payout booked while this runs may come after the queries below: it is told here as well.
     bookedSince_.store(std::numeric_limits<qint64>::max());
     nextSettlement_.store(std::min(SettleLeaderboards(now), SettlePayouts(now.toSecsSinceEpoch())));

@@ -26,8 +26,9 @@ public:
     void AddTestRoutes(httplib::Server& server);
 
     /// Settles what has come due by `now` on the sandbox's clock: the prizes of ended periods and the payouts that
-    /// have waited long enough. Nearly free while nothing is due, and one caller settles at a time.
-    void SettleDue(const QDateTime& now);
+    /// have waited long enough. Nearly free while nothing is due, and one caller settles at a time. `always` settles
+    /// even before the next known due time, for rows that support changed in the file by hand.
+    void SettleDue(const QDateTime& now, bool always = false);
 
     /// Millionths of a crystal in one.
     static constexpr std::int64_t kMicro = 1'000'000;
