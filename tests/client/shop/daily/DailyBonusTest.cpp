@@ -166,6 +166,17 @@ TEST_F(DailyBonusTest, ADamagedRecordIsLoggedAndGrantsNothingTwice) {
     EXPECT_EQ(TakenDays(), 1);
 }
 
+TEST_F(DailyBonusTest, EachUnreadableDateIsKeptAsideUnderAKeyOfItsOwn) {
+    BootReturning();
+    const QDateTime today = DailyBonusManager::LocalNow();
+    for (const char* text : {"12/29/26 7:00 AM", "yesterday"}) {
+        PrefsManager::SetString("LastClaimDate", text);
+        EXPECT_EQ(DailyBonusProvider::GetLastClaimDate(today), today) << text;
+    }
+    EXPECT_EQ(Disk().GetString("LastClaimDate.unreadable"), "12/29/26 7:00 AM");
+    EXPECT_EQ(Disk().GetString("LastClaimDate.unreadable-2"), "yesterday");
+}
+
 TEST_F(DailyBonusTest, CollectAllTakesTheRestOnceAndABuyBeforeTodaysClaimReopensDayOne) {
     FakeStore::Instance().Price = 2.99;
     BootReturning();
