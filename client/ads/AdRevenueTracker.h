@@ -76,8 +76,9 @@ public:
         ZOVU_RECORD(CaptchaStatus, showCaptcha)
     };
 
-    AdRevenueTracker(reward::ServerProvider& server, reward::AuthManager& auth, const reward::AdsRewardSettings& settings,
-                     reward::CrystalBalanceSO* balance, float clickFlushDelay);
+    AdRevenueTracker(reward::ServerProvider& server, reward::AuthManager& auth,
+                     const reward::AdsRewardSettings& settings, reward::CrystalBalanceSO* balance,
+                     float clickFlushDelay);
     ~AdRevenueTracker() override;
     static AdRevenueTracker* Instance();
 

@@ -76,11 +76,13 @@ void AdsRewardServices::Build(const RewardBackendSettings& settings) {
     register_ = std::make_unique<RegisterProvider>();
     user_ = std::make_unique<UserProvider>();
     withdrawal_ = std::make_unique<WithdrawalProvider>();
-    promocodes_ = std::make_unique<PromocodeProvider>(*server_, *auth_, settings.HiddenPromoCode, settings.HiddenPromoWord);
+    promocodes_ =
+        std::make_unique<PromocodeProvider>(*server_, *auth_, settings.HiddenPromoCode, settings.HiddenPromoWord);
     // The promo answer's balance is the balance's news; the provider itself leaves it alone.
     connect(promocodes_.get(), &PromocodeProvider::OnPromocodeRedeemed, this,
             [this](float, float newBalance) { balance_->SetCurrentBalance(newBalance); });
-    tracker_ = std::make_unique<AdRevenueTracker>(*server_, *auth_, *settings_, balance_.get(), settings.ClickFlushDelay);
+    tracker_ =
+        std::make_unique<AdRevenueTracker>(*server_, *auth_, *settings_, balance_.get(), settings.ClickFlushDelay);
     if (Ads* ads = Ads::Instance()) {
         adapter_ = std::make_unique<AdRevenueAdapter>(*ads, *tracker_);
         adSource_ = std::make_unique<AdsAdProvider>();

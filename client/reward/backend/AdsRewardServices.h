@@ -56,20 +56,34 @@ public:
     /// One of the parts, or null while the feature is off.
     template <class T>
     T* Part() const {
-        if constexpr (std::is_same_v<T, AdsRewardSettings>) return settings_.get();
-        else if constexpr (std::is_same_v<T, GoogleTokenManager>) return google_.get();
-        else if constexpr (std::is_same_v<T, ServerProvider>) return server_.get();
-        else if constexpr (std::is_same_v<T, AuthManager>) return auth_.get();
-        else if constexpr (std::is_same_v<T, GamesProvider>) return games_.get();
-        else if constexpr (std::is_same_v<T, HistoryAdsProvider>) return history_.get();
-        else if constexpr (std::is_same_v<T, LeaderboardsProvider>) return leaderboards_.get();
-        else if constexpr (std::is_same_v<T, ReferralsProvider>) return referrals_.get();
-        else if constexpr (std::is_same_v<T, RegisterProvider>) return register_.get();
-        else if constexpr (std::is_same_v<T, UserProvider>) return user_.get();
-        else if constexpr (std::is_same_v<T, WithdrawalProvider>) return withdrawal_.get();
-        else if constexpr (std::is_same_v<T, PromocodeProvider>) return promocodes_.get();
-        else if constexpr (std::is_same_v<T, AdRevenueTracker>) return tracker_.get();
-        else static_assert(sizeof(T) == 0, "not a part of the reward services");
+        if constexpr (std::is_same_v<T, AdsRewardSettings>)
+            return settings_.get();
+        else if constexpr (std::is_same_v<T, GoogleTokenManager>)
+            return google_.get();
+        else if constexpr (std::is_same_v<T, ServerProvider>)
+            return server_.get();
+        else if constexpr (std::is_same_v<T, AuthManager>)
+            return auth_.get();
+        else if constexpr (std::is_same_v<T, GamesProvider>)
+            return games_.get();
+        else if constexpr (std::is_same_v<T, HistoryAdsProvider>)
+            return history_.get();
+        else if constexpr (std::is_same_v<T, LeaderboardsProvider>)
+            return leaderboards_.get();
+        else if constexpr (std::is_same_v<T, ReferralsProvider>)
+            return referrals_.get();
+        else if constexpr (std::is_same_v<T, RegisterProvider>)
+            return register_.get();
+        else if constexpr (std::is_same_v<T, UserProvider>)
+            return user_.get();
+        else if constexpr (std::is_same_v<T, WithdrawalProvider>)
+            return withdrawal_.get();
+        else if constexpr (std::is_same_v<T, PromocodeProvider>)
+            return promocodes_.get();
+        else if constexpr (std::is_same_v<T, AdRevenueTracker>)
+            return tracker_.get();
+        else
+            static_assert(sizeof(T) == 0, "not a part of the reward services");
     }
 
     /// `Part` of the running game's services.

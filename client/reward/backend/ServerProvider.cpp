@@ -16,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-
 /// Refusals that the flow expects, and no fault: an account that has no player yet, which leads to registration,
 /// and a 400 about what the player typed, which the window shows under its field.
 bool IsExpectedRefusal(const QString& endpoint, int status, const QString& message) {

@@ -25,9 +25,10 @@ QDateTime DailyBonusProvider::GetLastClaimDate(const QDateTime& today) {
     if (!date.isValid()) {
         // Kept aside, and today in its place, so that the next date offers the next day.
         const QString aside = SetRecordAside(kLastClaimDateKey, text);
-        Log::Error("[DailyBonusProvider] \"{}\" holds \"{}\", not in the form {}; it counts as today and is kept as "
-                   "\"{}\"",
-                   kLastClaimDateKey, text, kDateFormat, aside);
+        Log::Error(
+            "[DailyBonusProvider] \"{}\" holds \"{}\", not in the form {}; it counts as today and is kept as "
+            "\"{}\"",
+            kLastClaimDateKey, text, kDateFormat, aside);
         StageLastClaimDate(today);
         PrefsManager::Save();
         return today;

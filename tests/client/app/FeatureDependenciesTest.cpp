@@ -14,9 +14,9 @@ using namespace engine;
 
 /// Pairs of features that still include each other, to be undone; the list only shrinks.
 const std::set<std::pair<QString, QString>> kLoopsToUndo = {
-    {"ads", "reward"},    {"ads", "shell"},     {"ads", "shop"},   {"ads", "steal"},     {"reward", "shell"}, {"session", "steal"},
-    {"session", "tutorial"}, {"session", "views"}, {"shell", "shop"}, {"shell", "skins"}, {"shell", "steal"},
-    {"shell", "views"},   {"shop", "skins"}, {"steal", "views"},
+    {"ads", "reward"},    {"ads", "shell"},        {"ads", "shop"},      {"ads", "steal"},   {"reward", "shell"},
+    {"session", "steal"}, {"session", "tutorial"}, {"session", "views"}, {"shell", "shop"},  {"shell", "skins"},
+    {"shell", "steal"},   {"shell", "views"},      {"shop", "skins"},    {"steal", "views"},
 };
 
 /// For each feature, the features that it includes, each with the first file that does.
@@ -57,8 +57,8 @@ TEST_F(FeatureDependenciesTest, NoTwoFeaturesIncludeEachOther) {
         for (const auto& [other, file] : used) {
             const QString* back = uses(other, feature);
             if (feature < other && back && !kLoopsToUndo.contains({feature, other})) {
-                ADD_FAILURE() << qPrintable(feature) << " and " << qPrintable(other) << " include each other: "
-                              << qPrintable(file) << " and " << qPrintable(*back);
+                ADD_FAILURE() << qPrintable(feature) << " and " << qPrintable(other)
+                              << " include each other: " << qPrintable(file) << " and " << qPrintable(*back);
             }
         }
     }
