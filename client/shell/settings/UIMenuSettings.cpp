@@ -1,6 +1,7 @@
 #include "client/shell/settings/UIMenuSettings.h"
 
 #include "client/reward/windows/menu/AdsRewardSettingsView.h"
+#include "client/session/connect/UIDialog.h"
 #include "client/shell/analytics/AnalyticsManager.h"
 #include "client/shell/cloud/GooglePlaySaveManager.h"
 #include "client/shell/settings/StatsController.h"
@@ -35,6 +36,11 @@ void UIMenuSettings::OnCreate() {
     const GooglePlaySaveManager* cloud = &GooglePlaySaveManager::Instance();
     connect(cloud, &GooglePlaySaveManager::OnAuthenticationComplete, this, &UIMenuSettings::OnAuthenticationComplete);
     connect(cloud, &GooglePlaySaveManager::OnMenuAuthenticated, this, &UIMenuSettings::OnMenuAuthenticated);
+    connect(cloud, &GooglePlaySaveManager::CloudFullChanged, this, [this](bool full) {
+        SetIsCloudFull(full);
+        // Said once when it happens, over whatever shows; the account section keeps saying it.
+        if (full) UIDialog::Show(Term("Settings.CloudFullTitle"), Term("Settings.CloudFullText"));
+    });
 
     connect(&Localization::Instance(), &Localization::LanguageChanged, this, &UIMenuSettings::ShowLanguage);
     connect(this, &UIMenuSettings::ShowFPSChanged, [this] {
@@ -46,6 +52,7 @@ void UIMenuSettings::Load() {
     SettingsPanel::Load();
     SetShowFPS(SettingsSystem::GetStatsSettings().ShowFPS);
     SetIsSignedIn(GooglePlaySaveManager::Instance().IsAuthenticated());
+    SetIsCloudFull(GooglePlaySaveManager::Instance().IsCloudFull());
     ShowLanguage();
 }
 

@@ -12,6 +12,8 @@ class UIMenuSettings : public SettingsPanel {
     ZOVU_PROPERTY(QString, LanguageName)
     ZOVU_PROPERTY(QString, LanguageFlag)
     ZOVU_PROPERTY(bool, IsSignedIn)
+    /// The cloud refused the progress for want of room: it stays on this device.
+    ZOVU_PROPERTY(bool, IsCloudFull)
     ZOVU_PROPERTY(bool, IsAuthenticating)
     /// The crystals section beside it, or null.
     Q_PROPERTY(QObject* Rewards READ Rewards CONSTANT)
