@@ -1,5 +1,10 @@
 #include "bench/MatchBenchmarks.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 #include "platform/lockstep/session/Snapshot.h"
@@ -69,15 +74,47 @@ void Tick(benchmark::State& state, const std::string& map) {
     state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
 }
 
+/// As an earlier match of the process does: once a block of a frame heap's size has been freed, the allocator places
+/// later ones back to back rather than each on pages of its own, so the copy is measured as a second match meets it.
+void FreeAHeapSizedBlock() {
+    auto* block = new std::byte[4 << 20];
+    benchmark::DoNotOptimize(block);
+    delete[] block;
+}
+
+/// Microseconds for a plain memcpy of `bytes` between two blocks that start on a page each.
+double MemcpyMicroseconds(size_t bytes) {
+    constexpr size_t kPage = 4096;
+    constexpr int kCopies = 2000;
+    const size_t size = (bytes + kPage - 1) / kPage * kPage;
+    std::unique_ptr<std::byte, decltype(&std::free)> from(static_cast<std::byte*>(std::aligned_alloc(kPage, size)),
+                                                          &std::free);
+    std::unique_ptr<std::byte, decltype(&std::free)> to(static_cast<std::byte*>(std::aligned_alloc(kPage, size)),
+                                                        &std::free);
+    std::memset(from.get(), 1, size);
+    std::memset(to.get(), 0, size);
+    const auto start = std::chrono::steady_clock::now();
+    for (int copy = 0; copy < kCopies; ++copy) {
+        std::memcpy(to.get(), from.get(), bytes);
+        benchmark::ClobberMemory();
+    }
+    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / kCopies;
+}
+
+/// `memcpy_us` is the time of a plain memcpy of the same bytes, measured after the loop.
 void FrameCopy(benchmark::State& state, const std::string& map) {
+    FreeAHeapSizedBlock();
     Replay replay(map);
     SimFrame copy(replay.Context());
     for (auto _ : state) {
         copy.CopyFrom(replay.Frame());
         benchmark::ClobberMemory();
     }
-    state.counters["heap_bytes"] = static_cast<double>(copy.Heap().UsedBytes());
+    const size_t heapBytes = copy.Heap().UsedBytes();
+    state.counters["heap_bytes"] = static_cast<double>(heapBytes);
     state.counters["snapshot_bytes"] = static_cast<double>(Snapshot::Write(copy).size());
+    state.counters["memcpy_us"] = MemcpyMicroseconds(heapBytes);
 }
 
 void Rollback8(benchmark::State& state, const std::string& map) {

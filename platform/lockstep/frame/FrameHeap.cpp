@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "platform/lockstep/frame/SimError.h"
 
@@ -12,6 +14,8 @@ namespace {
 /// Address space only: pages that a match never touches cost nothing.
 constexpr size_t kCapacity = 4 << 20;
 constexpr size_t kAlignment = 8;
+constexpr size_t kPageSize = 4096;
+static_assert(kCapacity % kPageSize == 0, "aligned_alloc takes a multiple of the alignment");
 /// Blocks up to this size fit exactly; larger ones round up to a power of two.
 constexpr size_t kLargestExactSize = 768;
 constexpr size_t kReservedFreedBlocks = 1024;
@@ -34,9 +38,19 @@ SizeClass ClassOf(size_t size) {
     throw SimError("The frame heap is full");
 }
 
+std::byte* AllocatePages() {
+    void* memory = std::aligned_alloc(kPageSize, kCapacity);
+    if (memory == nullptr) throw std::bad_alloc();
+    return static_cast<std::byte*>(memory);
+}
+
 }  // namespace
 
-FrameHeap::FrameHeap() : memory_(new std::byte[kCapacity]) {
+void FrameHeap::PageFree::operator()(std::byte* memory) const {
+    std::free(memory);
+}
+
+FrameHeap::FrameHeap() : memory_(AllocatePages()) {
     freed_.reserve(kReservedFreedBlocks);
     Clear();
 }

@@ -19,7 +19,9 @@ struct CollectionHeader {
 };
 
 /// The one block of memory that holds a frame's components and collections. It never moves and holds no pointers, so
-/// a copy is one memcpy. What is freed stays readable until `Reclaim`, so references outlive a removal.
+/// a copy is one memcpy. What is freed stays readable until `Reclaim`, so references outlive a removal. Every heap
+/// starts on a page boundary: a copy between blocks that lie a few bytes apart modulo a page runs many times slower
+/// than a memcpy on common CPUs, and where the allocator puts two heaps depends on what the process freed before.
 class FrameHeap {
 public:
     FrameHeap();
@@ -50,13 +52,16 @@ public:
     size_t UsedBytes() const { return top_; }
 
 private:
+    struct PageFree {
+        void operator()(std::byte* memory) const;
+    };
     struct FreedBlock {
         HeapOffset Offset;
         uint32_t SizeClass;
     };
     static constexpr size_t kSizeClassCount = 128;
 
-    std::unique_ptr<std::byte[]> memory_;
+    std::unique_ptr<std::byte[], PageFree> memory_;
     HeapOffset top_ = 0;
     std::array<HeapOffset, kSizeClassCount> freeLists_{};
     std::vector<FreedBlock> freed_;
