@@ -260,52 +260,108 @@ std::string Escaped(std::string_view text) {
     return escaped;
 }
 
-std::string Page(std::string_view title, const std::string& body) {
+/// The pages' words, in the buyer's language where the sandbox has it.
+struct PageTexts {
+    const char* Language;
+    const char* Title;
+    const char* Pay;
+    const char* Cancel;
+    const char* Sandbox;
+    const char* Made;
+    const char* Cancelled;
+    const char* PaidHeading;
+    const char* CancelledHeading;
+    /// {0} the product, {1} the amount.
+    const char* YouPaid;
+    const char* NothingCharged;
+    const char* AlreadyMade;
+    const char* AlreadyCancelled;
+    const char* GoBack;
+};
+
+constexpr PageTexts kEnglish{"en",
+                             "Payment",
+                             "Pay",
+                             "Cancel",
+                             "This is the sandbox: no money moves.",
+                             "This payment has been made.",
+                             "This payment has been cancelled.",
+                             "Paid",
+                             "Cancelled",
+                             "You paid for {0}: {1} \u20bd.",
+                             "Nothing was charged for {0}.",
+                             "The payment had already been made, so your choice changed nothing.",
+                             "The payment had already been cancelled, so your choice changed nothing.",
+                             "You can go back to the game."};
+constexpr PageTexts kRussian{
+    "ru",
+    "\u041e\u043f\u043b\u0430\u0442\u0430",
+    "\u041e\u043f\u043b\u0430\u0442\u0438\u0442\u044c",
+    "\u041e\u0442\u043c\u0435\u043d\u0430",
+    "\u042d\u0442\u043e \u043f\u0435\u0441\u043e\u0447\u043d\u0438\u0446\u0430: \u0434\u0435\u043d\u044c\u0433\u0438 "
+    "\u043d\u0435 \u0441\u043f\u0438\u0441\u044b\u0432\u0430\u044e\u0442\u0441\u044f.",
+    "\u042d\u0442\u043e\u0442 \u043f\u043b\u0430\u0442\u0451\u0436 \u043e\u043f\u043b\u0430\u0447\u0435\u043d.",
+    "\u042d\u0442\u043e\u0442 \u043f\u043b\u0430\u0442\u0451\u0436 \u043e\u0442\u043c\u0435\u043d\u0451\u043d.",
+    "\u041e\u043f\u043b\u0430\u0447\u0435\u043d\u043e",
+    "\u041e\u0442\u043c\u0435\u043d\u0435\u043d\u043e",
+    "\u0412\u044b \u043e\u043f\u043b\u0430\u0442\u0438\u043b\u0438 {0}: {1} \u20bd.",
+    "\u0417\u0430 {0} \u043d\u0438\u0447\u0435\u0433\u043e \u043d\u0435 \u0441\u043f\u0438\u0441\u0430\u043d\u043e.",
+    "\u041f\u043b\u0430\u0442\u0451\u0436 \u0443\u0436\u0435 \u0431\u044b\u043b "
+    "\u043e\u043f\u043b\u0430\u0447\u0435\u043d, \u0438 \u0432\u0430\u0448 \u0432\u044b\u0431\u043e\u0440 "
+    "\u043d\u0438\u0447\u0435\u0433\u043e \u043d\u0435 \u0438\u0437\u043c\u0435\u043d\u0438\u043b.",
+    "\u041f\u043b\u0430\u0442\u0451\u0436 \u0443\u0436\u0435 \u0431\u044b\u043b "
+    "\u043e\u0442\u043c\u0435\u043d\u0451\u043d, \u0438 \u0432\u0430\u0448 \u0432\u044b\u0431\u043e\u0440 "
+    "\u043d\u0438\u0447\u0435\u0433\u043e \u043d\u0435 \u0438\u0437\u043c\u0435\u043d\u0438\u043b.",
+    "\u041c\u043e\u0436\u043d\u043e \u0432\u0435\u0440\u043d\u0443\u0442\u044c\u0441\u044f \u0432 "
+    "\u0438\u0433\u0440\u0443."};
+
+/// Russian for a browser that puts it first, English otherwise.
+const PageTexts& TextsFor(const httplib::Request& request) {
+    const std::string languages = request.get_header_value("Accept-Language");
+    return languages.starts_with("ru") ? kRussian : kEnglish;
+}
+
+std::string Page(const PageTexts& texts, std::string_view title, const std::string& body) {
     return fmt::format(
-        "<!doctype html><html><head><meta charset=\"utf-8\"><title>{}</title>"
+        "<!doctype html><html lang=\"{}\"><head><meta charset=\"utf-8\"><title>{}</title>"
         "<meta name=\"viewport\" content=\"width=device-width\"><style>"
         "body{{font-family:sans-serif;max-width:28em;margin:3em auto;padding:0 1em;color:#222}}"
         ".amount{{font-size:2em;font-weight:bold;margin:.5em 0}}.note{{color:#666}}"
         "button{{font-size:1.1em;padding:.6em 1.4em;margin:.3em .6em .3em 0;border-radius:.4em;border:1px solid #888}}"
         "button[value=confirm]{{background:#2a7;color:#fff;border-color:#1a6}}"
         "</style></head><body>{}</body></html>",
-        Escaped(title), body);
+        texts.Language, Escaped(title), body);
 }
 
 /// What a buyer sees: the product, its price and the two choices. The form posts back to this page's own address,
 /// its secret with it.
-std::string ConfirmationPage(const Payment& payment) {
+std::string ConfirmationPage(const Payment& payment, const PageTexts& texts) {
     std::string body = "<h1>" + Escaped(payment.Product) + "</h1>";
     if (!payment.Description.empty() && payment.Description != payment.Product)
         body += "<p>" + Escaped(payment.Description) + "</p>";
     body += "<p class=\"amount\">" + Escaped(payment.Amount) + " \u20bd</p>";
     if (payment.Status == "pending") {
-        body +=
-            "<form method=\"post\" enctype=\"text/plain\">"
-            "<button name=\"action\" value=\"confirm\">Pay</button>"
-            "<button name=\"action\" value=\"cancel\">Cancel</button></form>"
-            "<p class=\"note\">This is the sandbox: no money moves.</p>";
+        body += fmt::format(
+            "<form method=\"post\" enctype=\"text/plain\"><button name=\"action\" value=\"confirm\">{}</button>"
+            "<button name=\"action\" value=\"cancel\">{}</button></form><p class=\"note\">{}</p>",
+            texts.Pay, texts.Cancel, texts.Sandbox);
     } else {
-        body += "<p>" +
-                std::string(payment.Status == "succeeded" ? "This payment has been made."
-                                                          : "This payment has been cancelled.") +
-                "</p>";
+        body += fmt::format("<p>{}</p>", payment.Status == "succeeded" ? texts.Made : texts.Cancelled);
     }
-    return Page("Payment", body);
+    return Page(texts, texts.Title, body);
 }
 
 /// What the buyer's choice did, for a browser.
-std::string ResultPage(const Payment& payment, const std::string& action) {
+std::string ResultPage(const Payment& payment, const std::string& action, const PageTexts& texts) {
     const bool paid = payment.Status == "succeeded";
-    const bool asked = (action == "confirm") == paid;
-    std::string body = std::string("<h1>") + (paid ? "Paid" : "Cancelled") + "</h1><p>" +
-                       (paid ? "You paid " : "Nothing was charged for ") + Escaped(payment.Product) +
-                       (paid ? ": " + Escaped(payment.Amount) + " \u20bd." : ".") + "</p>";
-    if (!asked)
-        body += std::string("<p>The payment had already been ") + (paid ? "made" : "cancelled") +
-                ", so your choice changed nothing.</p>";
-    body += "<p class=\"note\">You can go back to the game.</p>";
-    return Page(paid ? "Paid" : "Cancelled", body);
+    const std::string product = Escaped(payment.Product);
+    std::string body = fmt::format("<h1>{}</h1><p>{}</p>", paid ? texts.PaidHeading : texts.CancelledHeading,
+                                   paid ? fmt::format(fmt::runtime(texts.YouPaid), product, Escaped(payment.Amount))
+                                        : fmt::format(fmt::runtime(texts.NothingCharged), product));
+    if ((action == "confirm") != paid)
+        body += fmt::format("<p>{}</p>", paid ? texts.AlreadyMade : texts.AlreadyCancelled);
+    body += fmt::format("<p class=\"note\">{}</p>", texts.GoBack);
+    return Page(texts, paid ? texts.PaidHeading : texts.CancelledHeading, body);
 }
 
 /// "confirm", "cancel", or empty for anything else. A browser's form sends "action=confirm".
@@ -361,22 +417,22 @@ void AddPaymentRoutes(httplib::Server& server, Database& database, Clock clock, 
     server.Get(kConfirmRoute, Guarded([payments](const httplib::Request& request, httplib::Response& response) {
                    const auto payment = payments->Page(request.matches[1].str(), request.get_param_value("key"));
                    if (!payment) Refuse("unknown payment", 404);
-                   response.set_content(ConfirmationPage(*payment), "text/html; charset=utf-8");
+                   response.set_content(ConfirmationPage(*payment, TextsFor(request)), "text/html; charset=utf-8");
                }));
 
-    server.Post(kConfirmRoute, Guarded([payments](const httplib::Request& request, httplib::Response& response) {
-                    const std::string action = ActionOf(request.body);
-                    if (action.empty()) Refuse("the body must be confirm or cancel");
-                    const auto payment =
-                        payments->Settle(request.matches[1].str(), request.get_param_value("key"), action);
-                    if (!payment) Refuse("unknown payment", 404);
-                    // A browser's form gets a page; a program gets the status.
-                    if (request.get_header_value("Accept").find("text/html") != std::string::npos) {
-                        response.set_content(ResultPage(*payment, action), "text/html; charset=utf-8");
-                    } else {
-                        response.set_content(Reply("success", "paymentStatus", payment->Status), "application/json");
-                    }
-                }));
+    server.Post(
+        kConfirmRoute, Guarded([payments](const httplib::Request& request, httplib::Response& response) {
+            const std::string action = ActionOf(request.body);
+            if (action.empty()) Refuse("the body must be confirm or cancel");
+            const auto payment = payments->Settle(request.matches[1].str(), request.get_param_value("key"), action);
+            if (!payment) Refuse("unknown payment", 404);
+            // A browser's form gets a page; a program gets the status.
+            if (request.get_header_value("Accept").find("text/html") != std::string::npos) {
+                response.set_content(ResultPage(*payment, action, TextsFor(request)), "text/html; charset=utf-8");
+            } else {
+                response.set_content(Reply("success", "paymentStatus", payment->Status), "application/json");
+            }
+        }));
 }
 
 }  // namespace zovu::sandbox

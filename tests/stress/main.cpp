@@ -244,8 +244,8 @@ void Guess(int guesses) {
     int locked = 0;
     for (int index = 0; index < guesses; ++index) {
         std::this_thread::sleep_until(start + std::chrono::milliseconds(250 * index));
-        const Answer answer = Exchange(
-            "127.0.3.1", Post("/signin/password", R"({"account":"alex","password":"guess-)" + std::to_string(index) + "\"}"));
+        const Answer answer = Exchange("127.0.3.1", Post("/signin/password", R"({"account":"alex","password":"guess-)" +
+                                                                                 std::to_string(index) + "\"}"));
         if (answer.Status == 429) {
             ++locked;
         } else {
@@ -254,9 +254,10 @@ void Guess(int guesses) {
     }
     const double seconds = Since(start);
     const auto lastMinute = std::ranges::count_if(weighed, [&](double at) { return at >= seconds - 60; });
-    std::printf("guess: %d wrong passwords in %.0f s from one address: %zu weighed, %d refused as locked; %ld weighed "
-                "in the last minute\n",
-                guesses, seconds, weighed.size(), locked, static_cast<long>(lastMinute));
+    std::printf(
+        "guess: %d wrong passwords in %.0f s from one address: %zu weighed, %d refused as locked; %ld weighed "
+        "in the last minute\n",
+        guesses, seconds, weighed.size(), locked, static_cast<long>(lastMinute));
     const Answer owner =
         Exchange("127.0.3.2", Post("/signin/password", R"({"account":"alex","password":"apple-kite-7"})"));
     std::printf("the owner from another address: %d in %.0f ms\n", owner.Status, owner.Seconds * 1000);

@@ -6,12 +6,19 @@
 #include "client/shell/cloud/GooglePlaySaveManager.h"
 #include "client/shell/settings/StatsController.h"
 #include "client/shell/settings/UILanguageList.h"
+#include "platform/engine/async/Wait.h"
 #include "platform/engine/text/Localization.h"
 #include "platform/services/SystemShell.h"
 
 namespace zovu::client {
 
 using namespace engine;
+
+namespace {
+
+constexpr float kTellAgainSeconds = 2;
+
+}  // namespace
 
 void UIMenuSettings::ChooseLanguage() {
     Object().Require<UILanguageList>().SetShown(true);
@@ -38,9 +45,11 @@ void UIMenuSettings::OnCreate() {
     connect(cloud, &GooglePlaySaveManager::OnMenuAuthenticated, this, &UIMenuSettings::OnMenuAuthenticated);
     connect(cloud, &GooglePlaySaveManager::CloudFullChanged, this, [this](bool full) {
         SetIsCloudFull(full);
-        // Said once when it happens, over whatever shows; the account section keeps saying it.
-        if (full) UIDialog::Show(Term("Settings.CloudFullTitle"), Term("Settings.CloudFullText"));
+        hasToldCloudFull_ &= full;
+        TellCloudFull();
     });
+    SetIsCloudFull(cloud->IsCloudFull());
+    TellCloudFull();
 
     connect(&Localization::Instance(), &Localization::LanguageChanged, this, &UIMenuSettings::ShowLanguage);
     connect(this, &UIMenuSettings::ShowFPSChanged, [this] {
@@ -67,6 +76,14 @@ void UIMenuSettings::ShowLanguage() {
     const Language& language = Localization::Instance().Current();
     SetLanguageName(language.Name);
     SetLanguageFlag(language.Flag);
+}
+
+void UIMenuSettings::TellCloudFull() {
+    if (hasToldCloudFull_ || !IsCloudFull()) return;
+    // Said once, over whatever shows; the account section keeps saying it.
+    hasToldCloudFull_ = UIDialog::Show(Term("Settings.CloudFullTitle"), Term("Settings.CloudFullText"));
+    // Another message, or a menu that is still loading, holds the dialog: the player hears of it a little later.
+    if (!hasToldCloudFull_) tellAgain_ = After(this, kTellAgainSeconds, [this] { TellCloudFull(); });
 }
 
 void UIMenuSettings::OnAuthenticationComplete() {

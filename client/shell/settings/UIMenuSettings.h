@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/shell/settings/SettingsPanel.h"
+#include "platform/engine/async/Task.h"
 #include "platform/engine/storage/Record.h"
 
 namespace zovu::client {
@@ -41,8 +42,12 @@ private:
     void ShowLanguage();
     void OnAuthenticationComplete();
     void OnMenuAuthenticated();
+    /// Tells the player once that the cloud has no room, as soon as a dialog can show.
+    void TellCloudFull();
 
     Settings settings_;
+    bool hasToldCloudFull_ = false;
+    engine::Task<> tellAgain_;
 };
 
 }  // namespace zovu::client

@@ -37,7 +37,7 @@ WindowFrame {
                     onClicked: view.SignIn()
                 }
 
-                Icon { visible: view.IsSignedIn; name: "done"; size: 60 }
+                Icon { visible: view.IsSignedIn; name: view.IsCloudFull ? "warning" : "done"; size: 60 }
             }
         }
 

@@ -236,6 +236,9 @@ TEST_F(PaymentRoutesTest, ThePageShowsWhatIsBoughtAndSettlesOnlyWithItsSecret) {
     EXPECT_EQ(page.Status, 200);
     for (const char* shown : {">Pay<", ">Cancel<", "&lt;b&gt;Gems&lt;/b&gt; &amp; more", "A handful of gems", "149.00"})
         EXPECT_THAT(page.Body.toStdString(), HasSubstr(shown));
+    Task<HttpResponse> russian = client_.Send({.Url = url, .Headers = {{{"Accept-Language", "ru-RU,ru;q=0.9"}}}});
+    while (!russian.IsDone()) Step();
+    EXPECT_THAT(russian.Result().Body.toStdString(), HasSubstr(">Оплатить<"));
 
     // Whoever knows only the payment's id can neither see its page nor settle it.
     for (const std::string& wrong : {std::string(), std::string("0"), SecretOf(Create(Body())["payment"]["id"])}) {
@@ -254,7 +257,7 @@ TEST_F(PaymentRoutesTest, ThePageShowsWhatIsBoughtAndSettlesOnlyWithItsSecret) {
                                             .Body = "action=confirm\r\n"});
     while (!task.IsDone()) Step();
     EXPECT_EQ(task.Result().Status, 200);
-    EXPECT_THAT(task.Result().Body.toStdString(), HasSubstr("You paid &lt;b&gt;Gems&lt;/b&gt; &amp; more: 149.00"));
+    EXPECT_THAT(task.Result().Body.toStdString(), HasSubstr("You paid for &lt;b&gt;Gems&lt;/b&gt; &amp; more: 149.00"));
     EXPECT_THAT(task.Result().Headers.Get("content-type").toStdString(), HasSubstr("text/html"));
     EXPECT_EQ(Status(id), "succeeded");
     EXPECT_THAT(Send("GET", url).Body.toStdString(), HasSubstr("This payment has been made."));
