@@ -58,6 +58,8 @@ signals:
     /// in the same save. Unless a listener granted it, the entry stays stored, to be settled again at the next start.
     void OnPurchaseSuccess(const QString& paymentId, const QString& productId, bool* granted);
     void OnPurchaseError(const QString& message);
+    /// `IsPaying` may have changed for some product.
+    void OnOpenPaymentsChanged();
 
 private:
     struct Bundle;
@@ -80,6 +82,8 @@ private:
     engine::Task<> Resend(QString orderId, QString productId, QString order);
     /// What the endpoint answered to the creation.
     engine::Task<> Follow(QString answer, Bundle bundle, QString orderId);
+    /// Ends an order that the endpoint answered without a payment to follow.
+    void Refuse(const QString& orderId, const QString& message);
     engine::Task<> Confirm(QString paymentId, QString url, QString method, Bundle bundle, QString orderId);
 
     void StoreAndPoll(const QString& orderId, const QString& paymentId, const QString& productId);
@@ -97,7 +101,7 @@ private:
     /// An unreadable list is set aside once, and reads as empty.
     PendingPaymentsList LoadPendingPayments() const;
     /// Does not save.
-    void WritePendingPayments(const PendingPaymentsList& list) const;
+    void WritePendingPayments(const PendingPaymentsList& list);
 
     std::map<QString, engine::Task<>> polls_;
     /// The purchases between `Purchase` and their end, by product, and the orders that they are sending.

@@ -38,7 +38,7 @@ Term ShopItem::Description() const {
 }
 
 bool ShopItem::IsInteractable() const {
-    if (payment_.Type == PaymentType::None || isPurchased_ == true) return false;
+    if (payment_.Type == PaymentType::None || isPurchased_ == true || paymentOpen_) return false;
     if (payment_.Type == PaymentType::WatchAd && !AdsRemoved()) {
         const Ads* ads = Ads::Instance();
         return ads && ads->IsReadyRewarded();
@@ -86,6 +86,7 @@ void ShopItem::InitializeItemUI() {
     if (!manager) return;
     try {
         isPurchased_ = manager->IsPurchased(*this);
+        paymentOpen_ = ShopManagerBase::IsPaymentOpen(*this);
         countdown_.Stop();
         if (settings_.itemData.multiple.canBePurchasedMultiple) PickNextPrice();
         UpdateCaption();
@@ -94,6 +95,11 @@ void ShopItem::InitializeItemUI() {
         Log::Error("[ShopItem] {} cannot be refreshed: {}", productId(), error.what());
     }
     emit OnChanged();
+}
+
+void ShopItem::UpdatePaymentState() {
+    const bool open = ShopManagerBase::IsPaymentOpen(*this);
+    if (std::exchange(paymentOpen_, open) != open) emit OnChanged();
 }
 
 void ShopItem::PickNextPrice() {

@@ -96,6 +96,7 @@ void UIShop::ShowCard(int cell, const ShopItem& card) {
         .IsCountdown = caption.Kind == ShopItem::CaptionKind::Countdown,
         .IsPurchased = card.IsPurchased() == true,
         .IsInteractable = card.IsInteractable(),
+        .IsPaymentOpen = card.IsPaymentOpen(),
         .IsLimited = data.multiple.canBePurchasedMultiple};
     if (data.category == ShopItemCategory::Skin) shown.Model = PartDatabase::Instance().IconOf(data.skinMesh);
     if (data.category == ShopItemCategory::Emoji) {
@@ -113,7 +114,6 @@ void UIShop::ShowBalances() {
 
 void UIShop::Buy(int index) {
     if (index < 0 || index >= static_cast<int>(cards_.size()) || !cards_[index]) return;
-    AudioSystem::Play(SoundType::ClickButton);
     cards_[index]->OnPurchaseClick();
 }
 

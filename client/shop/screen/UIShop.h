@@ -27,6 +27,7 @@ struct ShopCell {
     ZOVU_CELL_FIELD(bool, IsCountdown)
     ZOVU_CELL_FIELD(bool, IsPurchased)
     ZOVU_CELL_FIELD(bool, IsInteractable)
+    ZOVU_CELL_FIELD(bool, IsPaymentOpen)  // paid for, and waiting for the payment to settle
     ZOVU_CELL_FIELD(bool, IsLimited)
 };
 
