@@ -17,6 +17,7 @@
 #include "platform/sandbox/PaymentRoutes.h"
 #include "platform/sandbox/RouteSupport.h"
 #include "platform/sandbox/SavedGameRoutes.h"
+#include "platform/sandbox/Schema.h"
 #include "platform/sandbox/reward/RewardBackend.h"
 #include "platform/sandbox/server/FrontDoor.h"
 #include "platform/sandbox/server/Routes.h"
@@ -67,6 +68,7 @@ Sandbox::Sandbox(const SandboxSettings& settings)
     const std::string databasePath = settings.DataFolder.toStdString() + "/sandbox.db";
     MakeOwnerOnly(databasePath);
     database_ = std::make_unique<Database>(databasePath);
+    MigrateSchema(*database_, databasePath);
     identity_ = std::make_unique<Identity>(SignInRules::Load(), settings.DataFolder.toStdString() + "/signing.key",
                                            *database_, clock_);
     rewards_ = std::make_unique<RewardBackend>(RewardRules::Load(), *identity_, *database_, clock_);

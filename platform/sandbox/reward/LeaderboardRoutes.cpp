@@ -107,6 +107,11 @@ void RewardBackend::SettleLeaderboards(const QDateTime& now) {
             for (int i = 0; i < kMaxPeriodsSettled; ++i) {
                 const Period period = PeriodOf(board, from);
                 if (period.End > now) break;
+                // The period's key is claimed before its prizes are paid, so a second settlement of it pays nothing.
+                const bool claimed = database_.Change("INSERT OR IGNORE INTO leaderboard_periods VALUES (?, ?)",
+                                                      {NameOf(board), period.Start.toSecsSinceEpoch()}) == 1;
+                from = period.End;
+                if (!claimed) continue;
                 const auto standings = Standings(database_, board, period);
                 for (std::size_t place = 0; place < std::min(prizes.size(), standings.size()); ++place) {
                     const std::int64_t crystals = prizes[place] * kMicro;
@@ -117,9 +122,6 @@ void RewardBackend::SettleLeaderboards(const QDateTime& now) {
                          static_cast<std::int64_t>(place + 1), crystals, period.End.toSecsSinceEpoch()});
                     Credit(standings[place].User, crystals);
                 }
-                database_.Run("INSERT INTO leaderboard_periods VALUES (?, ?)",
-                              {NameOf(board), period.Start.toSecsSinceEpoch()});
-                from = period.End;
             }
         }
     });

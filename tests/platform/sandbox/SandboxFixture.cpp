@@ -102,4 +102,9 @@ void SandboxFixture::Block(const std::string& kind, const std::string& id) {
     database.Run("INSERT OR IGNORE INTO reward_blocks VALUES (?, ?)", {kind, id});
 }
 
+void SandboxFixture::SetSchemaVersion(int version) {
+    Database database(data_.filePath("sandbox.db").toStdString());
+    database.Run(("PRAGMA user_version = " + std::to_string(version)).c_str());
+}
+
 }  // namespace zovu::sandbox

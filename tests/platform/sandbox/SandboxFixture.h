@@ -46,6 +46,8 @@ protected:
     double Balance(const std::string& session);
     /// Blocks an account or a device ("account" or "device") in the running sandbox's database, as support would.
     void Block(const std::string& kind, const std::string& id);
+    /// Writes the schema version into the database while no sandbox has it open.
+    void SetSchemaVersion(int version);
 
     ManualClock clock_{QDateTime(QDate(2030, 1, 7), QTime(12, 0), Qt::UTC)};  // a Monday
     std::optional<Sandbox> sandbox_;
