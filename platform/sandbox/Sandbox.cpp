@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -44,6 +46,10 @@ void MakeFolderPrivate(const QString& folder) {
         throw std::runtime_error("Cannot keep the folder " + path + " private");
 }
 
+/// How often the settlement job looks whether anything has come due, in real time: the sandbox's clock may be
+/// moved by a test, and then a signed-in call settles what is due before it answers.
+constexpr std::chrono::milliseconds kSettlementInterval{200};
+
 /// The saved games are for their owner's eyes only, on a machine that others share. SQLite gives its journals the
 /// database's permissions.
 void MakeOwnerOnly(const std::string& path) {
@@ -76,6 +82,7 @@ Sandbox::Sandbox(const SandboxSettings& settings)
     server_ = std::make_unique<Routes>(rules.MaxBodyBytes);
     AddRoutes();
     const int listener = Listen(settings.Port);
+    settlement_ = std::jthread([this](std::stop_token stop) { Settle(stop); });
     try {
         frontDoor_ = std::make_unique<FrontDoor>(
             rules, certificatePath_.toStdString(), keyPath.toStdString(), listener,
@@ -87,6 +94,20 @@ Sandbox::Sandbox(const SandboxSettings& settings)
 }
 
 Sandbox::~Sandbox() = default;
+
+void Sandbox::Settle(std::stop_token stop) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    while (!stop.stop_requested()) {
+        try {
+            rewards_->SettleDue(clock_());
+        } catch (const std::exception& error) {
+            engine::Log::Error("[Sandbox] Settlement failed, to be tried again: {}", error.what());
+        }
+        std::unique_lock lock(mutex);
+        wake.wait_for(lock, stop, kSettlementInterval, [] { return false; });
+    }
+}
 
 QString Sandbox::Url() const {
     return QString("https://%1:%2").arg(kLoopback).arg(port_);

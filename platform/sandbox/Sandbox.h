@@ -3,6 +3,8 @@
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <stop_token>
+#include <thread>
 
 #include "platform/sandbox/Clock.h"
 #include "platform/sandbox/Database.h"
@@ -46,6 +48,7 @@ private:
     /// The listening socket, bound on loopback.
     int Listen(int port);
     void AddTestControlRoutes();
+    void Settle(std::stop_token stop);
 
     Clock clock_;
     /// Seconds that the test control has moved the clock on.
@@ -56,7 +59,9 @@ private:
     std::unique_ptr<RewardBackend> rewards_;
     std::unique_ptr<Routes> server_;
     int port_ = 0;
-    /// Last, so that it stops first.
+    /// Settles ended periods and waiting payouts as they come due.
+    std::jthread settlement_;
+    /// Last, so that it stops first, and then the settlement: both use what is above.
     std::unique_ptr<FrontDoor> frontDoor_;
 };
 

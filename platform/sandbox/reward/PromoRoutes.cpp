@@ -12,7 +12,7 @@ void RewardBackend::AddPromoRoutes(httplib::Server& server) {
             const qint64 windowStart = now.toSecsSinceEpoch() - rules_.PromoFailureWindowMinutes * 60LL;
             // A refusal is booked in the same transaction as the check, so two tries at once count twice.
             std::optional<Json> refusal;
-            const Json answer = [&]() -> Json {
+            const Json answer = database_.Transaction([&]() -> Json {
                 const auto failures = database_.Run("SELECT COUNT(*) FROM promo_failures WHERE user = ? AND at > ?",
                                                     {caller.User, windowStart});
                 if (std::stoll(failures[0][0]) >= rules_.PromoMaxFailures) {
@@ -44,7 +44,7 @@ void RewardBackend::AddPromoRoutes(httplib::Server& server) {
                 }
                 const std::int64_t crystals = ToMicro(promo->Crystals);
                 // The key on (user, code) books a redemption once even if a second try got past the check above.
-                if (database_.Change("INSERT OR REPLACE INTO promo_redemptions VALUES (?, ?, ?, ?)",
+                if (database_.Change("INSERT OR IGNORE INTO promo_redemptions VALUES (?, ?, ?, ?)",
                                      {caller.User, key.toStdString(), now.toSecsSinceEpoch(), crystals}) != 1) {
                     refusal = Json{{"error", "promo_code_invalid"}};
                     return nullptr;
@@ -53,7 +53,7 @@ void RewardBackend::AddPromoRoutes(httplib::Server& server) {
                 return Json{{"success", true},
                             {"amount", Crystals(crystals)},
                             {"crystalsBalance", Crystals(Balance(caller.User))}};
-            }();
+            });
             if (refusal) throw Refusal{400, *refusal};
             Reply(response, answer);
         }));

@@ -441,6 +441,31 @@ TEST_F(RewardBackendTest, ARefusedDestinationIsRejectedAndThenRefunded) {
     EXPECT_EQ(Call("GET", "/api/withdrawal/user-transactions", nullptr, alex).Body["totalWithdrawnCrystals"], 0);
 }
 
+TEST_F(RewardBackendTest, TheSettlementJobMovesPayoutsOnAsTheClockPassesTheirTimeWithoutAnyCall) {
+    Start([](Json& rules) { AddRichCode(rules); });
+    const std::string alex = Register("alex", "Alex");
+    ASSERT_EQ(Redeem(alex, "RICH").Status, 200);
+    ASSERT_EQ(Withdraw(alex, "email_gift", 1000, {{"email", "refused@example.com"}}).Status, 200);
+    ASSERT_EQ(Withdraw(alex, "email_gift", 1000, {{"email", "alex@example.com"}}).Status, 200);
+    const auto statuses = [&] {
+        std::vector<std::string> found;
+        for (const auto& row : Query("SELECT status FROM withdrawals ORDER BY id")) found.push_back(row[0]);
+        return found;
+    };
+    const auto awaitStatuses = [&](const std::vector<std::string>& expected) {
+        for (int i = 0; i < 250 && statuses() != expected; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return statuses();
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_THAT(statuses(), ElementsAre("processing", "processing"));
+    clock_.Advance(120);
+    EXPECT_THAT(awaitStatuses({"rejected", "completed"}), ElementsAre("rejected", "completed"));
+    clock_.Advance(120);
+    EXPECT_THAT(awaitStatuses({"refunded", "completed"}), ElementsAre("refunded", "completed"));
+    EXPECT_DOUBLE_EQ(Balance(alex), 4000);
+}
+
 TEST_F(RewardBackendTest, TheWalletPaysInTheCurrencyAskedForAtItsRate) {
     Start([](Json& rules) { AddRichCode(rules); });
     const std::string alex = Register("alex", "Alex");
