@@ -1,5 +1,6 @@
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 #include "platform/sandbox/reward/RewardBackend.h"
 
@@ -38,9 +39,10 @@ std::int64_t PayoutCents(std::int64_t crystals, double rate, double feePercent) 
 
 }  // namespace
 
-void RewardBackend::SettlePayouts(qint64 now) {
-    const qint64 due = now - rules_.PayoutMinutes * 60LL;
-    database_.Transaction([&] {
+qint64 RewardBackend::SettlePayouts(qint64 now) {
+    const qint64 wait = rules_.PayoutMinutes * 60LL;
+    const qint64 due = now - wait;
+    return database_.Transaction([&] {
         database_.Run(
             "UPDATE withdrawals SET status = 'completed' WHERE status = 'processing' AND refused = 0 AND created_at <= "
             "?",
@@ -60,6 +62,11 @@ void RewardBackend::SettlePayouts(qint64 now) {
                                  {std::stoll(row[0])}) == 1)
                 Credit(std::stoll(row[1]), std::stoll(row[2]));
         }
+        const auto waiting = database_.Run(
+            "SELECT MIN(CASE status WHEN 'processing' THEN created_at + ? ELSE created_at + ? END) FROM withdrawals "
+            "WHERE status IN ('processing', 'rejected')",
+            {wait, 2 * wait});
+        return waiting[0][0].empty() ? std::numeric_limits<qint64>::max() : std::stoll(waiting[0][0]);
     });
 }
 
@@ -163,6 +170,7 @@ void RewardBackend::AddWithdrawalRoutes(httplib::Server& server) {
                 return Balance(caller.User);
             });
             if (balance < 0) refuse(caller.User, 400, errors);
+            SettleBy(Now() + rules_.PayoutMinutes * 60LL);
             Reply(response,
                   {{"Success", true}, {"CurrentCrystalBalance", Crystals(balance)}, {"Errors", Json::object()}});
         }));

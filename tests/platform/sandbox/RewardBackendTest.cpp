@@ -63,13 +63,20 @@ TEST_F(RewardBackendTest, RegistrationNamesEveryFaultOfTheNicknameInOrder) {
         {"a", {"nickname_too_short"}},
         {"x y!", {"nickname_invalid_chars"}},
         {"$ ", {"nickname_too_short", "nickname_invalid_chars"}},
+        // Names that show as blank, or pass for another with a letter of another script.
+        {"\u3164\u3164\u3164", {"nickname_invalid_chars"}},
+        {"alex\u3164", {"nickname_invalid_chars"}},
+        {"\u0430lex_b", {"nickname_invalid_chars"}},
+        {"Ёжикs", {"nickname_invalid_chars"}},
+        {"1234", {"nickname_invalid_chars"}},
     };
     for (const Case& each : cases) {
         const auto answer = Call("POST", "/api/auth/validate-nickname", {{"Nickname", each.Nickname}});
         EXPECT_EQ(answer.Status, 400) << each.Nickname;
         EXPECT_EQ(answer.Body["errors"]["Nickname"].get<std::vector<std::string>>(), each.Codes) << each.Nickname;
     }
-    EXPECT_EQ(Call("POST", "/api/auth/validate-nickname", {{"Nickname", "Ёжик_2"}}).Status, 200);
+    for (const char* fine : {"Ёжик_2", "alex_Ёжик", "山田たろう", "김철수", "R2D2"})
+        EXPECT_EQ(Call("POST", "/api/auth/validate-nickname", {{"Nickname", fine}}).Status, 200) << fine;
     EXPECT_EQ(Call("POST", "/api/auth/validate-nickname", {{"Nickname", 12}}).Status, 400);
     EXPECT_EQ(Call("POST", "/api/auth/validate-nickname", nullptr).Body["error"], "invalid_request");
 }
@@ -432,6 +439,31 @@ TEST_F(RewardBackendTest, ARefusedDestinationIsRejectedAndThenRefunded) {
     EXPECT_EQ(status(), "refunded");
     EXPECT_DOUBLE_EQ(Balance(alex), 5000);
     EXPECT_EQ(Call("GET", "/api/withdrawal/user-transactions", nullptr, alex).Body["totalWithdrawnCrystals"], 0);
+}
+
+TEST_F(RewardBackendTest, TheSettlementJobMovesPayoutsOnAsTheClockPassesTheirTimeWithoutAnyCall) {
+    Start([](Json& rules) { AddRichCode(rules); });
+    const std::string alex = Register("alex", "Alex");
+    ASSERT_EQ(Redeem(alex, "RICH").Status, 200);
+    ASSERT_EQ(Withdraw(alex, "email_gift", 1000, {{"email", "refused@example.com"}}).Status, 200);
+    ASSERT_EQ(Withdraw(alex, "email_gift", 1000, {{"email", "alex@example.com"}}).Status, 200);
+    const auto statuses = [&] {
+        std::vector<std::string> found;
+        for (const auto& row : Query("SELECT status FROM withdrawals ORDER BY id")) found.push_back(row[0]);
+        return found;
+    };
+    const auto awaitStatuses = [&](const std::vector<std::string>& expected) {
+        for (int i = 0; i < 250 && statuses() != expected; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return statuses();
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_THAT(statuses(), ElementsAre("processing", "processing"));
+    clock_.Advance(120);
+    EXPECT_THAT(awaitStatuses({"rejected", "completed"}), ElementsAre("rejected", "completed"));
+    clock_.Advance(120);
+    EXPECT_THAT(awaitStatuses({"refunded", "completed"}), ElementsAre("refunded", "completed"));
+    EXPECT_DOUBLE_EQ(Balance(alex), 4000);
 }
 
 TEST_F(RewardBackendTest, TheWalletPaysInTheCurrencyAskedForAtItsRate) {
