@@ -179,6 +179,13 @@ void UIBattlePass::OnBattlePassRewardClaimed(const Reward& reward) {
     apply->Show();
 }
 
+void UIBattlePass::OpenAtLevel(int level) {
+    SetShown(true);
+    // Asked again for the same level, the rows go back to it all the same.
+    SetFocusLevel(0);
+    SetFocusLevel(level);
+}
+
 void UIBattlePass::OnPremiumBuy() {
     AudioSystem::Play(SoundType::ClickButton);
     auto* shopManager = ShopManager::Instance();
