@@ -192,6 +192,7 @@ class Yookassa::Flow {
 public:
     Flow(Yookassa& page, QString productId) : page_(&page), productId_(std::move(productId)) {
         ++page.flows_[productId_];
+        emit page.OnPayingChanged();
     }
     Flow(const Flow&) = delete;
     Flow& operator=(const Flow&) = delete;
@@ -200,6 +201,7 @@ public:
         if (!page_) return;
         if (--page_->flows_[productId_] == 0) page_->flows_.erase(productId_);
         if (!orderId_.isEmpty()) page_->sending_.erase(orderId_);
+        emit page_->OnPayingChanged();
     }
 
     /// The order that this purchase sends, which no resumption sends besides.
@@ -520,6 +522,7 @@ void Yookassa::Settle(const QString& paymentId, const QString& productId, const 
         PrefsManager::Save();
     } else {
         PrefsManager::Save();
+        emit OnPaymentCancelled(productId);
         emit OnPurchaseError("Payment not completed: " + status);
     }
 }
@@ -541,8 +544,9 @@ PendingPaymentsList Yookassa::LoadPendingPayments() const {
     return {};
 }
 
-void Yookassa::WritePendingPayments(const PendingPaymentsList& list) const {
+void Yookassa::WritePendingPayments(const PendingPaymentsList& list) {
     PrefsManager::SetString(kPendingPaymentsKey, ToJson(list));
+    emit OnPayingChanged();
 }
 
 }  // namespace zovu::client

@@ -58,6 +58,10 @@ signals:
     /// in the same save. Unless a listener granted it, the entry stays stored, to be settled again at the next start.
     void OnPurchaseSuccess(const QString& paymentId, const QString& productId, bool* granted);
     void OnPurchaseError(const QString& message);
+    /// The buyer cancelled the product's payment on the payment page; `OnPurchaseError` follows.
+    void OnPaymentCancelled(const QString& productId);
+    /// `IsPaying` may have changed for some product: a purchase began or ended, or the open payments were written.
+    void OnPayingChanged();
 
 private:
     struct Bundle;
@@ -97,7 +101,7 @@ private:
     /// An unreadable list is set aside once, and reads as empty.
     PendingPaymentsList LoadPendingPayments() const;
     /// Does not save.
-    void WritePendingPayments(const PendingPaymentsList& list) const;
+    void WritePendingPayments(const PendingPaymentsList& list);
 
     std::map<QString, engine::Task<>> polls_;
     /// The purchases between `Purchase` and their end, by product, and the orders that they are sending.

@@ -2,6 +2,7 @@
 
 #include "client/ads/Ads.h"
 #include "client/shop/battlepass/BattlePassManager.h"
+#include "client/shop/payment/Yookassa.h"
 #include "client/shop/roulette/RouletteController.h"
 #include "client/shop/screen/ShopManager.h"
 #include "client/skins/OwnedSkins.h"
@@ -44,6 +45,11 @@ bool ShopItem::IsInteractable() const {
         return ads && ads->IsReadyRewarded();
     }
     return true;
+}
+
+bool ShopItem::IsPaymentOpen() const {
+    const Yookassa* page = Yookassa::Instance();
+    return page && page->IsPaying(productId());
 }
 
 ShopManager* ShopItem::Manager() const {

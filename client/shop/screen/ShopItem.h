@@ -54,6 +54,8 @@ public:
     /// True when bought or sold out, nothing when it cannot be told yet.
     std::optional<bool> IsPurchased() const { return isPurchased_; }
     bool IsInteractable() const;
+    /// Whether a payment in roubles for it is open on the payment page: begun, not yet settled or failed.
+    bool IsPaymentOpen() const;
     const Caption& CurrentCaption() const { return caption_; }
     /// Whether the card is shown at all: a pass card of another season hides itself.
     bool IsOffered() const { return offered_; }

@@ -11,6 +11,7 @@
 #include "client/shop/screen/ShopManager.h"
 #include "platform/engine/scene/content/Prefab.h"
 #include "platform/engine/storage/Json.h"
+#include "tests/client/shop/screen/ShopTest.h"
 #include "tests/client/support/GameTest.h"
 #include "tests/support/services/FakeDevice.h"
 #include "tests/support/services/FakeHttpClient.h"
@@ -412,7 +413,7 @@ TEST_F(YookassaTest, ACancelledConfirmationIsSettledByTheServersWord) {
 }
 
 /// The shop's rouble payments on a scripted endpoint: a failure is one line in the log, and nothing else.
-class RoublePurchaseTest : public GameTest {
+class RoublePurchaseTest : public ShopTestBase {
 protected:
     RoublePurchaseTest() {
         services::FakeStore::Instance().Price = 149;
@@ -475,6 +476,63 @@ TEST_F(RoublePurchaseTest, EachFailureIsOneLineInTheLogAndTheShopGoesOn) {
     EXPECT_EQ(Gems(), 100);
     // What is left are the orders that the endpoint may have taken, for the next start to send again.
     EXPECT_EQ(Yookassa::Instance()->PendingPayments().size(), 2);
+}
+
+TEST_F(RoublePurchaseTest, TheCardSaysItsPaymentIsOpenUntilThePageSettlesItAndShowsACancel) {
+    FakePaymentPlugin::Instance().ConfirmationAnswer = R"({"status":true})";
+    creation_ = {.Status = 200, .Body = Created("pay-1")};
+    std::vector<HttpResponse> statuses(3, {.Status = 200, .Body = Status("pending")});
+    statuses.push_back({.Status = 200, .Body = Status("canceled")});
+    FakeHttpClient::Instance().Route("?paymentId=", [&](const HttpRequest&) {
+        HttpResponse next =
+            statuses.empty() ? HttpResponse{.Status = 200, .Body = Status("pending")} : statuses.front();
+        if (!statuses.empty()) statuses.erase(statuses.begin());
+        return next;
+    });
+    Tap("shopButton");
+    Advance(0.5);
+    Reveal("buy-gems_small");
+    const QString price = TextOf("buy-gems_small");
+    Tap("buy-gems_small");
+    Step(2);
+    Tap("purchaseButton");
+    Advance(1.5);
+    // The page is open: the card waits for it, and takes no second tap.
+    EXPECT_EQ(TextOf("buy-gems_small"), "Paying…");
+    EXPECT_FALSE(IsEnabled("buy-gems_small"));
+    EXPECT_FALSE(IsShown("cancelled-gems_small"));
+
+    ASSERT_TRUE(AdvanceUntil([&] { return statuses.empty(); }, 20));
+    Step(2);
+    EXPECT_TRUE(IsShown("cancelled-gems_small"));
+    EXPECT_EQ(TextOf("cancelled-gems_small"), "Payment cancelled");
+    EXPECT_EQ(TextOf("buy-gems_small"), price);
+    EXPECT_TRUE(IsEnabled("buy-gems_small"));
+    EXPECT_EQ(Gems(), 0);
+    Advance(7);
+    EXPECT_FALSE(IsShown("cancelled-gems_small"));
+}
+
+class RoublePaymentScreens : public RoublePurchaseTest {};
+
+TEST_F(RoublePaymentScreens, TheCardWhileItsPaymentIsOpenAndAfterACancel) {
+    FakePaymentPlugin::Instance().ConfirmationAnswer = R"({"status":true})";
+    creation_ = {.Status = 200, .Body = Created("pay-1")};
+    bool cancelled = false;
+    FakeHttpClient::Instance().Route("?paymentId=", [&](const HttpRequest&) {
+        return HttpResponse{.Status = 200, .Body = Status(cancelled ? "canceled" : "pending")};
+    });
+    Tap("shopButton");
+    Advance(0.5);
+    Reveal("buy-gems_small");
+    Tap("buy-gems_small");
+    Step(2);
+    Tap("purchaseButton");
+    Advance(2);
+    Screenshot("shop-payment-open");
+    cancelled = true;
+    Advance(4);
+    Screenshot("shop-payment-cancelled");
 }
 
 TEST_F(RoublePurchaseTest, AProductSoldOnceIsNotPaidAgainWhileItsPaymentIsOpen) {
