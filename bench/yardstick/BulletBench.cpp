@@ -156,6 +156,10 @@ BENCHMARK(Measure<BulletScene, 2 * kBodies>)
     ->Name("Yardstick/Bullet/Bodies/40")
     ->Iterations(kMeasuredTicks)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Measure<BulletScene, 3 * kBodies>)
+    ->Name("Yardstick/Bullet/Bodies/60")
+    ->Iterations(kMeasuredTicks)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zovu::yardstick

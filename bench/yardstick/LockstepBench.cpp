@@ -141,6 +141,10 @@ BENCHMARK(Measure<LockstepScene, 2 * kBodies>)
     ->Name("Yardstick/Lockstep/Bodies/40")
     ->Iterations(kMeasuredTicks)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Measure<LockstepScene, 3 * kBodies>)
+    ->Name("Yardstick/Lockstep/Bodies/60")
+    ->Iterations(kMeasuredTicks)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zovu::yardstick

@@ -3,6 +3,7 @@
 #include "client/shell/cloud/GameDataCollector.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shell/time/ServerTimeManager.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/storage/Preferences.h"
 #include "platform/engine/storage/Ticks.h"
 

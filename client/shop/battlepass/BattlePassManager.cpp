@@ -3,6 +3,7 @@
 #include "client/shell/save/PrefsManager.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Saturate.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/storage/Content.h"
 #include "platform/engine/storage/Ticks.h"
 

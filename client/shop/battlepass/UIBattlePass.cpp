@@ -154,7 +154,6 @@ void UIBattlePass::Claim(const QString& id) {
     // Only a card that shows its claim takes it: not a premium card without the pass, nor a tier not yet reached.
     if (!ShowsClaim(FreeCards(), id) && !ShowsClaim(PremiumCards(), id)) return;
     if (!manager->ClaimReward(id)) return;
-    AudioSystem::Play(SoundType::ClickButton);
     const Reward* reward = manager->GetRewardByID(id);
     if (reward && (reward->Type == RewardType::Coins || reward->Type == RewardType::Gems)) {
         SetFlyOutGems(reward->Type == RewardType::Gems);
@@ -187,7 +186,6 @@ void UIBattlePass::OpenAtLevel(int level) {
 }
 
 void UIBattlePass::OnPremiumBuy() {
-    AudioSystem::Play(SoundType::ClickButton);
     auto* shopManager = ShopManager::Instance();
     auto* shop = FindComponent<UIShop>(Inactive::Include);
     if (!shopManager || !shop) return;

@@ -54,9 +54,10 @@ void UIButtonBattlePass::OnMenuVisibilityChanged(bool visible) {
 
 void UIButtonBattlePass::OnMenuEnabled() {
     const auto* manager = Manager();
-    if (opening_ || !settings_.showIfHasUnclaimedRewards || !manager || manager->HasEnded()) return;
+    // The opener ends with the menu's deactivation, at every match start: it is then no longer running, and the menu's
+    // return starts it anew.
+    if (opener_.IsRunning() || !settings_.showIfHasUnclaimedRewards || !manager || manager->HasEnded()) return;
     if (!manager->HasUnclaimedRewards()) return;
-    opening_ = true;
     opener_ = OpenWhenFree();
 }
 
@@ -68,7 +69,6 @@ Routine UIButtonBattlePass::OpenWhenFree() {
         return !UIDailyButton::IsAnyWindowOpen() && (!calendar || !calendar->IsAboutToOpen()) &&
                !UIDailyButton::IsFirstRunWindowPending();
     });
-    opening_ = false;
     // Claimed meanwhile, or ended: nothing waits any more.
     const auto* manager = Manager();
     if (manager && !manager->HasEnded() && manager->HasUnclaimedRewards()) OpenBattlePass();

@@ -42,7 +42,6 @@ private:
 
     Settings settings_;
     engine::Routine opener_;
-    bool opening_ = false;
 };
 
 }  // namespace zovu::client

@@ -19,15 +19,21 @@ void UIDailyButton::OnCreate() {
     if (auto* manager = DailyBonusManager::Instance()) {
         connect(manager, &DailyBonusManager::OnDailyBonusUpdated, this, &UIDailyButton::Refresh);
     }
+    connect(&MenuEvents::Instance(), &MenuEvents::OnMenuVisibilityChanged, this, [this](bool visible) {
+        if (visible && started_) OpenByItselfIfDue();
+    });
 }
 
 void UIDailyButton::OnStart() {
+    started_ = true;
     Refresh();
+    OpenByItselfIfDue();
+}
+
+void UIDailyButton::OpenByItselfIfDue() {
     auto* manager = DailyBonusManager::Instance();
-    if (manager && manager->IsTodayAvailable() && !UIConnect::IsPlayerFirstLogin()) {
-        aboutToOpen_ = true;
-        opener_ = OpenWhenFree();
-    }
+    if (openedByItself_ || opener_.IsRunning()) return;
+    if (manager && manager->IsTodayAvailable() && !UIConnect::IsPlayerFirstLogin()) opener_ = OpenWhenFree();
 }
 
 Routine UIDailyButton::OpenWhenFree() {
@@ -35,9 +41,9 @@ Routine UIDailyButton::OpenWhenFree() {
     co_await Wait::Seconds(0.5f);
     co_await Wait::Until([] { return !IsAnyWindowOpen() && !IsFirstRunWindowPending(); });
     OpenCalendar();
+    openedByItself_ = true;
     // Until its window is on screen, so that what opens next finds it there.
     if (FindComponent<UIDailyModal>(Inactive::Include)) co_await Wait::Until([] { return IsAnyWindowOpen(); });
-    aboutToOpen_ = false;
 }
 
 bool UIDailyButton::IsAnyWindowOpen() {

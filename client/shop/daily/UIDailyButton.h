@@ -15,7 +15,7 @@ public:
     Q_INVOKABLE void OpenCalendar() const;
     void Refresh();
     /// Until the calendar has opened by itself, or when it will not; what opens after it waits meanwhile.
-    bool IsAboutToOpen() const { return aboutToOpen_; }
+    bool IsAboutToOpen() const { return opener_.IsRunning(); }
     /// While the first run's promo plays or its gift is still to come or on screen, which open before anything else
     /// that opens by itself.
     static bool IsFirstRunWindowPending();
@@ -26,10 +26,14 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
+    /// Once a run: a deactivation of the menu (every match start) ends the opener, and the menu's return starts it
+    /// again until the calendar has opened.
+    void OpenByItselfIfDue();
     engine::Routine OpenWhenFree();
 
     engine::Routine opener_;
-    bool aboutToOpen_ = false;
+    bool openedByItself_ = false;
+    bool started_ = false;
 };
 
 }  // namespace zovu::client

@@ -45,7 +45,6 @@ void UIDailyModal::ShowOfferPrice() {
 }
 
 void UIDailyModal::BuyAll() {
-    AudioSystem::Play(SoundType::ClickButton);
     if (auto* offer = UIDailyGetAllBonusesProvider::Instance()) offer->OnPurchaseButtonClicked();
 }
 

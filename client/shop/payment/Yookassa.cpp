@@ -191,17 +191,18 @@ struct Yookassa::Bundle {
 class Yookassa::Flow {
 public:
     Flow(Yookassa& page, QString productId) : page_(&page), productId_(std::move(productId)) {
-        ++page.flows_[productId_];
-        emit page.OnPayingChanged();
+        if (++page.flows_[productId_] == 1) emit page.OnOpenPaymentsChanged();
     }
     Flow(const Flow&) = delete;
     Flow& operator=(const Flow&) = delete;
     ~Flow() {
         // The frame may end with its page.
         if (!page_) return;
-        if (--page_->flows_[productId_] == 0) page_->flows_.erase(productId_);
         if (!orderId_.isEmpty()) page_->sending_.erase(orderId_);
-        emit page_->OnPayingChanged();
+        if (--page_->flows_[productId_] == 0) {
+            page_->flows_.erase(productId_);
+            emit page_->OnOpenPaymentsChanged();
+        }
     }
 
     /// The order that this purchase sends, which no resumption sends besides.
@@ -342,14 +343,23 @@ Task<> Yookassa::Pay(Bundle bundle) {
     co_await Follow(QString::fromUtf8(sent.Response.Body), std::move(bundle), request.orderId);
 }
 
+void Yookassa::Refuse(const QString& orderId, const QString& message) {
+    // The endpoint has answered the order, and no payment that the buyer could confirm came of it: sending it again
+    // would only be refused again.
+    DropOrder(orderId);
+    emit OnPurchaseError(message);
+}
+
 Task<> Yookassa::Follow(QString answer, Bundle bundle, QString orderId) {
     const auto response = TryFromJson<PaymentResponse>(answer);
+    // An answer that cannot be read, or a success without its payment, may stand for a payment that was made: the
+    // order stays, and the endpoint names that payment when it is sent again.
     if (!response) {
         emit OnPurchaseError("Failed to parse server response");
         co_return;
     }
     if (response->status != "success") {
-        emit OnPurchaseError("Server error: " + Quoted(response->status));
+        Refuse(orderId, "Server error: " + Quoted(response->status));
         co_return;
     }
     if (!response->payment || response->payment->id.isEmpty()) {
@@ -362,10 +372,13 @@ Task<> Yookassa::Follow(QString answer, Bundle bundle, QString orderId) {
     if (payment.status == "success") {
         StoreAndPoll(orderId, payment.id, productId);
     } else if (payment.status != "pending") {
-        Log::Warning("[Yookassa] Payment {} was created as \"{}\", which is not followed", Quoted(payment.id),
+        // Nothing is asked of the buyer, but the payment exists: its status is asked until it ends, as for an order
+        // sent again.
+        Log::Warning("[Yookassa] Payment {} was created as \"{}\", which is only polled", Quoted(payment.id),
                      Quoted(payment.status));
+        StoreAndPoll(orderId, payment.id, productId);
     } else if (!payment.confirmation) {
-        emit OnPurchaseError("Missing confirmation data in server response");
+        Refuse(orderId, "Missing confirmation data in server response");
     } else if (payment.confirmation->type == "external") {
         if (payment.payment_method.type.compare("sberbank", Qt::CaseInsensitive) == 0) {
             StoreAndPoll(orderId, payment.id, productId);
@@ -377,7 +390,7 @@ Task<> Yookassa::Follow(QString answer, Bundle bundle, QString orderId) {
         co_await Confirm(payment.id, payment.confirmation->confirmation_url, payment.payment_method.type,
                          std::move(bundle), orderId);
     } else {
-        emit OnPurchaseError("Unsupported confirmation type: " + Quoted(payment.confirmation->type));
+        Refuse(orderId, "Unsupported confirmation type: " + Quoted(payment.confirmation->type));
     }
 }
 
@@ -545,8 +558,9 @@ PendingPaymentsList Yookassa::LoadPendingPayments() const {
 }
 
 void Yookassa::WritePendingPayments(const PendingPaymentsList& list) {
+    const bool changed = LoadPendingPayments().payments.size() != list.payments.size();
     PrefsManager::SetString(kPendingPaymentsKey, ToJson(list));
-    emit OnPayingChanged();
+    if (changed) emit OnOpenPaymentsChanged();
 }
 
 }  // namespace zovu::client

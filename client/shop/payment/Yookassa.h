@@ -58,10 +58,10 @@ signals:
     /// in the same save. Unless a listener granted it, the entry stays stored, to be settled again at the next start.
     void OnPurchaseSuccess(const QString& paymentId, const QString& productId, bool* granted);
     void OnPurchaseError(const QString& message);
+    /// `IsPaying` may have changed for some product.
+    void OnOpenPaymentsChanged();
     /// The buyer cancelled the product's payment on the payment page; `OnPurchaseError` follows.
     void OnPaymentCancelled(const QString& productId);
-    /// `IsPaying` may have changed for some product: a purchase began or ended, or the open payments were written.
-    void OnPayingChanged();
 
 private:
     struct Bundle;
@@ -84,6 +84,8 @@ private:
     engine::Task<> Resend(QString orderId, QString productId, QString order);
     /// What the endpoint answered to the creation.
     engine::Task<> Follow(QString answer, Bundle bundle, QString orderId);
+    /// Ends an order that the endpoint answered without a payment to follow.
+    void Refuse(const QString& orderId, const QString& message);
     engine::Task<> Confirm(QString paymentId, QString url, QString method, Bundle bundle, QString orderId);
 
     void StoreAndPoll(const QString& orderId, const QString& paymentId, const QString& productId);

@@ -5,6 +5,7 @@
 
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/purchase/ShopRecords.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/storage/Ticks.h"
 
 namespace zovu::client {

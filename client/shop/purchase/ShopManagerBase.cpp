@@ -10,6 +10,7 @@
 #include "client/shop/battlepass/BattlePassManager.h"
 #include "client/shop/payment/Yookassa.h"
 #include "client/shop/purchase/MultipleItemsProvider.h"
+#include "client/shop/roulette/RouletteController.h"
 #include "client/shop/roulette/RouletteItems.h"
 #include "client/shop/screen/ShopItem.h"
 #include "client/skins/OwnedSkins.h"
@@ -43,7 +44,7 @@ void KeepUnowned(List& names, auto owns) {
 ShopManagerBase::ShopManagerBase(std::vector<ShopItem*> cards) {
     for (ShopItem* card : cards) shopItems_.emplace_back(card);
     ad_.SetHandler([this](bool earned) {
-        if (earned && shopItemForAd_) ProcessPurchaseItem(shopItemForAd_.data());
+        if (earned && shopItemForAd_) GrantPaid(*shopItemForAd_, {.Type = PaymentType::WatchAd});
         shopItemForAd_.clear();
     });
 }
@@ -73,10 +74,14 @@ bool ShopManagerBase::CanBuyNow(const ShopItem& card) {
     const ShopItemData& data = card.itemData();
     if (!CurrentPayment(card) || (data.category == ShopItemCategory::BattlePass && !IsRunningSeason(data.battlePass)))
         return false;
-    if (card.itemType() == ShopItemType::Consumable) return true;
+    return !IsPaymentOpen(card) && !IsOwned(card);
+}
+
+bool ShopManagerBase::IsPaymentOpen(const ShopItem& card) {
     // A payment in roubles leaves nothing owned until it is settled, so the open one counts as well.
+    if (card.itemType() == ShopItemType::Consumable && !roulette::RouletteController::AssetOf(card)) return false;
     const Yookassa* page = Yookassa::Instance();
-    return !IsOwned(card) && !(page && page->IsPaying(card.productId()));
+    return page && page->IsPaying(card.productId());
 }
 
 void ShopManagerBase::BuyProduct(ShopItem& card) {
@@ -103,7 +108,7 @@ void ShopManagerBase::BuyProduct(ShopItem& card) {
         }
         case PaymentType::Coins:
         case PaymentType::Gems: return PayWith(card, payment->Type, payment->Price);
-        case PaymentType::Free: ProcessPurchaseItem(&card); return;
+        case PaymentType::Free: GrantPaid(card, {.Type = PaymentType::Free}); return;
         case PaymentType::WatchAd: return WatchAd(card);
         default: Log::Error("Payment type not defined. Type: {}", EnumName(payment->Type));
     }
@@ -122,8 +127,15 @@ void ShopManagerBase::PayWith(ShopItem& card, PaymentType currency, float price)
     }
     // The grant comes first, and the charge lands in the same save; nothing granted, nothing charged.
     PrefsManager::SaveBatch batch;
-    if (!ProcessPurchaseItem(&card)) return;
+    if (!GrantPaid(card, {.Type = currency, .Price = static_cast<float>(*rounded)})) return;
     coins ? wallet.PurchaseWithCoins(*rounded) : wallet.PurchaseWithGems(*rounded);
+}
+
+bool ShopManagerBase::GrantPaid(ShopItem& card, const Payment& paid) {
+    const std::optional<Payment> outer = std::exchange(paymentUnderWay_, paid);
+    const bool granted = ProcessPurchaseItem(&card);
+    paymentUnderWay_ = outer;
+    return granted;
 }
 
 void ShopManagerBase::WatchAd(ShopItem& card) {

@@ -38,9 +38,12 @@ public:
     bool ProcessPurchaseItem(const QString& productId);
     bool ProcessPurchaseItem(ShopItem* card);
 
-    /// Whether the card may be paid for now: its window has a purchase left, a pass's season is running, and a card
-    /// sold once is neither owned nor under payment.
+    /// Whether the card may be paid for now: its window has a purchase left, a pass's season is running, a card sold
+    /// once is not owned, and neither it nor a chest is under payment.
     bool CanBuyNow(const ShopItem& card);
+    /// Whether a rouble payment of the card is open, and holds the card back until it is settled: a card sold once
+    /// or a chest, whose second payment could buy nothing.
+    static bool IsPaymentOpen(const ShopItem& card);
 
     std::optional<bool> IsPurchased(const ShopItem& card);
     /// Whether a card that is sold once has been: so a second tap, or a skin granted elsewhere, is not paid again.
@@ -52,6 +55,9 @@ public:
 
     /// The price of a card's next purchase now, or nothing when its window has no purchase left.
     static std::optional<Payment> CurrentPayment(const ShopItem& card);
+    /// While a grant that the shop takes the price of itself is under way (coins, gems, free, an ad): that price.
+    /// None for a grant paid through the store or the payment page.
+    const std::optional<Payment>& PaymentUnderWay() const { return paymentUnderWay_; }
 
     ShopItem* FindCard(const QString& productId) const;
     /// The first card that sells the skin, alone or in a pack.
@@ -92,11 +98,14 @@ signals:
 private:
     void WatchAd(ShopItem& card);
     void PayWith(ShopItem& card, PaymentType currency, float price);
+    /// Grants the card as paid for by `paid`.
+    bool GrantPaid(ShopItem& card, const Payment& paid);
 
     std::vector<QPointer<ShopItem>> shopItems_;
     LocalShopProvider localShopProvider_;
     RewardedAdProvider ad_;
     QPointer<ShopItem> shopItemForAd_;
+    std::optional<Payment> paymentUnderWay_;
 };
 
 }  // namespace zovu::client

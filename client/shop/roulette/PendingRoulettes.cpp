@@ -20,11 +20,11 @@ std::optional<PendingRoulette> PendingRoulettes::Find(int id) {
     return std::nullopt;
 }
 
-int PendingRoulettes::Add(const QString& productId) {
+int PendingRoulettes::Add(const QString& productId, const Payment& paid) {
     std::vector<PendingRoulette> items = Read();
     int id = 1;
     for (const PendingRoulette& entry : items) id = std::max(id, entry.Id + 1);
-    items.push_back({.Id = id, .ProductId = productId});
+    items.push_back({.Id = id, .ProductId = productId, .Paid = paid});
     Write(items);
     return id;
 }

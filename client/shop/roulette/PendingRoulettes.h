@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/shop/purchase/ShopTypes.h"
 #include "client/shop/roulette/RouletteItems.h"
 
 namespace zovu::client::roulette {
@@ -14,7 +15,10 @@ struct PendingRoulette {
     int Id = 0;
     QString ProductId;
     std::optional<RouletteItem> Prize;
-    ZOVU_RECORD(PendingRoulette, Id, ProductId, Prize)
+    /// What was taken for it: coins or gems at their price, `Free` or `WatchAd`, and `Dollars` for money paid
+    /// through the store or the payment page. None in an entry of an older version.
+    std::optional<Payment> Paid;
+    ZOVU_RECORD(PendingRoulette, Id, ProductId, Prize, Paid)
 };
 
 struct PendingRoulettesData {
@@ -30,7 +34,7 @@ struct PendingRoulettes {
     static std::vector<PendingRoulette> Read();
     static std::optional<PendingRoulette> Find(int id);
     /// Gives the entry's id.
-    static int Add(const QString& productId);
+    static int Add(const QString& productId, const Payment& paid);
     static void SetPrize(int id, const RouletteItem& prize);
     static void Remove(int id);
 

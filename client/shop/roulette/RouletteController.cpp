@@ -55,7 +55,9 @@ void RouletteController::Subscribe() {
 void RouletteController::OnItemPurchased(ShopItem* card) {
     if (!card || !AssetOf(*card)) return;
     // Inside the purchase's batch, so the entry and the charge reach the disk together.
-    queue_.push_back(PendingRoulettes::Add(card->productId()));
+    const ShopManagerBase* core = ShopManager::Instance() ? ShopManager::Instance()->Manager() : nullptr;
+    const auto paid = core ? core->PaymentUnderWay() : std::nullopt;
+    queue_.push_back(PendingRoulettes::Add(card->productId(), paid.value_or(Payment{.Type = PaymentType::Dollars})));
 }
 
 bool RouletteController::CanShowNow() const {
@@ -79,11 +81,33 @@ void RouletteController::StartNext() {
                                : nullptr;
     const RouletteItemsAsset* asset = card ? AssetOf(*card) : nullptr;
     const RouletteLists lists = asset ? RouletteProvider::GetFilteredRouletteItems(*asset) : RouletteLists{};
-    if (!lists.IsNotEmpty()) {
-        Log::Warning("[RouletteController] {} has nothing left to win", entry->ProductId);
-        return PendingRoulettes::Remove(id);
-    }
+    if (!lists.IsNotEmpty()) return HandleNothingLeft(*entry);
     ShowRoulette(id, lists, *asset);
+}
+
+void RouletteController::HandleNothingLeft(const PendingRoulette& entry) {
+    const Payment paid = entry.Paid.value_or(Payment{.Type = PaymentType::Dollars});
+    switch (paid.Type) {
+        case PaymentType::Coins:
+        case PaymentType::Gems: {
+            const auto price = static_cast<int>(paid.Price);
+            Log::Warning("[RouletteController] {} has nothing left to win; its {} {} are returned", entry.ProductId,
+                         price, paid.Type == PaymentType::Coins ? "coins" : "gems");
+            PrefsManager::SaveBatch batch;
+            paid.Type == PaymentType::Coins ? ShopManagerBase::AddCoins(price) : ShopManagerBase::AddGems(price);
+            PendingRoulettes::Remove(entry.Id);
+            return;
+        }
+        case PaymentType::Free:
+        case PaymentType::WatchAd:
+            Log::Warning("[RouletteController] {} has nothing left to win", entry.ProductId);
+            return PendingRoulettes::Remove(entry.Id);
+        default:
+            // Paid in money, which the game cannot return: it stays written down, for support to settle, and is
+            // tried again at the next start.
+            Log::Error("[RouletteController] {} was paid for and has nothing left to win; it stays written down",
+                       entry.ProductId);
+    }
 }
 
 void RouletteController::ShowRoulette(int entry, const RouletteLists& lists, const RouletteItemsAsset& asset) {

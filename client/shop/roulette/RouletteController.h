@@ -16,6 +16,7 @@ namespace zovu::client::roulette {
 class RouletteInfoView;
 class RouletteResultView;
 class RouletteScrollView;
+struct PendingRoulette;
 
 /// Opens a chest's info panel, and turns each paid chest, or pack with a prize set, into one spin and one result.
 /// Each purchase is written down when it arrives; purchases wait their turn while a spin or result shows, while the
@@ -45,6 +46,8 @@ private:
     void OnItemPurchased(ShopItem* card);
     bool CanShowNow() const;
     void StartNext();
+    /// A paid roulette whose prizes are all gone: what was paid in coins or gems comes back.
+    void HandleNothingLeft(const PendingRoulette& entry);
     void ShowRoulette(int entry, const RouletteLists& lists, const RouletteItemsAsset& asset);
     void OnRouletteAnimationEnded();
     void ClaimAndShow(int entry, const RouletteItem& prize);

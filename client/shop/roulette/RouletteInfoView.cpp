@@ -29,7 +29,9 @@ void RouletteInfoView::Initialize(RouletteInfo info) {
         cardConnections_ << connect(info_.Card.data(), &ShopItem::OnMultipleItemTimerChanged, this,
                                     &RouletteInfoView::OnMultipleItemTimerChanged)
                          << connect(info_.Card.data(), &ShopItem::OnMultipleItemTimerEnded, this,
-                                    &RouletteInfoView::OnMultipleItemTimerEnded);
+                                    &RouletteInfoView::OnMultipleItemTimerEnded)
+                         << connect(info_.Card.data(), &ShopItem::OnChanged, this,
+                                    &RouletteInfoView::UpdatePurchaseButton);
         SetPrice(CaptionOf(*info_.Card));
     }
     UpdateUI();
@@ -86,7 +88,8 @@ void RouletteInfoView::UpdatePurchaseButton() {
                    : info_.Type == PaymentType::Gems    ? "gem"
                    : info_.Type == PaymentType::WatchAd ? "ad"
                                                         : QString());
-    SetIsInteractable(true);
+    // A chest whose payment is open is not sold again until that payment settles.
+    SetIsInteractable(!(info_.Card && info_.Card->IsPaymentOpen()));
 }
 
 void RouletteInfoView::OnMultipleItemTimerChanged(const QString& timeLeft) {
@@ -103,7 +106,6 @@ void RouletteInfoView::Buy() {
     if (!IsInteractable()) return;
     // A second tap before the wheel has come would pay for a second chest.
     if (const auto* roulette = RouletteController::Instance(); roulette && roulette->HasWaiting()) return;
-    AudioSystem::Play(SoundType::ClickButton);
     if (ShopManager* manager = ShopManager::Instance()) manager->BuyProduct(info_.ShopItemId);
 }
 

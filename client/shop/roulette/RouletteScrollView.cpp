@@ -61,6 +61,9 @@ Routine RouletteScrollView::Spin() {
 
 void RouletteScrollView::OnEnable() {
     if (auto* windows = WindowManager::Instance()) windows->RegisterWindow();
+    // A deactivation (the menu's, at a match start) ended the spin midway: it turns again to the same prize, whose end
+    // the controller still waits for.
+    if (spinning_ && !spin_.IsRunning()) spin_ = Spin();
 }
 
 void RouletteScrollView::OnDisable() {

@@ -2,7 +2,6 @@
 
 #include "client/ads/Ads.h"
 #include "client/shop/battlepass/BattlePassManager.h"
-#include "client/shop/payment/Yookassa.h"
 #include "client/shop/roulette/RouletteController.h"
 #include "client/shop/screen/ShopManager.h"
 #include "client/skins/OwnedSkins.h"
@@ -39,17 +38,12 @@ Term ShopItem::Description() const {
 }
 
 bool ShopItem::IsInteractable() const {
-    if (payment_.Type == PaymentType::None || isPurchased_ == true) return false;
+    if (payment_.Type == PaymentType::None || isPurchased_ == true || paymentOpen_) return false;
     if (payment_.Type == PaymentType::WatchAd && !AdsRemoved()) {
         const Ads* ads = Ads::Instance();
         return ads && ads->IsReadyRewarded();
     }
     return true;
-}
-
-bool ShopItem::IsPaymentOpen() const {
-    const Yookassa* page = Yookassa::Instance();
-    return page && page->IsPaying(productId());
 }
 
 ShopManager* ShopItem::Manager() const {
@@ -92,6 +86,7 @@ void ShopItem::InitializeItemUI() {
     if (!manager) return;
     try {
         isPurchased_ = manager->IsPurchased(*this);
+        paymentOpen_ = ShopManagerBase::IsPaymentOpen(*this);
         countdown_.Stop();
         if (settings_.itemData.multiple.canBePurchasedMultiple) PickNextPrice();
         UpdateCaption();
@@ -100,6 +95,11 @@ void ShopItem::InitializeItemUI() {
         Log::Error("[ShopItem] {} cannot be refreshed: {}", productId(), error.what());
     }
     emit OnChanged();
+}
+
+void ShopItem::UpdatePaymentState() {
+    const bool open = ShopManagerBase::IsPaymentOpen(*this);
+    if (std::exchange(paymentOpen_, open) != open) emit OnChanged();
 }
 
 void ShopItem::PickNextPrice() {

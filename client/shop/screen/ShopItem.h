@@ -54,8 +54,10 @@ public:
     /// True when bought or sold out, nothing when it cannot be told yet.
     std::optional<bool> IsPurchased() const { return isPurchased_; }
     bool IsInteractable() const;
-    /// Whether a payment in roubles for it is open on the payment page: begun, not yet settled or failed.
-    bool IsPaymentOpen() const;
+    /// Whether a payment of the card is open, which holds it back until it is settled.
+    bool IsPaymentOpen() const { return paymentOpen_; }
+    /// Follows the payment page's open payments.
+    void UpdatePaymentState();
     const Caption& CurrentCaption() const { return caption_; }
     /// Whether the card is shown at all: a pass card of another season hides itself.
     bool IsOffered() const { return offered_; }
@@ -91,6 +93,7 @@ private:
     ShopItemSettings settings_;
     Payment payment_;
     std::optional<bool> isPurchased_;
+    bool paymentOpen_ = false;
     bool offered_ = true;
     Caption caption_;
     engine::Routine countdown_;

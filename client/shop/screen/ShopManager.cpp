@@ -55,6 +55,11 @@ void ShopManager::SubscribeToPaymentPage() {
     if (auto* page = FindComponent<Yookassa>(Inactive::Include)) {
         connect(page, &Yookassa::OnPurchaseSuccess, this, &ShopManager::Yookassa_OnPurchaseSuccess);
         connect(page, &Yookassa::OnPurchaseError, this, &ShopManager::Yookassa_OnPurchaseError);
+        connect(page, &Yookassa::OnOpenPaymentsChanged, this, [this] {
+            for (const QPointer<ShopItem>& card : manager_->shopItems()) {
+                if (card) card->UpdatePaymentState();
+            }
+        });
     }
     if (auto* email = FindComponent<YooKassaEmailController>(Inactive::Include)) {
         connect(email, &YooKassaEmailController::OnEmailSet, this, &ShopManager::OnStartPurchase);

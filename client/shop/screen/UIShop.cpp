@@ -37,7 +37,7 @@ void UIShop::OnCreate() {
 void UIShop::OnStart() {
     if (std::exchange(started_, true)) return;
     if (auto* page = FindComponent<Yookassa>(Inactive::Include)) {
-        connect(page, &Yookassa::OnPayingChanged, this, &UIShop::RefreshCells);
+        connect(page, &Yookassa::OnOpenPaymentsChanged, this, &UIShop::RefreshCells);
         connect(page, &Yookassa::OnPaymentCancelled, this, &UIShop::NoteCancelled);
     }
     // Whether or not the store is ready, every card shows itself.
@@ -104,16 +104,9 @@ void UIShop::ShowCard(int cell, const ShopItem& card) {
         .IsCountdown = caption.Kind == ShopItem::CaptionKind::Countdown,
         .IsPurchased = card.IsPurchased() == true,
         .IsInteractable = card.IsInteractable(),
+        .IsPaymentOpen = card.IsPaymentOpen() || IsPaying(card),
         .IsLimited = data.multiple.canBePurchasedMultiple};
-    // Until the page settles it, the card is neither for sale nor owned.
-    if (card.IsPaymentOpen() && card.IsPurchased() != true) {
-        shown.Caption = Term("Shop.PaymentOpen");
-        shown.PaymentIcon = "clock";
-        shown.IsInteractable = false;
-        shown.IsCountdown = false;
-    } else if (cancelled_.contains(card.productId())) {
-        shown.IsCancelled = true;
-    }
+    shown.IsCancelled = !shown.IsPaymentOpen && cancelled_.contains(card.productId());
     if (data.category == ShopItemCategory::Skin) shown.Model = PartDatabase::Instance().IconOf(data.skinMesh);
     if (data.category == ShopItemCategory::Emoji) {
         if (const Emoji* emoji = EmojiesDatabase::GetEmojiByName(data.emojiName)) shown.Model = emoji->Model;
@@ -121,6 +114,12 @@ void UIShop::ShowCard(int cell, const ShopItem& card) {
     if (data.category == ShopItemCategory::Animation) shown.Animation = data.animationName;
     if (!card.IsOffered()) shown = {.IsHeading = true, .IsHidden = true};
     Cells().Set(cell, shown);
+}
+
+bool UIShop::IsPaying(const ShopItem& card) {
+    // A consumable may be bought again while one of its payments is open, and that payment shows all the same.
+    const Yookassa* page = Yookassa::Instance();
+    return page && page->IsPaying(card.productId());
 }
 
 void UIShop::NoteCancelled(const QString& productId) {
@@ -143,7 +142,6 @@ void UIShop::ShowBalances() {
 
 void UIShop::Buy(int index) {
     if (index < 0 || index >= static_cast<int>(cards_.size()) || !cards_[index]) return;
-    AudioSystem::Play(SoundType::ClickButton);
     cards_[index]->OnPurchaseClick();
 }
 

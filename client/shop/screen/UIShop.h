@@ -29,6 +29,7 @@ struct ShopCell {
     ZOVU_CELL_FIELD(bool, IsCountdown)
     ZOVU_CELL_FIELD(bool, IsPurchased)
     ZOVU_CELL_FIELD(bool, IsInteractable)
+    ZOVU_CELL_FIELD(bool, IsPaymentOpen)  // paid for, and waiting for the payment to settle
     ZOVU_CELL_FIELD(bool, IsLimited)
     /// For a while after its payment was cancelled on the payment page.
     ZOVU_CELL_FIELD(bool, IsCancelled)
@@ -66,6 +67,7 @@ private:
 
     void Collect();
     void ShowCard(int cell, const ShopItem& card);
+    static bool IsPaying(const ShopItem& card);
     /// The card says for a while that its payment was cancelled.
     void NoteCancelled(const QString& productId);
     engine::Routine ForgetNotes();

@@ -135,13 +135,13 @@ WindowFrame {
             }
 
             Label {
-                objectName: "cancelled-" + entry.ProductId
-                visible: entry.IsCancelled && !entry.IsPurchased
+                objectName: "paymentNote-" + entry.ProductId
+                visible: (entry.IsPaymentOpen || entry.IsCancelled) && !entry.IsPurchased
                 anchors { left: parent.left; right: parent.right; bottom: buyButton.top; margins: 10; bottomMargin: 2 }
                 height: 30
-                text: term("Shop.PaymentCancelled")
+                text: term(entry.IsPaymentOpen ? "Shop.PaymentOpen" : "Shop.PaymentCancelled")
                 size: Theme.smallSize
-                color: Theme.badText
+                color: entry.IsPaymentOpen ? Theme.goldText : Theme.badText
             }
 
             // Small enough to stay in the corner beside the picture rather than over it.

@@ -4,6 +4,7 @@
 #include "client/steal/shop/InGamePurchaseable.h"
 #include "client/views/ClockText.h"
 #include "platform/engine/async/Wait.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/storage/Ticks.h"
 
 namespace zovu::client {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/engine/core/Application.h"
+#include "platform/engine/storage/Ticks.h"
 
 namespace zovu::engine {
 namespace {
@@ -70,6 +71,15 @@ void Time::Advance(double realSeconds) {
     clock.RealNow += realSeconds;
     clock.Delta = static_cast<float>(gameSeconds);
     clock.RealDelta = static_cast<float>(realSeconds);
+}
+
+std::int64_t DeviceUtcTicks() {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
+    return kUnixEpochTicks + std::chrono::duration_cast<Ticks>(Time::DeviceUtc().time_since_epoch()).count();
+}
+
+std::int64_t DeviceLocalTicks() {
+    return DeviceUtcTicks() + Time::DeviceUtcOffset().count() * kTicksPerSecond;
 }
 
 }  // namespace zovu::engine

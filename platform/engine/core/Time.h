@@ -32,4 +32,8 @@ private:
     static void Advance(double realSeconds);
 };
 
+/// The device's wall clock in ticks (see `Ticks.h`), in UTC and in its own time zone. The player can set it.
+std::int64_t DeviceUtcTicks();
+std::int64_t DeviceLocalTicks();
+
 }  // namespace zovu::engine

@@ -31,6 +31,8 @@ void ReadJson(const JsonReader& json, std::uint64_t& value);
 void ReadJson(const JsonReader& json, std::string& value);
 void ReadJson(const JsonReader& json, QString& value);
 void ReadJson(const JsonReader& json, JsonReader& value);
+// The forms of Qt Gui's types are defined by the engine, not by its base, which servers use without Qt Gui.
+
 /// "#rrggbb" or "#rrggbbaa".
 void ReadJson(const JsonReader& json, QColor& value);
 /// A list of coordinates, or one number for all of them.

@@ -3,18 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 
-#include "platform/engine/core/Time.h"
-
 namespace zovu::engine {
-
-std::int64_t DeviceUtcTicks() {
-    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
-    return kUnixEpochTicks + std::chrono::duration_cast<Ticks>(Time::DeviceUtc().time_since_epoch()).count();
-}
-
-std::int64_t DeviceLocalTicks() {
-    return DeviceUtcTicks() + Time::DeviceUtcOffset().count() * kTicksPerSecond;
-}
 
 std::int64_t ToTicks(const QDateTime& time) {
     return kUnixEpochTicks + time.toMSecsSinceEpoch() * kTicksPerMillisecond;

@@ -27,10 +27,6 @@ constexpr std::int64_t SecondsToTicks(double seconds) {
     return static_cast<std::int64_t>(seconds * kTicksPerSecond);
 }
 
-/// The device's wall clock, in UTC and in its own time zone. The player can set it.
-std::int64_t DeviceUtcTicks();
-std::int64_t DeviceLocalTicks();
-
 /// The UTC ticks of a valid time in any zone.
 std::int64_t ToTicks(const QDateTime& time);
 

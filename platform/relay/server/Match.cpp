@@ -69,16 +69,42 @@ void Match::Update(Time now, TickCounts& counts) {
         ++counts.Closed;
         counts.Late += now > *tickZero_ + TimeOfTick(NextTick());
     }
-    // Every room is updated every millisecond, and hardly ever does anyone wait for a frame, so the participants are
-    // looked through only once the earliest of those who wait may ask a donor; whatever makes one wait sooner, or
-    // makes another wait, moves that time back to now.
-    if (now < nextFrameSearch_) return;
+    if (now >= nextFrameSearch_) SearchFrames();
+}
+
+/// Every room is updated every millisecond, and hardly ever does anyone wait for a frame, so the participants are
+/// looked through only once the earliest of those who wait may ask a donor, or its donor may have fallen silent;
+/// whatever makes one wait sooner, or makes another wait, moves that time back to now.
+void Match::SearchFrames() {
+    const auto awaitedDonor = [this](const Participant& joiner) {
+        const auto found = participants_.find(joiner.AwaitedDonor);
+        return joiner.Progress == Stage::NeedsFrame && found != participants_.end() ? &found->second : nullptr;
+    };
+    // A donor that has fallen silent is not going to answer.
     for (auto& [actor, participant] : participants_) {
-        if (participant.Progress == Stage::NeedsFrame && now >= participant.NextDonorAt) FindFrame(participant);
+        const Participant* donor = awaitedDonor(participant);
+        if (donor && IsSilent(*donor)) participant.NextDonorAt = now_;
     }
+    const auto isDue = [this](const auto& each) {
+        return each.second.Progress == Stage::NeedsFrame && now_ >= each.second.NextDonorAt;
+    };
+    const auto hasLiveFrame = [this](const auto& each) {
+        return each.second.Progress != Stage::NeedsFrame && !IsSilent(each.second);
+    };
+    if (tickZero_ && std::ranges::any_of(participants_, isDue) && std::ranges::none_of(participants_, hasLiveFrame)) {
+        StartAfreshWithoutTheSilent();
+    }
+    for (auto& entry : participants_) {
+        if (isDue(entry)) FindFrame(entry.second);
+    }
+
     Time earliest = Time::max();
     for (const auto& [actor, participant] : participants_) {
-        if (participant.Progress == Stage::NeedsFrame) earliest = std::min(earliest, participant.NextDonorAt);
+        if (participant.Progress != Stage::NeedsFrame) continue;
+        earliest = std::min(earliest, participant.NextDonorAt);
+        if (const Participant* donor = awaitedDonor(participant)) {
+            earliest = std::min(earliest, donor->Connection->HeardAt() + settings_.DonorSilence);
+        }
     }
     nextFrameSearch_ = earliest;
 }
@@ -191,9 +217,7 @@ void Match::Serve(Participant& sender, FrameUpload upload) {
 }
 
 void Match::FindFrame(Participant& joiner) {
-    const auto hasFrame = [](const auto& each) { return each.second.Progress != Stage::NeedsFrame; };
-    if (tickZero_ && std::ranges::none_of(participants_, hasFrame)) StartAfresh();
-
+    joiner.AwaitedDonor = 0;
     if (history_.Latest() <= kMaxReplayTicks && history_.Continues(0)) {
         StartFrom(joiner, 0);
         return;
@@ -201,6 +225,7 @@ void Match::FindFrame(Participant& joiner) {
     const auto agreement = checksums_.LatestAgreement([this](Tick tick) { return VotersAt(tick); });
     if (Participant* donor = ChooseDonor(joiner, agreement)) {
         ++joiner.TimesAsked[donor->Id];
+        joiner.AwaitedDonor = donor->Id;
         joiner.NextDonorAt = now_ + kDonorPatience;
         nextFrameSearch_ = {};
         donor->MayDonateAt = now_ + kDonorRest;
@@ -223,7 +248,7 @@ Match::Participant* Match::ChooseDonor(Participant& joiner, const std::optional<
     };
     Participant* best = nullptr;
     for (auto& [actor, donor] : participants_) {
-        const bool canDonate = donor.Progress == Stage::Playing && now_ >= donor.MayDonateAt &&
+        const bool canDonate = donor.Progress == Stage::Playing && !IsSilent(donor) && now_ >= donor.MayDonateAt &&
                                joiner.TimesAsked[actor] < kMaxAsksPerDonor && hasFrame(actor);
         if (canDonate && (!best || rank(donor) < rank(*best))) best = &donor;
     }
@@ -248,11 +273,15 @@ void Match::Correct(Tick tick) {
     }
 }
 
-/// Those who have verified the tick by now, or are on their way to it.
+/// Those who have verified the tick by now, or are on their way to it. One that has fallen silent may never report.
 int Match::VotersAt(Tick tick) const {
-    return static_cast<int>(std::ranges::count_if(participants_, [tick](const auto& each) {
-        return each.second.Progress == Stage::Playing && each.second.FrameTick < tick;
+    return static_cast<int>(std::ranges::count_if(participants_, [this, tick](const auto& each) {
+        return each.second.Progress == Stage::Playing && each.second.FrameTick < tick && !IsSilent(each.second);
     }));
+}
+
+bool Match::IsSilent(const Participant& participant) const {
+    return now_ - participant.Connection->HeardAt() >= settings_.DonorSilence;
 }
 
 void Match::RequestFrame(const Transfer& transfer) {
@@ -268,6 +297,19 @@ void Match::StartFrom(Participant& joiner, Tick frameTick, Bytes peerFrame, std:
     joiner.Connection->Send(
         message::StartFrom{*terms_, run_, frameTick, std::move(peerFrame), history_.Latest(), checksum});
     SendTicksReliably(joiner, frameTick + 1, history_.Latest());
+}
+
+/// Everyone who has a frame has fallen silent, and a newcomer would wait for them until they time out. They are put out
+/// of the match, so that one who comes back hears that it goes on without it.
+void Match::StartAfreshWithoutTheSilent() {
+    std::vector<Actor> silent;
+    for (const auto& [actor, participant] : participants_) {
+        if (participant.Progress != Stage::NeedsFrame) silent.push_back(actor);
+    }
+    for (const Actor actor : silent) {
+        Expel(participants_.at(actor), "The game was silent for too long, and the match began again without it");
+    }
+    StartAfresh();
 }
 
 /// Nobody has a frame any more, so the match begins again under the same terms.

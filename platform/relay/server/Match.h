@@ -14,10 +14,19 @@ struct TickCounts {
     uint64_t Late = 0;  ///< Closed more than one tick after their time.
 };
 
+struct MatchSettings {
+    /// A participant that has sent nothing for this long is neither asked for a frame nor counted among those who
+    /// agree on one. Where all who have a frame are this silent, a newcomer starts the match afresh and they are put
+    /// out of it. Well under the silence time-out, since a client in a room pings ten times a second.
+    Time DonorSilence = std::chrono::seconds(1);
+};
+
 /// The clock of a room's match. It closes every tick on time, whoever is late, and finds each newcomer a frame to
 /// start from. It never looks inside an input, a command or a frame.
 class Match {
 public:
+    explicit Match(MatchSettings settings = {}) : settings_(settings) {}
+
     /// Throws `ProtocolError` on a request that no honest client makes.
     void Handle(Actor actor, const Peer& peer, MatchRequest request, Time now);
 
@@ -50,6 +59,7 @@ private:
         std::optional<uint8_t> Slot;
         Tick SentReliablyUpTo = 0;
         std::map<Actor, int> TimesAsked;  ///< By donor.
+        Actor AwaitedDonor = 0;           ///< The one last asked for this participant's frame, if any.
         Time NextDonorAt{};
         Time MayDonateAt{};
         std::optional<Tick> CorrectedAt;
@@ -76,6 +86,8 @@ private:
     void Serve(Participant& sender, message::ReportChecksum report);
     void Serve(Participant& sender, message::FrameUpload upload);
 
+    bool IsSilent(const Participant& participant) const;
+    void SearchFrames();
     void FindFrame(Participant& joiner);
     Participant* ChooseDonor(Participant& joiner, const std::optional<Agreement>& agreement);
     void Correct(Tick tick);
@@ -84,6 +96,7 @@ private:
     void StartFrom(Participant& joiner, Tick frameTick, Bytes peerFrame = {},
                    std::optional<uint64_t> checksum = std::nullopt);
     void StartAfresh();
+    void StartAfreshWithoutTheSilent();
     void StartClock();
     uint8_t ChooseSlot(Actor actor) const;
     void Expel(const Participant& participant, std::string reason);
@@ -93,6 +106,7 @@ private:
     void BroadcastTicks();
     void SendTicksReliably(Participant& receiver, Tick first, Tick last);
 
+    MatchSettings settings_;
     std::optional<MatchTerms> terms_;
     uint8_t run_ = 0;
     Time now_{};

@@ -10,7 +10,8 @@ namespace zovu::relay {
 /// The relay's end of one client's connection.
 class Peer {
 public:
-    Peer(Transport& transport, ConnectionId connection) : transport_(transport), connection_(connection) {}
+    Peer(Transport& transport, ConnectionId connection, Time openedAt = {})
+        : transport_(transport), connection_(connection), heardAt_(openedAt) {}
 
     void Send(const ServerMessage& message, Delivery delivery = Delivery::Reliable) const {
         SendEncoded(Encode(message), delivery);
@@ -40,9 +41,14 @@ public:
         transport_.Close(connection_);
     }
 
+    /// When the client last sent anything, on the relay's clock. A client in a room pings ten times a second.
+    Time HeardAt() const { return heardAt_; }
+    void Hear(Time now) { heardAt_ = now; }
+
 private:
     Transport& transport_;
     ConnectionId connection_;
+    Time heardAt_{};
     mutable Bytes held_;
 };
 

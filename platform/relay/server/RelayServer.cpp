@@ -28,7 +28,10 @@ bool IsPassedOn(const ClientMessage& message) {
 }  // namespace
 
 RelayServer::RelayServer(RelaySettings settings, Clock clock)
-    : settings_(std::move(settings)), clock_(std::move(clock)), startedAt_(clock_()), rooms_(settings_.MaxRooms) {}
+    : settings_(std::move(settings)),
+      clock_(std::move(clock)),
+      startedAt_(clock_()),
+      rooms_(settings_.MaxRooms, settings_.Matches) {}
 
 RelayServer::~RelayServer() {
     for (const auto& [key, client] : clients_) {
@@ -56,8 +59,8 @@ void RelayServer::Update() {
 void RelayServer::Handle(Transport& listener, const PolledEvent& event) {
     const ClientKey key(&listener, event.Connection);
     if (event.What == TransportEvent::Kind::Opened) {
-        clients_.emplace(key, std::make_unique<Client>(
-                                  Client{.Connection = {listener, event.Connection}, .Key = key, .HeardAt = now_}));
+        clients_.emplace(
+            key, std::make_unique<Client>(Client{.Connection = {listener, event.Connection, now_}, .Key = key}));
         return;
     }
     const auto found = clients_.find(key);
@@ -94,7 +97,7 @@ void RelayServer::Receive(Client& client, ByteView bytes) {
     }
 
     // Only a login stops the countdown, so that nobody can hold a connection without one.
-    if (client.LoggedInTo) client.HeardAt = now_;
+    if (client.LoggedInTo) client.Connection.Hear(now_);
     std::visit([&](auto& each) { Serve(client, std::move(each)); }, message);
 }
 
@@ -120,7 +123,7 @@ void RelayServer::Serve(Client& client, Login login) {
         return;
     }
     client.LoggedInTo = {std::move(login.AppId), std::move(login.AppVersion), region->Code};
-    client.HeardAt = now_;
+    client.Connection.Hear(now_);
     client.Player = {.UserId = login.UserId.empty() ? NewRandomId() : std::move(login.UserId),
                      .Nickname = std::move(login.Nickname),
                      .CustomProperties = std::move(login.PlayerProperties)};
@@ -192,11 +195,13 @@ void RelayServer::DropSilentClients() {
     if (now_ < nextSilenceCheck_) return;
     nextSilenceCheck_ = now_ + kSilenceCheckInterval;
     const auto hasNoLogin = [this](const Client& client) {
-        return !client.LoggedInTo && now_ - client.HeardAt >= settings_.Connections.HandshakeTimeout;
+        return !client.LoggedInTo && now_ - client.Connection.HeardAt() >= settings_.Connections.HandshakeTimeout;
     };
     std::vector<Client*> silent;
     for (const auto& [key, client] : clients_) {
-        if (hasNoLogin(*client) || now_ - client->HeardAt >= kSilenceTimeout) silent.push_back(client.get());
+        if (hasNoLogin(*client) || now_ - client->Connection.HeardAt() >= kSilenceTimeout) {
+            silent.push_back(client.get());
+        }
     }
     std::ranges::sort(silent, {}, &Client::Key);
     for (Client* client : silent) {
@@ -211,7 +216,7 @@ void RelayServer::DropAbandonedConnection(std::string_view rejoinToken) {
     for (const auto& [key, client] : clients_) {
         const auto [room, actor] = client->Place;
         const bool isAbandoned =
-            room && now_ - client->HeardAt >= kAbandonedAfter && room->IsTokenOf(actor, rejoinToken);
+            room && now_ - client->Connection.HeardAt() >= kAbandonedAfter && room->IsTokenOf(actor, rejoinToken);
         if (isAbandoned && (!abandoned || key < abandoned->Key)) abandoned = client.get();
     }
     if (abandoned) {

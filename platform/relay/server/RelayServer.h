@@ -12,6 +12,7 @@ struct RelaySettings {
     /// What the name-server role lists. A client that names no region gets the first one served here.
     std::vector<Region> Regions = {{.Code = "eu"}};
     size_t MaxRooms = 1024;
+    MatchSettings Matches;
     /// Also the time in which a connection must log in.
     ListenLimits Connections;
     std::function<void(const std::string&)> Log = [](const std::string&) {};
@@ -48,7 +49,6 @@ private:
     struct Client {
         Peer Connection;
         ClientKey Key;
-        Time HeardAt{};
         RateLimit Messages{400, 4000};
         RateLimit Traffic{256 * 1024, 8 * kMaxMessageBytes};
         Placement Place;

@@ -25,11 +25,12 @@ bool TryMerge(Properties& properties, const Properties& changes) {
 
 }  // namespace
 
-Room::Room(EnterRoomParams params)
+Room::Room(EnterRoomParams params, MatchSettings matches)
     : info_{std::move(params.RoomName), params.Access, std::move(params.CustomProperties)},
       playerTtl_(params.PlayerTtl),
       emptyRoomTtl_(params.EmptyRoomTtl),
-      lobbyProperties_(std::move(params.LobbyProperties)) {}
+      lobbyProperties_(std::move(params.LobbyProperties)),
+      match_(matches) {}
 
 std::optional<RefusalCode> Room::EntryRefusal() const {
     if (!info_.Access.IsOpen) return RefusalCode::RoomClosed;

@@ -7,7 +7,7 @@ namespace zovu::relay {
 /// A room's players, properties and events, and its match.
 class Room {
 public:
-    explicit Room(EnterRoomParams params);
+    Room(EnterRoomParams params, MatchSettings matches);
 
     const RoomInfo& Info() const { return info_; }
 

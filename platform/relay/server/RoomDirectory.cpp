@@ -63,7 +63,7 @@ RoomDirectory::Choice RoomDirectory::Create(const Lobby& lobby, EnterRoomParams 
         constexpr size_t kNameLength = 12;
         params.RoomName = NewRandomId().substr(0, kNameLength);
     }
-    const auto [entry, isNew] = rooms_.try_emplace({lobby, params.RoomName}, params);
+    const auto [entry, isNew] = rooms_.try_emplace({lobby, params.RoomName}, params, matches_);
     if (!isNew) return RefusalCode::RoomNameTaken;
     const auto place =
         std::ranges::lower_bound(schedule_, entry->first, rooms_.key_comp(),

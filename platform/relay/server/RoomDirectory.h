@@ -26,7 +26,7 @@ std::string NewRandomId();
 /// All rooms of a relay, and the matchmaking among them.
 class RoomDirectory {
 public:
-    explicit RoomDirectory(size_t maxRooms) : maxRooms_(maxRooms) {}
+    RoomDirectory(size_t maxRooms, MatchSettings matches) : maxRooms_(maxRooms), matches_(matches) {}
 
     /// Puts the player into the room that the request asks for. A room lives while it has an active player.
     std::variant<Placement, RefusalCode> Enter(const Lobby& lobby, const Peer& peer, const PlayerInfo& player,
@@ -46,6 +46,7 @@ private:
     using Rooms = std::map<std::pair<Lobby, std::string>, Room>;
 
     size_t maxRooms_;
+    MatchSettings matches_;
     Rooms rooms_;
     /// The same rooms in the same order, to be gone through every millisecond without following the tree.
     std::vector<Rooms::iterator> schedule_;

@@ -8,6 +8,7 @@
 
 #include <enet/enet.h>
 
+#include "platform/relay/transport/DatagramBatch.h"
 #include "platform/relay/transport/EventQueue.h"
 
 namespace zovu::relay {
@@ -110,9 +111,17 @@ public:
         if (host_) host_->duplicatePeers = count;
     }
 
+    /// For a listener, whose every pass sends and receives a datagram for each of many connections.
+    void BatchDatagrams() {
+        if (host_) batch_ = std::make_unique<DatagramBatch>(host_->socket);
+    }
+
     ~EnetTransport() override {
         if (host_) {
-            enet_host_flush(host_);
+            {
+                const DatagramBatch::Pass pass(batch_.get());
+                enet_host_flush(host_);
+            }
             enet_host_destroy(host_);
         }
     }
@@ -129,6 +138,7 @@ public:
 
     std::span<const PolledEvent> PollInPlace() override {
         if (lookup_.valid() && lookup_.wait_for(Time::zero()) == std::future_status::ready) ConnectTo(lookup_.get());
+        const DatagramBatch::Pass pass(batch_.get());
         for (int batch = 0; host_ && batch < kMaxBatchesPerPoll; ++batch) {
             if (ReceiveBatch() < kFullBatch) break;
         }
@@ -140,6 +150,7 @@ public:
         if (!found) return;
         Connection& connection = *found;
         if (connection.Backlog > kMaxBacklogBytes) {
+            const DatagramBatch::Pass pass(batch_.get());
             enet_peer_disconnect_now(connection.Peer, 0);
             Forget(*connection.Peer);
             return;
@@ -168,7 +179,9 @@ public:
 
     /// Each flush goes through every connection, so it is left out where the last service sent all.
     void Flush() override {
-        if (host_ && std::exchange(hasUnsent_, false)) enet_host_flush(host_);
+        if (!host_ || !std::exchange(hasUnsent_, false)) return;
+        const DatagramBatch::Pass pass(batch_.get());
+        enet_host_flush(host_);
     }
 
     uint16_t Port() const override { return host_->address.port; }
@@ -267,6 +280,7 @@ private:
     }
 
     ENetHost* host_ = nullptr;
+    std::unique_ptr<DatagramBatch> batch_;  ///< A listener's only.
     int sentCountAllowance_;
     std::future<std::optional<ENetAddress>> lookup_;
     /// ENet numbers its peers in twelve bits.
@@ -288,6 +302,7 @@ std::unique_ptr<UdpTransport> UdpTransport::Listen(const Endpoint& address, cons
         const size_t connections = std::min<size_t>(limits.MaxConnections, ENET_PROTOCOL_MAXIMUM_PEER_ID);
         auto transport = std::make_unique<EnetTransport>(&*resolved, connections, DialOptions().SentCountAllowance);
         transport->LimitConnectionsPerAddress(limits.MaxConnectionsPerAddress);
+        transport->BatchDatagrams();
         if (transport->Host()) {
             enet_socket_set_option(transport->Host()->socket, ENET_SOCKOPT_RCVBUF, kListenerBufferBytes);
             return transport;

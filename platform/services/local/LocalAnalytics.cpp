@@ -5,6 +5,7 @@
 #include <QUuid>
 
 #include "platform/engine/async/Wait.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/storage/Json.h"
 #include "platform/engine/storage/Ticks.h"
 #include "platform/services/AdNetwork.h"

@@ -156,6 +156,24 @@ TEST_P(LoopbackProtocolTest, APeerJoinsLateIsKilledAndRejoins) {
     successor.waitForFinished();
 }
 
+TEST_P(LoopbackProtocolTest, APeerKilledAloneInItsRoomHoldsTheNextJoinerUpBriefly) {
+    QProcess victim;
+    const QStringList identity = StartPeer(victim);
+    // Past its first second, so that the match is not simply played again from its start.
+    const Time started = SteadyTime();
+    PlayUntil([&] { return SteadyTime() - started > 1500ms; });
+    victim.kill();
+    victim.waitForFinished();
+
+    ASSERT_TRUE(Join(relay.Settings(GetParam())));
+    // Over WebSocket the relay hears the connection close, and keeps the room for its own players alone.
+    if (GetParam() == TransportProtocol::Udp) EXPECT_EQ(peer.Client->CurrentRoom()->Name, identity.at(0).toStdString());
+    const Time waited = peer.StartedAt - peer.EnteredRoomAt;
+    RecordProperty("waited_ms", static_cast<int>(waited / 1ms));
+    EXPECT_LT(waited, 2s);
+    EXPECT_THAT(peer.Errors, IsEmpty());
+}
+
 TEST_P(LoopbackProtocolTest, AKilledRelayEndsTheMatchWithACause) {
     ASSERT_TRUE(Join(relay.Settings(GetParam())));
     relay.Process.kill();
@@ -316,6 +334,28 @@ TEST_F(LoopbackTest, WebSocketClosesSocketsThatDoNotShakeHandsSoonAndHoldsFewFro
                                    [](const auto& event) { return event.What == TransportEvent::Kind::Received; });
     }));
     EXPECT_THAT(heard, Not(Contains(Field(&TransportEvent::What, TransportEvent::Kind::Closed))));
+}
+
+TEST_F(LoopbackTest, TheWalkingPeerGivesItsUsageOnRequestAndOnBadWords) {
+    const std::tuple<QStringList, int, const char*> cases[] = {
+        {{"--help"}, 0, ""},
+        {{}, 1, "expected PROTOCOL PORT"},
+        {{"Udp", "5055", "room"}, 1, "expected PROTOCOL PORT"},
+        {{"Tcp", "5055"}, 1, "'Tcp' is neither"},
+        {{"Udp", "port"}, 1, "'port' is not a port"},
+        {{"--fast", "Udp", "5055"}, 1, "Unknown option 'fast'"},
+    };
+    for (const auto& [arguments, exitCode, complaint] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess process;
+        process.start(QCoreApplication::applicationDirPath() + "/zovu-walk-peer", arguments);
+        ASSERT_TRUE(process.waitForFinished());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), exitCode);
+        const std::string said = (process.readAllStandardOutput() + process.readAllStandardError()).toStdString();
+        EXPECT_THAT(said, HasSubstr(complaint));
+        if (exitCode == 0) EXPECT_THAT(said, HasSubstr("Usage: "));
+    }
 }
 
 TEST_F(LoopbackTest, BadOptionsAndATakenPortAreRefusedInWords) {

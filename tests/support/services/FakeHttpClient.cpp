@@ -2,6 +2,7 @@
 
 #include <QUrl>
 
+#include "platform/engine/core/Time.h"
 #include "platform/engine/storage/Ticks.h"
 
 namespace zovu::services {

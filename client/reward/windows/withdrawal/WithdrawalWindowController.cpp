@@ -80,6 +80,7 @@ void WithdrawalWindowController::ResetState() {
     isRequestingBalance_ = isRequestingMethodDetails_ = isRequestingWithdrawal_ = isRequestingHistory_ = false;
     isHistoryLoaded_ = false;
     isCheckingOutcome_ = false;
+    balanceAtSubmit_.reset();
     lastFailed_ = Call::None;
 }
 
@@ -223,13 +224,24 @@ void WithdrawalWindowController::OnBalanceAnswer(Call call, const RequestResult&
     }
     if (codes) availableMethodCodes_ = *codes;
     if (lastFailed_ == call) lastFailed_ = Call::None;
-    const bool checked = isCheckingOutcome_;
-    isCheckingOutcome_ = false;
-    if (view() && view()->CurrentTab() == Tab::Request) {
-        RedrawRequestTab();
-        // The player reads why the amount and fields are empty again.
-        if (checked && view()->IsDetailsShown()) view()->ShowServerError("unknown_error");
+    if (std::exchange(isCheckingOutcome_, false)) return SettleOutcome(balance);
+    if (view() && view()->CurrentTab() == Tab::Request) RedrawRequestTab();
+}
+
+void WithdrawalWindowController::SettleOutcome(float balance) {
+    if (!view() || view()->CurrentTab() != Tab::Request) return;
+    if (!view()->IsDetailsShown() || submittedPanel_ != detailsPanel_ || !selectedMethod_ || !methodDetails_)
+        return RedrawRequestTab();
+    // The panel that sent it is still on screen: what the player typed stays. Only a withdrawal lowers the balance,
+    // so a balance that has not fallen says that this one did not go through, and it may be sent again.
+    constexpr float kRounding = 0.005f;
+    if (balanceAtSubmit_ && balance < *balanceAtSubmit_ - kRounding) {
+        Log::Warning("[WithdrawalWindowController] The balance fell: the withdrawal without an answer went through");
+        spentPanel_ = detailsPanel_;
+        isHistoryLoaded_ = false;
     }
+    view()->ShowDetailsBalance(ShownBalance());
+    RefreshSubmit();
 }
 
 void WithdrawalWindowController::RedrawRequestTab() {
@@ -425,8 +437,8 @@ bool WithdrawalWindowController::CheckAllFieldsValid() {
 }
 
 bool WithdrawalWindowController::MaySubmit() const {
-    return !isRequestingWithdrawal_ && !isCheckingOutcome_ && crystalsAmount_ > 0 && isAllFieldsValid_ &&
-           selectedCurrency_ && selectedMethod_ && methodDetails_;
+    return !isRequestingWithdrawal_ && !isCheckingOutcome_ && spentPanel_ != detailsPanel_ && crystalsAmount_ > 0 &&
+           isAllFieldsValid_ && selectedCurrency_ && selectedMethod_ && methodDetails_;
 }
 
 void WithdrawalWindowController::RefreshSubmit() {
@@ -437,7 +449,7 @@ void WithdrawalWindowController::RefreshSubmit() {
 
 void WithdrawalWindowController::HandleSubmitClicked() {
     // One withdrawal at a time, and none while a failed one may have gone through.
-    if (isRequestingWithdrawal_ || isCheckingOutcome_ || !view()) return;
+    if (isRequestingWithdrawal_ || isCheckingOutcome_ || spentPanel_ == detailsPanel_ || !view()) return;
     const bool valid = CheckAllFieldsValid();
     if (!valid || crystalsAmount_ <= 0 || !selectedCurrency_ || !selectedMethod_) {
         if (crystalsAmount_ <= 0) view()->ShowCrystalsAmountError(view()->EmptyAmountError);
@@ -448,6 +460,8 @@ void WithdrawalWindowController::HandleSubmitClicked() {
     const CurrencySO* data = selectedCurrency_->Data(currencyConfig);
     const QString output = data && !data->code.isEmpty() ? data->code : selectedCurrency_->id;
     isRequestingWithdrawal_ = true;
+    balanceAtSubmit_ = userBalance_;
+    submittedPanel_ = detailsPanel_;
     view()->HideServerError();
     view()->ShowSubmitLoading(true);
     RefreshSubmit();

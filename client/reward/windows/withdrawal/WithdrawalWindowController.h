@@ -94,6 +94,8 @@ private:
     void ParseAndShowErrors(const std::map<QString, std::vector<QString>>& errors);
     void RefreshSubmit();
     bool MaySubmit() const;
+    /// The balance has come after a withdrawal without a clear answer.
+    void SettleOutcome(float balance);
 
     std::optional<float> userBalance_;
     float crystalRate_ = 0;
@@ -128,6 +130,11 @@ private:
     Call lastFailed_ = Call::None;
     /// A withdrawal failed without an answer: until the balance has come, it may have gone through.
     bool isCheckingOutcome_ = false;
+    /// The server's balance when the last withdrawal left, and the details panel that sent it.
+    std::optional<float> balanceAtSubmit_;
+    int submittedPanel_ = -1;
+    /// The panel whose withdrawal the balance showed to have gone through: it sends nothing more.
+    int spentPanel_ = -1;
 };
 
 }  // namespace zovu::client::reward::windows

@@ -107,6 +107,10 @@ void WithdrawalWindowView::ShowMethodSelectionPanel(std::optional<float> balance
     SetMethodBalanceText(FormatShort(balance.value_or(0)));
 }
 
+void WithdrawalWindowView::ShowDetailsBalance(std::optional<float> balance) {
+    SetDetailsBalanceText(FormatShort(balance.value_or(0)));
+}
+
 void WithdrawalWindowView::InitializeMethodItems(const std::vector<WithdrawalMethod>& methods) {
     shownMethods_ = methods;
     std::vector<WithdrawalMethodItem> rows;

@@ -82,6 +82,8 @@ public:
     void ShowError(const QString& message);
     void ShowMethodSelectionPanel(std::optional<float> balance);
     void InitializeMethodItems(const std::vector<WithdrawalMethod>& methods);
+    /// The balance above the details, which keep what was typed.
+    void ShowDetailsBalance(std::optional<float> balance);
     void ShowDetailsPanel(const WithdrawalMethod& method, std::optional<float> balance,
                           const WithdrawalMethodDetails& details, float crystalRate);
     void UpdateCurrencyRateParams(float rate, const QString& currencySymbol, const QString& currencyCode,

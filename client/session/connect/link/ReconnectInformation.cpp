@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/storage/Json.h"
 #include "platform/engine/storage/Preferences.h"
 #include "platform/engine/storage/Ticks.h"

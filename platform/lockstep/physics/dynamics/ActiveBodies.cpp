@@ -147,6 +147,11 @@ Fixed64 PrepareMass(ActiveBody& active, const PhysicsScene& scene, const ShapeCo
     return arm;
 }
 
+bool IsDiagonal(const FixedMatrix3& matrix) {
+    const auto& [right, up, forward] = matrix.Axes;
+    return right.Y == 0 && right.Z == 0 && up.X == 0 && up.Z == 0 && forward.X == 0 && forward.Y == 0;
+}
+
 bool IsPushed(const DynamicBody& body) {
     constexpr FixedVector3 kZero;
     return body.Force != kZero || body.Torque != kZero || body.LinearImpulse != kZero || body.AngularImpulse != kZero;
@@ -203,6 +208,7 @@ void ActiveBodies::ApplyForces() {
         DynamicBody& body = *active.Body;
         active.LoadMotion();
         const Fixed64 arm = PrepareMass(active, scene, frame_.Find<ShapeCollider>(active.Entity), memory);
+        active.Solver.HasDiagonalInertia = IsDiagonal(active.Solver.InverseInertia);
         if (IsPushed(body)) {
             const Fixed64 mass = active.Solver.Mass;
             body.Velocity += (body.LinearImpulse + body.Force * deltaTime) / mass;

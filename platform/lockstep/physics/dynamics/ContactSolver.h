@@ -14,7 +14,8 @@ struct Motion {
 struct SolverBody {
     FixedVector3 Center;
     Fixed64 Mass;
-    FixedMatrix3 InverseInertia;  ///< In world space, for a mass of one.
+    FixedMatrix3 InverseInertia;      ///< In world space, for a mass of one.
+    bool HasDiagonalInertia = false;  ///< Whether only the diagonal of the inverse inertia is not zero.
     Motion Velocity;
     Motion Travel;  ///< The result to move it by: its velocity before any bounce, plus the way out of overlaps.
 };

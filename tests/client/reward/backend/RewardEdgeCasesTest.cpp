@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <random>
 
 #include "client/ads/AdRevenueTracker.h"
 #include "client/reward/backend/AuthManager.h"
@@ -72,6 +73,34 @@ TEST_F(RewardEdgeCasesTest, GainsAndSpendingKeepThePoolWithinTheBalance) {
     Balance().GainWinnableCrystals(4);  // no balance known: the pool is lost
     EXPECT_EQ(PrefsManager::GetFloat(CrystalBalanceSO::kWinnableKey), 0.f);
     EXPECT_EQ(shown.back(), std::nullopt);
+}
+
+TEST_F(RewardEdgeCasesTest, APoolOfAdsAloneStaysAllOfTheBalanceWhateverTheRevenues) {
+    // The server books millionths exactly and answers with their sum and each ad's share, which arrive as floats.
+    // Days of forty ads at revenues from 0.001 to 0.05 USD (500 crystals a dollar), then an ad past the cap that earns
+    // nothing, then a payout of 5 crystals: the pool must stay the whole balance until the payout shows its prize.
+    std::mt19937 random(29);
+    std::uniform_int_distribution<std::int64_t> earnings(500'000, 25'000'000);
+    int badDays = 0;
+    const PrefsManager::SaveBatch batch;  // the pool saves at each change; one write for all the days
+    for (int day = 0; day < 50; ++day) {
+        PrefsManager::SetFloat(CrystalBalanceSO::kWinnableKey, 0);
+        std::int64_t micro = 0;
+        bool bad = false;
+        const auto answer = [&](std::int64_t earned) {
+            micro += earned;
+            Balance().SetCurrentBalance(static_cast<float>(static_cast<double>(micro) / 1e6));
+            Balance().GainWinnableCrystals(static_cast<float>(static_cast<double>(earned) / 1e6));
+            bad = bad || *Balance().CurrentBalance() >= 0.005f ||
+                  std::abs(Balance().WinnableCrystals() - *Balance().ServerBalance()) >= 0.005f;
+        };
+        for (int ad = 0; ad < 40; ++ad) answer(earnings(random));
+        answer(0);
+        Balance().SpendWinnableCrystals(5);
+        bad = bad || std::abs(*Balance().CurrentBalance() - 5) >= 0.005f;
+        badDays += bad;
+    }
+    EXPECT_EQ(badDays, 0);
 }
 
 TEST_F(RewardEdgeCasesTest, LoginAndRegistrationAnswers) {

@@ -145,6 +145,20 @@ TEST_F(WithdrawalWindowScreens, TypedMistakes) {
     Screenshot("withdrawal-amount-above-balance");
 }
 
+TEST_F(WithdrawalWindowScreens, AfterAGatewayPage) {
+    // The balance says that nothing was taken: what was typed stays, and it may be sent again.
+    http_.Route("/api/withdrawal/request", 502, "<html><body>Bad gateway</body></html>");
+    Controller().ShowAsync();
+    Advance(1);
+    OpenDetails("card");
+    Type("WithdrawalWindowView/field_cardNumber", "4111111111111111");
+    Type("WithdrawalWindowView/amountField", "2500");
+    PressKey(Qt::Key_Return);
+    Tap("WithdrawalWindowView/submitButton");
+    Advance(1);
+    Screenshot("withdrawal-after-gateway-page");
+}
+
 TEST_F(WithdrawalWindowScreens, History) {
     http_.Route(
         "/api/withdrawal/user-transactions", 200,

@@ -478,6 +478,42 @@ TEST_F(WithdrawalWindowTest, AWithdrawalWithoutAnAnswerAsksTheBalanceBeforeAnoth
     EXPECT_EQ(RequestsTo("user-transactions"), 1);
 }
 
+TEST_F(WithdrawalWindowTest, AfterAGatewayPageTheDetailsStayAndTheBalanceSaysWhetherToSendAgain) {
+    struct Case {
+        const char* Balance;
+        bool MaySendAgain;
+    };
+    // A balance as before: nothing was taken. A lower one: the withdrawal went through, and is not sent twice.
+    for (const Case& c : {Case{R"({"crystals":5000})", true}, Case{R"({"crystals":3900})", false}}) {
+        SCOPED_TRACE(c.Balance);
+        sent_.clear();
+        http_.Route("/api/withdrawal/request", [this](const HttpRequest& request) {
+            sent_.push_back(QJsonDocument::fromJson(request.Body).object());
+            return HttpResponse{.Status = 502, .Body = "<html><body>Bad gateway</body></html>"};
+        });
+        http_.Route("/api/user/balance", 200, c.Balance);
+        OpenCard();
+        http_.Hold("/api/user/balance");
+        FillCard("1250", "5500000000000004");
+        Tap(Named("submitButton"));
+        Advance(0.5);
+        EXPECT_FALSE(View().IsSubmitInteractable());
+        http_.Release();
+        Advance(0.5);
+        ASSERT_TRUE(View().IsDetailsShown());
+        EXPECT_EQ(View().AmountText(), "1250");
+        EXPECT_EQ(TextOf(Named("field_cardNumber")).remove(' '), "5500000000000004");
+        EXPECT_EQ(View().CommonErrorTerm(), "Withdrawal.UnknownError");
+        EXPECT_EQ(View().IsSubmitInteractable(), c.MaySendAgain);
+        Tap(Named("submitButton"));
+        Advance(0.5);
+        ASSERT_EQ(sent_.size(), c.MaySendAgain ? 2u : 1u);
+        EXPECT_EQ(sent_.back(), sent_.front());
+        View().Close();
+        Advance(1);
+    }
+}
+
 TEST_F(WithdrawalWindowTest, AnAnswerThatIsNotTheServersWordIsCheckedBeforeAnotherCanBeSent) {
     struct Case {
         int Status;

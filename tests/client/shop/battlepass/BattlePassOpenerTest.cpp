@@ -1,3 +1,5 @@
+#include "client/shell/widgets/ActivatorByParentScene.h"
+#include "platform/engine/scene/World.h"
 #include "platform/engine/storage/Preferences.h"
 #include "tests/client/shell/promo/FirstLoginTest.h"
 
@@ -34,13 +36,17 @@ namespace {
 class BattlePassAfterCalendarTest : public GameTest {
 protected:
     BattlePassAfterCalendarTest() { tookTodaysGift_ = false; }
+
+    static void WaitWithTheFirstReward() {
+        engine::Preferences& saved = engine::App().Get<engine::Preferences>();
+        saved.SetInt("IsFirstPlayerLogin", 0);
+        saved.SetString("BattlePassProgress",
+                        R"({"battlePassID":"season-1","currentXP":0,"hasPremiumPass":false,"claimedRewardIDs":[]})");
+    }
 };
 
 TEST_F(BattlePassAfterCalendarTest, OpensByItselfOnlyOnceTheCalendarHasClosed) {
-    engine::Preferences& saved = engine::App().Get<engine::Preferences>();
-    saved.SetInt("IsFirstPlayerLogin", 0);
-    saved.SetString("BattlePassProgress",
-                    R"({"battlePassID":"season-1","currentXP":0,"hasPremiumPass":false,"claimedRewardIDs":[]})");
+    WaitWithTheFirstReward();
     Boot();
     Advance(3);
     ASSERT_TRUE(IsShown("dailyClaimButton"));
@@ -48,6 +54,31 @@ TEST_F(BattlePassAfterCalendarTest, OpensByItselfOnlyOnceTheCalendarHasClosed) {
     Tap("UIDailyModal/closeButton");
     Advance(2);
     EXPECT_TRUE(IsShown("passCurrentLevelXP"));
+}
+
+TEST_F(BattlePassAfterCalendarTest, AMatchStartedBeforeEitherOpenedLeavesBothToOpenOnTheReturn) {
+    WaitWithTheFirstReward();
+    Boot();
+    Advance(0.2);
+    // The menu steps aside for a match, as it does under an online one, and comes back when it ends.
+    engine::SceneObject& menu = engine::FindComponent<ActivatorByParentScene>()->Object();
+    menu.SetActive(false);
+    Advance(5);
+    menu.SetActive(true);
+    Advance(3);
+    ASSERT_TRUE(IsShown("dailyClaimButton"));
+    EXPECT_FALSE(IsShown("passCurrentLevelXP")) << "not with the calendar";
+    Tap("UIDailyModal/closeButton");
+    Advance(2);
+    EXPECT_TRUE(IsShown("passCurrentLevelXP"));
+    // Once a run: another match and return open neither again.
+    Tap("UIBattlePass/closeButton");
+    Advance(1);
+    menu.SetActive(false);
+    Advance(1);
+    menu.SetActive(true);
+    Advance(3);
+    EXPECT_FALSE(IsShown("dailyClaimButton"));
 }
 
 }  // namespace

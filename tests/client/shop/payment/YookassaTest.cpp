@@ -7,6 +7,7 @@
 #include "client/shop/payment/Yookassa.h"
 #include "client/shop/payment/YookassaSettings.h"
 #include "client/shop/purchase/ShopManagerBase.h"
+#include "client/shop/roulette/PendingRoulettes.h"
 #include "client/shop/screen/ShopItem.h"
 #include "client/shop/screen/ShopManager.h"
 #include "platform/engine/scene/content/Prefab.h"
@@ -153,7 +154,7 @@ TEST_F(YookassaTest, PaysThroughTheSheetsAndGrantsItsOwnProductOnce) {
     EXPECT_THAT(errors_, IsEmpty());
 }
 
-TEST_F(YookassaTest, EachBadAnswerBeforeThePaymentExistsEndsWithOneErrorAndKeepsOnlyAnOrderThatMayHaveArrived) {
+TEST_F(YookassaTest, EachBadAnswerBeforeThePaymentExistsEndsWithOneErrorAndKeepsOnlyAnOrderOfUnknownOutcome) {
     struct Case {
         const char* name;
         QString token;
@@ -177,23 +178,24 @@ TEST_F(YookassaTest, EachBadAnswerBeforeThePaymentExistsEndsWithOneErrorAndKeeps
         {"no server", goodToken, {.Status = 0, .NeverSent = true}, "Connection refused", false},
         {"server fault", goodToken, {.Status = 500}, "HTTP 500", true},
         {"unreadable", goodToken, {.Status = 200, .Body = "<html>"}, "Failed to parse server response", true},
-        {"server error", goodToken, {.Status = 200, .Body = R"({"status":"error"})"}, "Server error: error", true},
+        {"server error", goodToken, {.Status = 200, .Body = R"({"status":"error"})"}, "Server error: error", false},
+        {"waiting", goodToken, {.Status = 200, .Body = R"({"status":"waiting"})"}, "Server error: waiting", false},
         {"no id", goodToken, {.Status = 200, .Body = Created("")}, "Missing payment id in server response", true},
         {"no confirmation",
          goodToken,
          {.Status = 200, .Body = R"({"status":"success","payment":{"id":"p","status":"pending"}})"},
          "Missing confirmation data in server response",
-         true},
+         false},
         {"qr code",
          goodToken,
          {.Status = 200, .Body = Created("p", "SBP", "qr")},
          "Unsupported confirmation type: qr",
-         true},
+         false},
         {"no link",
          goodToken,
          {.Status = 200, .Body = Created("p", "SBP", "redirect", "")},
          "Unsupported confirmation type: redirect",
-         true},
+         false},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.name);
@@ -212,6 +214,19 @@ TEST_F(YookassaTest, EachBadAnswerBeforeThePaymentExistsEndsWithOneErrorAndKeeps
     }
     EXPECT_THAT(Plugin().Confirmations, IsEmpty());
     EXPECT_THAT(successes_, IsEmpty());
+}
+
+TEST_F(YookassaTest, APaymentCreatedInAStateThatAsksNothingOfTheBuyerIsPolledUntilItEnds) {
+    creation_ = {.Status = 200,
+                 .Body = R"({"status":"success","payment":{"id":"pay-7","status":"waiting_for_capture"}})"};
+    statuses_["pay-7"] = {{.Status = 200, .Body = Status("pending")}, {.Status = 200, .Body = Status("succeeded")}};
+    Buy();
+    EXPECT_THAT(StoredIds(), ElementsAre("pay-7"));
+    EXPECT_THAT(StoredOrders(), IsEmpty());
+    Advance(5);
+    EXPECT_THAT(successes_, ElementsAre("pay-7 gems_small"));
+    EXPECT_THAT(StoredIds(), IsEmpty());
+    EXPECT_THAT(Plugin().Confirmations, IsEmpty());
 }
 
 TEST_F(YookassaTest, ALostAnswerToTheCreationAsksAgainForTheSameOrder) {
@@ -474,8 +489,66 @@ TEST_F(RoublePurchaseTest, EachFailureIsOneLineInTheLogAndTheShopGoesOn) {
     ASSERT_TRUE(AdvanceUntil([] { return Gems() > 0; }, 10));
     Advance(10);
     EXPECT_EQ(Gems(), 100);
-    // What is left are the orders that the endpoint may have taken, for the next start to send again.
-    EXPECT_EQ(Yookassa::Instance()->PendingPayments().size(), 2);
+    // What is left is the order whose answer could not be read, for the next start to send again.
+    EXPECT_EQ(Yookassa::Instance()->PendingPayments().size(), 1);
+}
+
+TEST_F(RoublePurchaseTest, AChestIsNotSoldAgainWhileItsPaymentIsOpen) {
+    FakePaymentPlugin::Instance().ConfirmationAnswer = R"({"status":true})";
+    creation_ = {.Status = 200, .Body = Created("pay-1")};
+    bool settled = false;
+    FakeHttpClient::Instance().Route("?paymentId=", [&](const HttpRequest&) {
+        return HttpResponse{.Status = 200, .Body = Status(settled ? "succeeded" : "pending")};
+    });
+    ShopManager& shop = *ShopManager::Instance();
+    ShopItem& chest = *shop.Manager()->FindCard("chest_gold");
+    shop.BuyProduct("chest_gold");
+    Step(2);
+    Tap("purchaseButton");
+    Advance(3);
+    EXPECT_TRUE(chest.IsPaymentOpen());
+    EXPECT_FALSE(chest.IsInteractable());
+    shop.BuyProduct("chest_gold");
+    Step(2);
+    EXPECT_EQ(FakePaymentPlugin::Instance().Tokenizations.size(), 1);
+    EXPECT_THAT(log_.Warnings(), Contains(HasSubstr("chest_gold cannot be bought now")));
+
+    settled = true;
+    ASSERT_TRUE(AdvanceUntil([&] { return !chest.IsPaymentOpen(); }, 10));
+    EXPECT_TRUE(chest.IsInteractable());
+    EXPECT_EQ(roulette::PendingRoulettes::Read().size(), 1u) << "one chest, paid once";
+}
+
+TEST_F(RoublePurchaseTest, ACardSoldOnceWaitsOnlyForAPaymentWhoseOutcomeIsUnknown) {
+    ShopManager& shop = *ShopManager::Instance();
+    ShopItem& card = *shop.Manager()->FindCard("no_ads");
+    const auto buy = [&] {
+        shop.BuyProduct("no_ads");
+        Step(2);
+        Tap("purchaseButton");
+        Advance(3);
+    };
+    // Refused: nothing is open, and the card is for sale as before.
+    creation_ = {.Status = 200, .Body = R"({"status":"waiting"})"};
+    buy();
+    EXPECT_FALSE(Yookassa::Instance()->IsPaying("no_ads"));
+    EXPECT_FALSE(card.IsPaymentOpen());
+    EXPECT_TRUE(card.IsInteractable());
+    // An answer that cannot be read may stand for a payment: the card shows it waiting, and sells nothing meanwhile.
+    creation_ = {.Status = 200, .Body = "<html>"};
+    buy();
+    EXPECT_TRUE(card.IsPaymentOpen());
+    EXPECT_FALSE(card.IsInteractable());
+    EXPECT_FALSE(shop.Manager()->CanBuyNow(card));
+    // The next start sends that order again, and the endpoint names its payment, which settles and grants.
+    RestartApplication();
+    FakeHttpClient::Instance().Route("/yookassa/payment.php", [](const HttpRequest& request) {
+        return HttpResponse{.Status = 200, .Body = request.Method == "POST" ? Created("pay-9") : Status("succeeded")};
+    });
+    Boot();
+    ASSERT_TRUE(AdvanceUntil([] { return Ads::LoadDataPurchase(); }, 20));
+    EXPECT_FALSE(ShopManager::Instance()->Manager()->FindCard("no_ads")->IsPaymentOpen());
+    EXPECT_TRUE(Yookassa::Instance()->PendingPayments().empty());
 }
 
 TEST_F(RoublePurchaseTest, TheCardSaysItsPaymentIsOpenUntilThePageSettlesItAndShowsACancel) {
@@ -497,20 +570,17 @@ TEST_F(RoublePurchaseTest, TheCardSaysItsPaymentIsOpenUntilThePageSettlesItAndSh
     Step(2);
     Tap("purchaseButton");
     Advance(1.5);
-    // The page is open: the card waits for it, and takes no second tap.
-    EXPECT_EQ(TextOf("buy-gems_small"), "Paying…");
-    EXPECT_FALSE(IsEnabled("buy-gems_small"));
-    EXPECT_FALSE(IsShown("cancelled-gems_small"));
+    // The page is open: the card says that it waits for it.
+    EXPECT_EQ(TextOf("paymentNote-gems_small"), "Waiting for your payment…");
+    EXPECT_EQ(TextOf("buy-gems_small"), price);
 
     ASSERT_TRUE(AdvanceUntil([&] { return statuses.empty(); }, 20));
     Step(2);
-    EXPECT_TRUE(IsShown("cancelled-gems_small"));
-    EXPECT_EQ(TextOf("cancelled-gems_small"), "Payment cancelled");
-    EXPECT_EQ(TextOf("buy-gems_small"), price);
+    EXPECT_EQ(TextOf("paymentNote-gems_small"), "Payment cancelled");
     EXPECT_TRUE(IsEnabled("buy-gems_small"));
     EXPECT_EQ(Gems(), 0);
     Advance(7);
-    EXPECT_FALSE(IsShown("cancelled-gems_small"));
+    EXPECT_FALSE(IsShown("paymentNote-gems_small"));
 }
 
 class RoublePaymentScreens : public RoublePurchaseTest {};

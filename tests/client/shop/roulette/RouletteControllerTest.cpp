@@ -1,4 +1,5 @@
 #include "client/shell/save/PrefsManager.h"
+#include "client/shell/widgets/ActivatorByParentScene.h"
 #include "client/shop/purchase/MultipleItemsProvider.h"
 #include "client/shop/roulette/PendingRoulettes.h"
 #include "client/shop/roulette/RouletteController.h"
@@ -8,6 +9,8 @@
 #include "client/skins/CharacterSkinSaver.h"
 #include "client/skins/OwnedSkins.h"
 #include "platform/engine/core/Random.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/storage/Content.h"
 #include "platform/engine/storage/Preferences.h"
 #include "tests/client/shop/screen/ShopTest.h"
 #include "tests/support/services/FakeStore.h"
@@ -110,6 +113,24 @@ TEST_F(RouletteControllerTest, AQuitDuringTheSpinGrantsThatPrizeOnceAtTheNextSta
     EXPECT_FALSE(IsShown("rouletteTakeButton"));
 }
 
+TEST_F(RouletteControllerTest, ASpinThatTheMenusDeactivationCutShortTurnsAgainToItsPrizeOnTheReturn) {
+    CurrencyManager::Instance().SaveCoins(1000);
+    OpenShop();
+    BuyCoinChest();
+    Advance(3);
+    ASSERT_TRUE(Wheel().IsShown());
+    // A match starts midway, and ends.
+    SceneObject& menu = FindComponent<ActivatorByParentScene>()->Object();
+    menu.SetActive(false);
+    Advance(2);
+    menu.SetActive(true);
+    ASSERT_TRUE(AdvanceUntil([this] { return IsShown("rouletteWearButton"); }, 12));
+    EXPECT_FALSE(Wheel().IsShown());
+    EXPECT_TRUE(OwnedSkins::IsPurchased("Hat_Cowboy_001"));
+    EXPECT_TRUE(PendingRoulettes::Read().empty());
+    EXPECT_EQ(Coins(), 700);
+}
+
 TEST_F(RouletteControllerTest, PurchasesDuringASpinWaitTheirTurnAndEachIsDrawnOnce) {
     CurrencyManager::Instance().SaveCoins(5000);
     OpenShop();
@@ -134,6 +155,52 @@ TEST_F(RouletteControllerTest, PurchasesDuringASpinWaitTheirTurnAndEachIsDrawnOn
     EXPECT_TRUE(PendingRoulettes::Read().empty());
     Advance(12);
     EXPECT_FALSE(Wheel().IsShown());
+}
+
+TEST_F(RouletteControllerTest, AChestBoughtTwiceWithOnePrizeReturnsCoinsAndKeepsWhatMoneyPaid) {
+    // Both chests hold a single skin and no coins or gems: the second of two purchases finds nothing left.
+    auto sets = LoadContent<RouletteSets>("resources/RouletteSets.json");
+    for (RouletteItemsAsset& set : sets.Sets) {
+        set.skins.resize(1);
+        set.coins.clear();
+        set.gems.clear();
+        set.emojies.clear();
+        set.animations.clear();
+    }
+    App().Provide<RouletteSets>(sets);
+    CurrencyManager::Instance().SaveCoins(1000);
+    OpenShop();
+    ShopManager::Instance()->BuyProduct("chest_coins");
+    ShopManager::Instance()->BuyProduct("chest_coins");
+    ShopManager::Instance()->BuyProduct("chest_gold");
+    ShopManager::Instance()->BuyProduct("chest_gold");
+    Step(2);
+    EXPECT_EQ(Coins(), 1000 - 300 - 450);
+    ASSERT_EQ(PendingRoulettes::Read().size(), 4u);
+    const auto takeResult = [this] {
+        if (!AdvanceUntil([this] { return IsShown("rouletteWearButton"); }, 12)) return false;
+        Tap("rouletteNotNowButton");
+        Step();
+        Tap("rouletteTakeButton");
+        Step(2);
+        return true;
+    };
+    ASSERT_TRUE(takeResult());
+    Advance(1);
+    EXPECT_EQ(Coins(), 1000 - 300);  // the second chest's 450 come back
+    EXPECT_THAT(log_.Warnings(), testing::Contains(testing::HasSubstr("chest_coins has nothing left to win; its 450 "
+                                                                      "coins are returned")));
+    ASSERT_TRUE(takeResult());
+    Advance(1);
+    EXPECT_TRUE(OwnedSkins::IsPurchased(sets.Sets[0].skins[0].MeshReference));
+    // The golden chest's second payment was money, which the game cannot give back: it stays written down.
+    const auto left = PendingRoulettes::Read();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].ProductId, "chest_gold");
+    EXPECT_THAT(log_.Errors(), testing::Contains(testing::HasSubstr("chest_gold was paid for and has nothing left")));
+    Advance(12);
+    EXPECT_FALSE(Wheel().IsShown());
+    EXPECT_EQ(Coins(), 1000 - 300);
 }
 
 TEST_F(RouletteControllerTest, ThePanelListsWhatIsLeftHighestFirstAndTheStoresPrice) {

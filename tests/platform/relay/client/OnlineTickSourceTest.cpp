@@ -192,6 +192,54 @@ TEST_F(OnlineTickSourceTest, AnotherDonorStepsInWhenTheFirstFails) {
     }
 }
 
+TEST_F(OnlineTickSourceTest, APeerThatFallsSilentGivesNoFrameAndHoldsNoJoinerUp) {
+    struct Case {
+        const char* Name;
+        int Witnesses;  ///< Peers who stay.
+        bool Vanishes;  ///< Otherwise it freezes, and comes back once the joiner plays.
+        Time Before;    ///< From its silence to the joiner's coming.
+    };
+    const Case cases[] = {
+        {"vanishes alone", 0, true, 0s},
+        {"vanished alone a while ago", 0, true, 3s},
+        {"freezes alone", 0, false, 0s},
+        {"vanishes beside another", 1, true, 0s},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        FakeMatch fake(walk::LoadGame(), {.RoundTrip = 100ms});
+        ScriptedPeer& silent = fake.Join();
+        for (int count = 0; count < each.Witnesses; ++count) fake.Join();
+        fake.Run(3s);
+        const std::string room = silent.Client->CurrentRoom()->Name;
+        if (each.Vanishes) {
+            fake.Network.Cut(0);
+        } else {
+            silent.IsFrozen = true;
+        }
+        fake.Run(each.Before);
+
+        ScriptedPeer& joiner = fake.Add();
+        joiner.Connect();
+        ASSERT_TRUE(fake.RunUntilPlaying(joiner));
+        EXPECT_EQ(joiner.Client->CurrentRoom()->Name, room);
+        // A second of silence, and the round trips of asking.
+        EXPECT_LE(joiner.StartedAt - joiner.EnteredRoomAt, 1500ms);
+        silent.IsFrozen = false;
+        fake.Run(2s);
+        if (each.Witnesses > 0) {
+            EXPECT_EQ(joiner.ResyncCount, 1);
+            EXPECT_EQ(joiner.VerifiedTick(), fake.Peers[1].VerifiedTick());
+            EXPECT_THAT(fake.Peers[1].Errors, IsEmpty());
+        } else {
+            EXPECT_EQ(joiner.ResyncCount, 0);
+            EXPECT_LT(joiner.VerifiedTick(), 3 * kTicksPerSecond);
+        }
+        EXPECT_THAT(joiner.Errors, IsEmpty());
+        if (!each.Vanishes) EXPECT_THAT(silent.Errors, ElementsAre(HasSubstr("silent for too long")));
+    }
+}
+
 TEST_F(OnlineTickSourceTest, AJoinerRefusesAnAlteredFrameAndPlaysInTheSameWorldAsTheOthers) {
     /// Answers a request for a frame before the peer's own session can, with the frame of that tick altered.
     struct Forger : RealtimeCallbacks {
