@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "client/reward/backend/BackendJson.h"
 
@@ -43,8 +44,9 @@ struct GameSyncResponse {
     QString code;
     QString eTag;
     bool isUpdated = false;
-    QString name;
-    QString bundleId;
+    /// Null where the answer leaves them out.
+    std::optional<QString> name;
+    std::optional<QString> bundleId;
     /// The icon, a PNG, as Base64 text.
     QString imageBytes;
     ZOVU_RECORD(GameSyncResponse, code, eTag, isUpdated, name, bundleId, imageBytes)

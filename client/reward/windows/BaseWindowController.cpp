@@ -11,14 +11,17 @@ void BaseWindowController::SetView(BaseWindowView* view) {
 
 Task<bool> BaseWindowController::Open(std::function<void()> prepare) {
     if (!view_) co_return false;
-    // Asked for again while it shows: this opener waits for the same close as the first, and nothing is drawn anew.
-    if (view_->IsShown() && !view_->IsClosing() && !tcs_.IsSet()) co_return co_await Completion<bool>(tcs_);
+    if (!OpensAgainWhileShown() && view_->IsShown() && !view_->IsClosing()) co_return false;
     co_await view_->FinishClosing();
     if (!view_) co_return false;
+    // Asked for again while it shows, the window pops in anew and this opening takes the completion over. The one it
+    // replaces would never be completed, so its opener is told false at once.
     view_->ShowWindow();
     if (prepare) prepare();
-    tcs_ = Completion<bool>();
-    co_return co_await Completion<bool>(tcs_);
+    const Completion<bool> replaced = std::exchange(tcs_, Completion<bool>());
+    const Completion<bool> mine = tcs_;
+    replaced.Set(false);
+    co_return co_await mine;
 }
 
 }  // namespace zovu::client::reward::windows

@@ -24,12 +24,16 @@ protected:
     void SetView(BaseWindowView* view);
 
     /// Waits for a close that runs, shows the window, calls `prepare` (which sets what the opening shows), and then
-    /// awaits a fresh completion: that of this opening alone. While the window shows, it only awaits its close.
+    /// awaits a fresh completion: that of this opening alone. Asked for while the window shows, it plays the opening
+    /// again, and the opening before it completes with false.
     engine::Task<bool> Open(std::function<void()> prepare = {});
     /// Completes the latest opening; a completion already set stays.
     void Complete(bool value) const { tcs_.Set(value); }
     /// What a close gives the opener.
     virtual bool ClosedResult() const { return true; }
+    /// Whether an opening asked for while the window shows plays it again. A window that says no completes such an
+    /// opening at once, with false, and changes nothing.
+    virtual bool OpensAgainWhileShown() const { return true; }
     /// What `ShowAsync` does once the window shows, such as asking for its data.
     virtual void PrepareOpening() {}
 

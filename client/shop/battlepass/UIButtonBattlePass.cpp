@@ -19,7 +19,9 @@ BattlePassManager* Manager() {
 
 }  // namespace
 
-UIButtonBattlePass::UIButtonBattlePass(Settings settings) : settings_(settings) {}
+UIButtonBattlePass::UIButtonBattlePass(Settings settings) : settings_(settings) {
+    SetTickCount(std::max(0, settings_.tickCount));
+}
 
 void UIButtonBattlePass::OnCreate() {
     if (auto* manager = Manager()) {
@@ -43,9 +45,16 @@ void UIButtonBattlePass::Refresh() {
     const bool isMax = manager->CurrentLevel() >= manager->LevelCount();
     SetSeasonName(manager->BattlePassName());
     SetIsMaxLevel(isMax);
-    SetLevelText(isMax ? QString("MAX") : QString::number(manager->CurrentLevel()));
+    SetLevelText(isMax ? Term::Rich("<size=60%>MAX") : Term::Literal(QString::number(manager->CurrentLevel())));
     SetMaxLevelProgress(manager->LevelXP());
     SetLevelProgress(isMax ? manager->LevelXP() : manager->CurrentLevelXP());
+    SetLevelProgressText(isMax ? Term()
+                               : Term::Rich(QString("%1<#557190>/%2").arg(LevelProgress()).arg(MaxLevelProgress())));
+}
+
+int UIButtonBattlePass::LayoutGroupPadding(double containerWidth, double tickWidth) const {
+    if (TickCount() <= 0) return 0;
+    return static_cast<int>(containerWidth / TickCount() * 0.5 - tickWidth * 0.5);
 }
 
 void UIButtonBattlePass::OnMenuVisibilityChanged(bool visible) {

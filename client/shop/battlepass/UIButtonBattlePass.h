@@ -16,20 +16,28 @@ class UIButtonBattlePass : public engine::View {
     /// The season's panel, hidden once the season has ended.
     ZOVU_PROPERTY(bool, ShowsSeasonInfo)
     ZOVU_PROPERTY(engine::Term, SeasonName)
-    ZOVU_PROPERTY(QString, LevelText)
+    ZOVU_PROPERTY(engine::Term, LevelText)
     ZOVU_PROPERTY(bool, IsMaxLevel)
     ZOVU_PROPERTY(int, LevelProgress)
     ZOVU_PROPERTY(int, MaxLevelProgress)
+    /// The progress as "20/150", its maximum greyed; empty at the last level.
+    ZOVU_PROPERTY(engine::Term, LevelProgressText)
+    /// Marks spread along the progress bar.
+    ZOVU_PROPERTY(int, TickCount)
 
 public:
     struct Settings {
         bool showIfHasUnclaimedRewards = true;
-        ZOVU_RECORD(Settings, showIfHasUnclaimedRewards)
+        int tickCount = 0;
+        ZOVU_RECORD(Settings, showIfHasUnclaimedRewards, tickCount)
     };
 
     explicit UIButtonBattlePass(Settings settings);
 
     Q_INVOKABLE void OpenBattlePass() const;
+    /// The inner margin at both ends of the row of tick marks, in whole layout units: half a mark's share of the row,
+    /// less half a mark, so that the marks spread evenly stand each in the middle of its share.
+    Q_INVOKABLE int LayoutGroupPadding(double containerWidth, double tickWidth) const;
     void Refresh();
 
 private:

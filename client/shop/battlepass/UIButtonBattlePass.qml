@@ -50,14 +50,31 @@ Item {
                 radius: 10
                 color: Theme.orange
 
-                Label { objectName: "seasonLevel"; anchors.fill: parent; size: view.IsMaxLevel ? 14 : Theme.smallSize; text: view.LevelText }
+                Label { objectName: "seasonLevel"; anchors.fill: parent; size: Theme.smallSize; text: view.LevelText }
             }
             ProgressBar {
                 anchors { left: level.right; right: parent.right; bottom: parent.bottom; leftMargin: 4 }
                 height: 30
                 fillColor: Theme.orange
                 value: view.MaxLevelProgress > 0 ? view.LevelProgress / view.MaxLevelProgress : 0
-                text: view.IsMaxLevel ? "" : view.LevelProgress + "/" + view.MaxLevelProgress
+                text: view.LevelProgressText
+
+                // Spread evenly between the margins that the view gives.
+                Row {
+                    id: ticks
+                    objectName: "tickContainer"
+                    readonly property real tickWidth: 3
+                    anchors { fill: parent; topMargin: Theme.outline; bottomMargin: Theme.outline }
+                    leftPadding: view.LayoutGroupPadding(width, tickWidth)
+                    rightPadding: leftPadding
+                    spacing: view.TickCount > 1 ? (width - 2 * leftPadding - view.TickCount * tickWidth) / (view.TickCount - 1) : 0
+
+                    Repeater {
+                        model: view.TickCount
+                        // Notches from the bar's lower edge, light enough to read on the fill and on the groove.
+                        Rectangle { objectName: "tick" + index; y: ticks.height - height; width: ticks.tickWidth; height: Math.round(ticks.height * 0.45); radius: 1; color: Theme.paper; opacity: 0.6 }
+                    }
+                }
             }
         }
 

@@ -327,7 +327,7 @@ Task<> Yookassa::Pay(Bundle bundle) {
         .items = {{.description = bundle.Data.title, .amount = bundle.Data.amountData.amount}},
         .email = bundle.Email,
         .orderId = QUuid::createUuid().toString(QUuid::WithoutBraces),
-        .description = bundle.Data.description,
+        .description = bundle.Data.title,
     };
     const QByteArray order = ToJson(request).toUtf8();
     // Kept from before it leaves until its answer is known: a kill or a lost answer leaves the order to send again,

@@ -12,6 +12,8 @@ BOOST_DEFINE_ENUM_CLASS(PaymentType, None, Dollars, Coins, Gems, Free, WatchAd)
 BOOST_DEFINE_ENUM_CLASS(ShopItemCategory, None, Coins, Gems, Skin, RemoveAd, BattlePass, VIP, Chest, Pack, Emoji,
                         Animation)
 BOOST_DEFINE_ENUM_CLASS(ShopItemType, Consumable, NonConsumable, Subscription)
+/// What a tap on a card's price button does: buy at once, or show what it holds first (a chest's prizes).
+BOOST_DEFINE_ENUM_CLASS(PurchaseButtonClickAction, Purchase, ShowInfo)
 BOOST_DEFINE_ENUM_CLASS(PurchaseStatus, PurchaseNotAvailable, StoreNotAvailable, NotEnoughCoins, NotEnoughGems,
                         SuccessPurchase)
 
@@ -85,8 +87,14 @@ struct ShopItemSettings {
     QString description;
     QString icon;     // of content/icons
     QString section;  // a text term: cards of one section stand together, in the order of their first
+    PurchaseButtonClickAction purchaseButtonClickAction = PurchaseButtonClickAction::Purchase;
+    /// Whether the card writes its title on its label; otherwise the label shows `titleText`.
+    bool canTitleBeChanged = true;
+    QString titleText;  // a text term
+    /// The caption until the card knows a price, and while the store has none for it: a text term.
+    QString purchaseButtonText;
     ZOVU_RECORD(ShopItemSettings, productId, itemType, canBePurchased, payment, itemData, ShowSuccessMessage, title,
-                description, icon, section)
+                description, icon, section, purchaseButtonClickAction, canTitleBeChanged, titleText, purchaseButtonText)
     void Validate(const engine::JsonReader& json) const;
 };
 

@@ -10,16 +10,6 @@ namespace zovu::client::roulette {
 
 using namespace engine;
 
-namespace {
-
-Term CaptionOf(const ShopItem& card) {
-    const ShopItem::Caption& caption = card.CurrentCaption();
-    if (caption.Kind == ShopItem::CaptionKind::Term) return caption.Label;
-    return Term::Literal(caption.Text);
-}
-
-}  // namespace
-
 void RouletteInfoView::Initialize(RouletteInfo info) {
     for (const auto& connection : cardConnections_) disconnect(connection);
     cardConnections_.clear();
@@ -32,7 +22,7 @@ void RouletteInfoView::Initialize(RouletteInfo info) {
                                     &RouletteInfoView::OnMultipleItemTimerEnded)
                          << connect(info_.Card.data(), &ShopItem::OnChanged, this,
                                     &RouletteInfoView::UpdatePurchaseButton);
-        SetPrice(CaptionOf(*info_.Card));
+        SetPrice(info_.Card->CurrentCaption().Label);
     }
     UpdateUI();
 }
@@ -80,10 +70,12 @@ void RouletteInfoView::UpdatePurchaseButton() {
             break;
         case PaymentType::Dollars:
             // The store's price as the card shows it, never the reference price.
-            if (info_.Card) SetPrice(CaptionOf(*info_.Card));
+            if (info_.Card) SetPrice(info_.Card->CurrentCaption().Label);
             break;
         default: SetPrice(Term::Literal(Localization::Instance().Locale().toString(info_.Price)));
     }
+    SetIsMoneyPrice(info_.Type == PaymentType::Dollars && info_.Card &&
+                    info_.Card->CurrentCaption().Kind == ShopItem::CaptionKind::Price);
     SetPaymentIcon(info_.Type == PaymentType::Coins     ? "coin"
                    : info_.Type == PaymentType::Gems    ? "gem"
                    : info_.Type == PaymentType::WatchAd ? "ad"

@@ -45,6 +45,8 @@ class RouletteInfoView : public engine::View {
     ZOVU_PROPERTY(QString, ChestIcon)
     ZOVU_PROPERTY(engine::Term, Price)
     ZOVU_PROPERTY(QString, PaymentIcon)
+    /// A store's price, drawn in its own colour on a light button.
+    ZOVU_PROPERTY(bool, IsMoneyPrice)
     ZOVU_PROPERTY(bool, IsInteractable)
 
 public:

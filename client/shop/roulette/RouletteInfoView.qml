@@ -103,7 +103,7 @@ WindowFrame {
         width: 320
         height: 70
         enabled: view.IsInteractable
-        color: view.IsInteractable ? Theme.green : Theme.grey
+        color: !view.IsInteractable ? Theme.grey : view.IsMoneyPrice ? Theme.paper : Theme.green
         icon: view.PaymentIcon
         iconSize: 40
         text: view.Price

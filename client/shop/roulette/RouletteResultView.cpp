@@ -31,6 +31,11 @@ void RouletteResultView::Wear() {
     SetOffersSkin(false);
 }
 
+void RouletteResultView::Take() {
+    if (auto* wheel = FindComponent<RouletteScrollView>(Inactive::Include)) wheel->OnTakeButtonPressed();
+    Close();
+}
+
 void RouletteResultView::OnEnable() {
     if (auto* windows = WindowManager::Instance()) windows->RegisterWindow();
     AudioSystem::Play(SoundType::Victory);

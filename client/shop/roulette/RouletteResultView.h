@@ -30,6 +30,8 @@ public:
     Q_INVOKABLE void Wear();
     Q_INVOKABLE void NotNow() { SetOffersSkin(false); }
     Q_INVOKABLE void Close() { SetShown(false); }
+    /// The take button: the wheel hears of it, then the window closes.
+    Q_INVOKABLE void Take();
 
 signals:
     void OnClosed();

@@ -71,6 +71,6 @@ WindowFrame {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         width: 260
         text: term("Shop.Great")
-        onClicked: view.Close()
+        onClicked: view.Take()
     }
 }

@@ -30,9 +30,13 @@ void RouletteScrollView::StartAnimation(const std::vector<RouletteItem>& items, 
     std::vector<PrizeCell> cells;
     cells.reserve(kArrayLength);
     for (int index = 0; index < kArrayLength; ++index) {
+        const bool isPrize = index == kSelectedIndex;
         // Fillers ignore the weights.
-        cells.push_back(CellOf(index == kSelectedIndex ? selected : items[Random::Range(0, int(items.size()))], false));
+        PrizeCell cell = CellOf(isPrize ? selected : items[Random::Range(0, int(items.size()))], false);
+        cell.Tooltip = Term(isPrize ? "Roulette.SelectedItemTooltip" : "Roulette.ItemTooltip").With("ITEM", cell.Name);
+        cells.push_back(std::move(cell));
     }
+    selectedItem_ = selected;
     Cells().Assign(cells);
     SetPosition(0);
     duration_ = items.size() > 1 ? kDefaultDuration : kLastItemDuration;
@@ -57,6 +61,11 @@ Routine RouletteScrollView::Spin() {
     SetPosition(float(kSelectedIndex));
     spinning_ = false;
     emit OnAnimationEnded();
+}
+
+void RouletteScrollView::OnTakeButtonPressed() {
+    Log::Info("Item taken: {}", CellOf(selectedItem_, false).Name.TextIn("English"));
+    SetPosition(0);
 }
 
 void RouletteScrollView::OnEnable() {

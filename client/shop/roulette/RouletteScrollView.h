@@ -13,10 +13,11 @@ struct PrizeCell {
     Q_GADGET
     ZOVU_CELL_FIELD(engine::Term, Name)
     ZOVU_CELL_FIELD(QString, Icon)
-    ZOVU_CELL_FIELD(QString, Model)      // a skin's or an emoji's, for ModelImage
-    ZOVU_CELL_FIELD(QString, Animation)  // an emote, played live
-    ZOVU_CELL_FIELD(int, Amount)         // of coins or gems; shown above 0
-    ZOVU_CELL_FIELD(QString, Chance)     // "12.5%", or empty
+    ZOVU_CELL_FIELD(QString, Model)         // a skin's or an emoji's, for ModelImage
+    ZOVU_CELL_FIELD(QString, Animation)     // an emote, played live
+    ZOVU_CELL_FIELD(int, Amount)            // of coins or gems; shown above 0
+    ZOVU_CELL_FIELD(QString, Chance)        // "12.5%", or empty
+    ZOVU_CELL_FIELD(engine::Term, Tooltip)  // on the wheel: which prize the cell holds
 };
 
 PrizeCell CellOf(const RouletteItem& item, bool withChance);
@@ -43,6 +44,9 @@ public:
     bool IsAnimationEnded() const { return spinning_; }
     float Duration() const { return duration_; }
 
+    /// The result's take button: logs the prize and turns the wheel back to its first cell.
+    void OnTakeButtonPressed();
+
 signals:
     void OnAnimationEnded();
 
@@ -52,6 +56,7 @@ private:
 
     engine::Routine Spin();
 
+    RouletteItem selectedItem_;
     engine::Routine spin_;
     engine::Tween scroll_;
     float duration_ = kDefaultDuration;

@@ -19,9 +19,17 @@ WindowFrame {
             model: view.Cells
             position: view.Position
 
+            // The cell whose tooltip a tap shows; the one under the pointer shows its own as well.
+            property int tooltipIndex: -1
+
             delegate: Item {
+                id: wheelCell
+                objectName: "rouletteCell" + index
                 width: strip.cellWidth
                 height: strip.height
+
+                HoverHandler { id: hover }
+                TapHandler { onTapped: strip.tooltipIndex = strip.tooltipIndex === index ? -1 : index }
 
                 Slab {
                     anchors { fill: parent; margins: 6 }
@@ -36,6 +44,24 @@ WindowFrame {
                         height: 34
                         text: cell.Name
                         size: Theme.smallSize
+                    }
+                }
+
+                // On dark glass like a counter, in two lines where the name is long.
+                Rectangle {
+                    objectName: "rouletteTooltip"
+                    visible: hover.hovered || strip.tooltipIndex === index
+                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10; topMargin: 30 }
+                    height: 62
+                    radius: 16
+                    color: Theme.glass
+                    border { color: Theme.ink; width: Theme.outline }
+
+                    Label {
+                        anchors { fill: parent; margins: 6 }
+                        text: cell.Tooltip
+                        size: Theme.smallSize
+                        wrap: true
                     }
                 }
             }

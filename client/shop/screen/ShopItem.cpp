@@ -9,6 +9,7 @@
 #include "platform/engine/async/Wait.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/text/Localization.h"
+#include "platform/engine/text/Markup.h"
 
 namespace zovu::client {
 
@@ -27,10 +28,18 @@ bool OwnsAll(const std::vector<QString>& names, const OwnedEmotes& owned) {
 
 }  // namespace
 
-ShopItem::ShopItem(ShopItemSettings settings) : settings_(std::move(settings)), payment_(settings_.payment) {}
+ShopItem::ShopItem(ShopItemSettings settings) : settings_(std::move(settings)), payment_(settings_.payment) {
+    if (!settings_.purchaseButtonText.isEmpty())
+        caption_ = {.Kind = CaptionKind::Term, .Label = Term(settings_.purchaseButtonText)};
+}
 
 Term ShopItem::Title() const {
     return Term(settings_.title).With(AmountParameterKey, settings_.itemData.value);
+}
+
+Term ShopItem::TitleLabel() const {
+    if (settings_.canTitleBeChanged) return Title();
+    return settings_.titleText.isEmpty() ? Term() : Term(settings_.titleText);
 }
 
 Term ShopItem::Description() const {
@@ -120,7 +129,7 @@ Routine ShopItem::Countdown(MultipleItem record) {
     co_await Wait::Seconds(0.05f);
     while (true) {
         if (const auto timeLeft = record.GetTimeLeft()) {
-            caption_ = {.Kind = CaptionKind::Countdown, .Text = *timeLeft};
+            caption_ = {.Kind = CaptionKind::Countdown, .Text = *timeLeft, .Label = Term::Literal(*timeLeft)};
             emit OnMultipleItemTimerChanged(*timeLeft);
             emit OnChanged();
         } else {
@@ -136,12 +145,33 @@ Routine ShopItem::Countdown(MultipleItem record) {
     }
 }
 
+namespace {
+
+/// A price on the button: larger than the button's text.
+const QString kPriceSize = QStringLiteral("<size=120%>");
+/// The colour of a price in money.
+const QString kMoneyColor = QStringLiteral("<#21bf82>");
+
+}  // namespace
+
+void ShopItem::HandleCustomPaymentUI(const QString& text) {
+    caption_ = {.Kind = CaptionKind::Term, .Label = Term::Rich(kPriceSize + EscapeMarkup(text))};
+    emit OnChanged();
+}
+
 void ShopItem::UpdateCaption() {
     ShopManager* manager = Manager();
     switch (payment_.Type) {
         case PaymentType::Dollars: {
+            // Without a price from the store the caption stays as it was: the authored one, or the last price.
             const auto price = manager ? manager->GetProductPriceStringFromStore(productId()) : std::nullopt;
-            if (price) caption_ = {.Kind = CaptionKind::Price, .Text = *price, .InRoubles = price->contains(u'₽')};
+            if (!price) break;
+            const bool inRoubles = price->contains(u'₽');
+            // Roubles are paid on the payment page, which offers fast payment by phone: its mark follows the price.
+            const QString markup = kPriceSize + kMoneyColor + EscapeMarkup(*price) +
+                                   (inRoubles ? QString(" <sprite name=sbp>") : QString());
+            caption_ = {
+                .Kind = CaptionKind::Price, .Text = *price, .Label = Term::Rich(markup), .InRoubles = inRoubles};
             break;
         }
         case PaymentType::Free:
@@ -152,9 +182,11 @@ void ShopItem::UpdateCaption() {
                                                                          : manager->Texts().TermWatchAdString)};
             break;
         case PaymentType::Coins:
-        case PaymentType::Gems:
-            caption_ = {.Kind = CaptionKind::Price, .Text = Localization::Instance().Locale().toString(payment_.Price)};
+        case PaymentType::Gems: {
+            const QString price = Localization::Instance().Locale().toString(payment_.Price);
+            caption_ = {.Kind = CaptionKind::Price, .Text = price, .Label = Term::Rich(kPriceSize + price)};
             break;
+        }
         default: caption_ = {};
     }
 }
@@ -250,8 +282,8 @@ void ShopItem::OnGranted(ShopItemCategory category, const QString& name) {
 }
 
 void ShopItem::OnPurchaseClick() {
-    if (settings_.itemData.category == ShopItemCategory::Chest) {
-        // A chest first shows what it may give.
+    if (settings_.purchaseButtonClickAction == PurchaseButtonClickAction::ShowInfo) {
+        if (settings_.itemData.category != ShopItemCategory::Chest) return;
         if (auto* roulette = roulette::RouletteController::Instance()) roulette->ShowInfo(*this);
         return;
     }

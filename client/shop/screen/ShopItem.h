@@ -25,7 +25,7 @@ public:
     struct Caption {
         CaptionKind Kind = CaptionKind::None;
         QString Text;        // a price or the time left, as plain text
-        engine::Term Label;  // for Free and WatchAd
+        engine::Term Label;  // what the button shows: the price as rich text, or a term
         bool InRoubles = false;
     };
 
@@ -47,6 +47,8 @@ public:
     const ShopItemData& Data() const { return settings_.itemData; }
 
     engine::Term Title() const;
+    /// What the card's title label shows: the title, or the authored text of a card that may not change it.
+    engine::Term TitleLabel() const;
     engine::Term Description() const;
     /// The title in the current language, with its amount.
     QString LocalizedTitle() const { return Title().Text(); }
@@ -64,7 +66,10 @@ public:
 
     /// Reads everything anew.
     void InitializeItemUI();
+    /// Buys, or shows a chest's prizes first, as the card is set to.
     void OnPurchaseClick();
+    /// A caption of its own, at the size of a price.
+    void HandleCustomPaymentUI(const QString& text);
 
     /// Whether a pack still gives something that the player lacks.
     bool GetPackVisibility() const;

@@ -95,11 +95,12 @@ void UIShop::ShowCard(int cell, const ShopItem& card) {
     const ShopItem::Caption& caption = card.CurrentCaption();
     ShopCell shown{
         .ProductId = card.productId(),
-        .Title = card.Title(),
+        .Title = card.TitleLabel(),
         .Description = card.Description(),
         .Icon = card.Icon(),
         .PaymentIcon = caption.Kind == ShopItem::CaptionKind::Countdown ? "clock" : PaymentIconOf(card.payment().Type),
-        .Caption = caption.Kind == ShopItem::CaptionKind::Term ? caption.Label : Term::Literal(caption.Text),
+        .Caption = caption.Label,
+        .IsMoneyPrice = caption.Kind == ShopItem::CaptionKind::Price && card.payment().Type == PaymentType::Dollars,
         .InRoubles = caption.InRoubles,
         .IsCountdown = caption.Kind == ShopItem::CaptionKind::Countdown,
         .IsPurchased = card.IsPurchased() == true,

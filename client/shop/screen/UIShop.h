@@ -25,6 +25,8 @@ struct ShopCell {
     ZOVU_CELL_FIELD(QString, Animation)  // played by the player's character
     ZOVU_CELL_FIELD(QString, PaymentIcon)
     ZOVU_CELL_FIELD(engine::Term, Caption)
+    /// A store's price, drawn in its own colour on a light button.
+    ZOVU_CELL_FIELD(bool, IsMoneyPrice)
     ZOVU_CELL_FIELD(bool, InRoubles)
     ZOVU_CELL_FIELD(bool, IsCountdown)
     ZOVU_CELL_FIELD(bool, IsPurchased)

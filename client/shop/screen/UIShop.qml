@@ -126,7 +126,7 @@ WindowFrame {
                 height: 64
                 visible: !entry.IsPurchased
                 enabled: entry.IsInteractable
-                color: entry.IsCountdown ? Theme.grey : entry.InRoubles ? "#21bf82" : Theme.green
+                color: entry.IsCountdown ? Theme.grey : entry.IsMoneyPrice ? Theme.paper : Theme.green
                 icon: entry.PaymentIcon
                 iconSize: 40
                 text: entry.Caption

@@ -10,9 +10,7 @@ SkinPrizeWindow {
         objectName: "claimButton"
         width: 300
         text: term("Gift.Apply")
-        onClicked: {
-            view.OnClaimButtonClicked()
-            view.Hide()
-        }
+        // Puts the skin on and leaves the window up: the player closes it.
+        onClicked: view.OnClaimButtonClicked()
     }
 }

@@ -53,18 +53,7 @@ void AdLimitedWindowController::Show() {
 Task<> AdLimitedWindowController::ShowAsync() {
     if (!view()) co_return;
     if (!view()->IsInitialized()) view()->Initialize(GetAvailableGames());
-    if (!view()->IsShown() || view()->IsClosing()) {
-        co_await Open();
-        co_return;
-    }
-    // Shown again while it shows: it pops in once more, and this opener waits for the same close as the first, whose
-    // completion a fresh opening would otherwise replace.
-    view()->ShowWindow();
-    const Completion<> closed;
-    const QMetaObject::Connection connection =
-        connect(view(), &BaseWindowView::OnWindowClosed, this, [closed] { closed.Set(); });
-    co_await Completion<>(closed);
-    disconnect(connection);
+    co_await Open();
 }
 
 std::vector<GameInfo> AdLimitedWindowController::GetAvailableGames() {

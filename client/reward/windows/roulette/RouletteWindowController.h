@@ -71,6 +71,8 @@ private:
     void InitializeView();
     void HandleWindowClosed();
     void PrepareOpening() override;
+    /// The prizes drawn for an opening stay until it closes.
+    bool OpensAgainWhileShown() const override { return false; }
     /// Null while the reward feature is off.
     static CrystalBalanceSO* Balance();
 

@@ -19,6 +19,7 @@ namespace {
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class RewardEdgeCasesTest : public RewardFixture {
 protected:
@@ -304,6 +305,12 @@ TEST_F(RewardEdgeCasesTest, AHostileGamesCacheNeverLeavesItsFolder) {
     EXPECT_FALSE(GamesCacheProvider::LoadGameTexture("B").isNull());
     EXPECT_EQ(games[1].name, "New A");
     EXPECT_FALSE(GamesCacheProvider::LoadGameTexture("A").isNull());  // no bytes: the older image stays
+    // What the answer leaves out is written as null, not as an empty text.
+    EXPECT_EQ(games[1].bundleId, std::nullopt);
+    QFile written(App().DataPath("games_cache.json"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_THAT(written.readAll().toStdString(),
+                HasSubstr(R"({"code":"A","eTag":"3","name":"New A","bundleId":null})"));
 
     // Wrong answers leave the cache alone; an unreadable cache is set aside and reads as empty.
     for (const QByteArray& body : {QByteArray("<html>"), QByteArray(R"([{"code":["A"]}])"), QByteArray(R"({"a":1})")}) {

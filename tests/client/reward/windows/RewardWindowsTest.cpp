@@ -291,16 +291,24 @@ TEST_F(RewardWindowsTest, OneTapRedeemsACodeOnce) {
     EXPECT_TRUE(section.IsRedeemInteractable());
 }
 
-TEST_F(RewardWindowsTest, EachBlockingCodeShowsItsTextOncePerRunAndUpdatesAlwaysAsk) {
-    auto& blocking = *FindComponent<BlockingErrorWindowController>(Inactive::Include);
-    auto& update = *FindComponent<UpdateRequiredWindowController>(Inactive::Include);
+/// The blocking and the update window, with how often each has opened.
+class RewardNoticesTest : public RewardWindowsTest {
+protected:
+    RewardNoticesTest() {
+        QObject::connect(WindowManager::Instance(), &WindowManager::OnWindowOpen, [this](BaseWindowView* window) {
+            if (window == blocking.view()) ++blockingOpenings;
+            if (window == update.view()) ++updateOpenings;
+        });
+    }
+
+    BlockingErrorWindowController& blocking = *FindComponent<BlockingErrorWindowController>(Inactive::Include);
+    UpdateRequiredWindowController& update = *FindComponent<UpdateRequiredWindowController>(Inactive::Include);
+    ServerProvider& server = *ServerProvider::Instance();
     int blockingOpenings = 0;
     int updateOpenings = 0;
-    QObject::connect(WindowManager::Instance(), &WindowManager::OnWindowOpen, [&](BaseWindowView* window) {
-        if (window == blocking.view()) ++blockingOpenings;
-        if (window == update.view()) ++updateOpenings;
-    });
-    ServerProvider& server = *ServerProvider::Instance();
+};
+
+TEST_F(RewardNoticesTest, EachBlockingCodeShowsItsTextOncePerRunAndUpdatesAlwaysAsk) {
     for (int call = 0; call < 10; ++call) emit server.OnBlockingError("user_blocked", "blocked by support");
     Advance(1);
     EXPECT_EQ(blockingOpenings, 1);
@@ -331,6 +339,26 @@ TEST_F(RewardWindowsTest, EachBlockingCodeShowsItsTextOncePerRunAndUpdatesAlways
     emit AuthManager::Instance() -> OnUpdateRecommended("");
     Advance(1);
     EXPECT_EQ(updateOpenings, 3) << "the update window has no memory";
+}
+
+TEST_F(RewardNoticesTest, ANoticeAskedForWhileItShowsPopsInAgainWithTheNewestText) {
+    emit server.OnBlockingError("user_blocked", "");
+    Advance(1);
+    emit server.OnBlockingError("device_blocked", "");
+    Advance(1);
+    EXPECT_EQ(blockingOpenings, 2);
+    EXPECT_EQ(blocking.view()->MessageTerm(), "Blocking.DeviceBlocked");
+    EXPECT_TRUE(BlockingErrorWindowController::WasErrorShown("device_blocked"));
+    blocking.view()->Close();
+    Advance(1);
+    EXPECT_FALSE(blocking.view()->IsShown());
+
+    emit AuthManager::Instance() -> OnUpdateRecommended("");
+    Advance(1);
+    emit server.OnBlockingError("update_required", "");
+    Advance(0.1);
+    EXPECT_EQ(updateOpenings, 2);
+    EXPECT_TRUE(update.view()->IsShown());
 }
 
 TEST_F(RewardWindowsTest, TheFirstLaunchKeepsAValidCodeWholeAndOffersTheSignInEitherWay) {

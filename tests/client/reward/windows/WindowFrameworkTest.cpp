@@ -179,6 +179,25 @@ TEST_F(WindowFrameworkTest, TheBodyClearsTheBannerOnlyWhenItWouldReachIt) {
     EXPECT_NEAR(view.BodyY(), 190, 0.01);
 }
 
+TEST_F(WindowFrameworkTest, AnOpeningAskedForWhileTheWindowShowsPlaysItAgainAndTakesTheCompletionOver) {
+    BaseWindowView& view = *update_->view();
+    Task<bool> first = update_->ShowUpdateRequired("");
+    Advance(1);
+    Task<bool> second = update_->ShowUpdateRequired("");
+    Advance(0.05);
+    EXPECT_LT(view.BodyOpacity(), 1) << "the window pops in anew";
+    EXPECT_EQ(stack_->Stack(), (std::vector<BaseWindowView*>{&view, &view}));
+    ASSERT_TRUE(first.IsDone()) << "the opener whose completion was replaced is not left waiting";
+    EXPECT_FALSE(first.Result());
+    EXPECT_FALSE(second.IsDone());
+
+    Advance(1);
+    EXPECT_FALSE(second.IsDone()) << "the latest opener waits for the close";
+    view.Close();
+    Advance(1);
+    EXPECT_TRUE(second.IsDone());
+}
+
 TEST_F(WindowFrameworkTest, AnOpeningAskedForWhileTheWindowClosesWaitsForTheClose) {
     BaseWindowView& view = *help_->view();
     Task<> first = Open(*help_);

@@ -4,6 +4,7 @@
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/battlepass/BattlePassManager.h"
 #include "client/shop/battlepass/UIBattlePass.h"
+#include "client/shop/battlepass/UIButtonBattlePass.h"
 #include "client/skins/OwnedSkins.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/storage/Content.h"
@@ -104,6 +105,9 @@ TEST_F(BattlePassWindowTest, PremiumIsBoughtInTheShopAtItsCardAndThenClaimed) {
     EXPECT_TRUE(IsShown("SkinApplyView/claimButton"));
     Tap("SkinApplyView/claimButton");
     Advance(0.3);
+    EXPECT_TRUE(IsShown("SkinApplyView/claimButton")) << "the claim leaves the window up";
+    Tap("SkinApplyView/closeButton");
+    Advance(0.3);
     Tap("passClaim-premium-2");
     Advance(0.3);
     EXPECT_EQ(Gems(), 15);
@@ -152,6 +156,34 @@ TEST_F(BattlePassWindowTest, AnEndedSeasonOpensOnlyFromItsButtonAndSellsNoPremiu
     ASSERT_TRUE(WindowShown());
     EXPECT_FALSE(IsShown("passBuyPremium")) << "the shop no longer sells it";
     EXPECT_EQ(TextOf("passEndSeason"), "Ends in 0 d 0 h");
+}
+
+TEST_F(BattlePassWindowTest, TheSeasonPanelGreysTheMaximumAndSpreadsItsTicksEvenly) {
+    BootWith(
+        R"({"battlePassID":"season-1","currentXP":120,"hasPremiumPass":false,"claimedRewardIDs":["free-1","free-2"]})");
+    const auto& button = *FindComponent<UIButtonBattlePass>(Inactive::Include);
+    EXPECT_EQ(button.LevelProgressText().Markup(), "20<#557190>/125");
+    EXPECT_EQ(TextOf("seasonLevel"), "2");
+
+    // Each mark stands in the middle of its quarter of the bar.
+    QQuickItem& row = Item("tickContainer");
+    std::vector<const QQuickItem*> ticks;
+    for (const QQuickItem* child : row.childItems()) {
+        if (child->objectName().startsWith("tick")) ticks.push_back(child);
+    }
+    ASSERT_EQ(ticks.size(), 4u);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        EXPECT_NEAR(ticks[i]->x() + ticks[i]->width() / 2, row.width() / 4 * (double(i) + 0.5), 1.0) << i;
+    }
+    // The margin drops its fraction: 125 / 4 / 2 - 2 = 13.6, and 90 / 4 / 2 - 1.5 = 9.75.
+    EXPECT_EQ(button.LayoutGroupPadding(125, 4), 13);
+    EXPECT_EQ(button.LayoutGroupPadding(90, 3), 9);
+
+    RestartApplication();
+    BootWith(R"({"battlePassID":"season-1","currentXP":100000,"hasPremiumPass":false,"claimedRewardIDs":[]})");
+    const auto& atTheTop = *FindComponent<UIButtonBattlePass>(Inactive::Include);
+    EXPECT_EQ(atTheTop.LevelText().Markup(), "<size=60%>MAX");
+    EXPECT_EQ(atTheTop.LevelProgressText().Markup(), "");
 }
 
 TEST_F(BattlePassWindowTest, TheCalendarsAndThePasssButtonsStandClearOfTheMenuAtEveryWidth) {

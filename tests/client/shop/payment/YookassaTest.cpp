@@ -133,6 +133,7 @@ TEST_F(YookassaTest, PaysThroughTheSheetsAndGrantsItsOwnProductOnce) {
         payment.Require("items").Text(),
         R"([{"description":"Gems","quantity":1,"amount":"149.00","vat_code":1,"payment_mode":"full_payment","payment_subject":"commodity","measure":"piece"}])");
     EXPECT_EQ(payment.Require("email").String(), "buyer@example.com");
+    EXPECT_EQ(payment.Require("description").String(), "Gems");
     EXPECT_TRUE(QRegularExpression("^[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}$")
                     .match(QString::fromStdString(payment.Require("orderId").String()))
                     .hasMatch());

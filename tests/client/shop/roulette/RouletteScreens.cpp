@@ -35,7 +35,12 @@ TEST_F(RouletteScreens, ChestPanelsWheelAndResults) {
     Tap("rouletteBuyButton");
     Advance(4);
     Screenshot("wheel-spinning");
-    Advance(6.5);
+    // Coming to rest on the prize (each screenshot lets the game run a little): the drawn cell's tooltip.
+    Advance(3.4);
+    TapAt(CenterOf("rouletteStrip"));
+    Step();
+    Screenshot("wheel-tooltip-selected");
+    ASSERT_TRUE(AdvanceUntil([this] { return IsShown("rouletteWearButton"); }, 3));
     Screenshot("result-skin");
     Tap("rouletteNotNowButton");
     Step();
@@ -44,7 +49,15 @@ TEST_F(RouletteScreens, ChestPanelsWheelAndResults) {
 
     Random::Script({0.999});
     ShopManager::Instance()->BuyProduct("chest_coins");
-    Advance(10.5);
+    // Near its rest, the tooltip of the cell after the prize.
+    Advance(8.2);
+    QQuickItem& strip = Item("rouletteStrip");
+    const double cellWidth =
+        strip.property("cellWidth").toDouble() * GameWindow().AreaOf(&strip).width() / strip.width();
+    TapAt(CenterOf("rouletteStrip") + QPointF(cellWidth, 0));
+    Step();
+    Screenshot("wheel-tooltip");
+    Advance(1.5);
     Screenshot("result-gems");
     Tap("rouletteTakeButton");
     Advance(0.5);

@@ -11,12 +11,16 @@
 #include "client/shop/purchase/IAPShopManager.h"
 #include "client/shop/purchase/LocalShopProvider.h"
 #include "client/shop/purchase/MultipleItemsProvider.h"
+#include "client/shop/roulette/RouletteScrollView.h"
+#include "client/shop/screen/ShopItem.h"
 #include "client/shop/screen/ShopManager.h"
+#include "client/shop/screen/UIShop.h"
 #include "client/skins/OwnedSkins.h"
 #include "client/views/emotes/OwnedEmotes.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/storage/Content.h"
 #include "platform/engine/storage/Preferences.h"
+#include "platform/engine/text/Localization.h"
 #include "tests/support/services/FakeAdNetwork.h"
 #include "tests/support/services/FakeAnalytics.h"
 #include "tests/support/services/FakeHttpClient.h"
@@ -46,7 +50,79 @@ protected:
 
     /// The gems as the disk holds them.
     static int GemsOnDisk() { return Preferences(App().DataPath("preferences.json")).GetInt("Gems"); }
+
+    /// Changes the shop's cards as content gives them, before the game starts.
+    void ChangeShop(const QByteArray& from, const QByteArray& to) {
+        QFile shop(ContentPath("prefabs/menu/Shop.json"));
+        ASSERT_TRUE(shop.open(QIODevice::ReadOnly));
+        QByteArray text = shop.readAll();
+        ASSERT_TRUE(text.contains(from)) << from.toStdString();
+        WriteContent("prefabs/menu/Shop.json", text.replace(from, to));
+    }
+
+    static const ShopItem& Card(const QString& productId) {
+        return *ShopManager::Instance()->Manager()->FindCard(productId);
+    }
+    static QString Caption(const QString& productId) { return Card(productId).CurrentCaption().Label.Markup(); }
+
+    /// The title that the shop screen shows on the card.
+    static QString ShownTitle(const QString& productId) {
+        const auto& cells = FindComponent<UIShop>(Inactive::Include)->Cells();
+        for (int cell = 0; cell < cells.Count(); ++cell) {
+            if (cells.At(cell).ProductId == productId) return cells.At(cell).Title.Text();
+        }
+        return {};
+    }
 };
+
+TEST_F(ShopTest, ACaptionIsThePriceAtAPricesSizeAndMoneyInItsOwnColourOrTheAuthoredText) {
+    FakeStore::Instance().Price = 149;
+    FakeStore::Instance().Currency = "₽";
+    OpenShop();
+    EXPECT_EQ(Caption("gems_small"), "<size=120%><#21bf82>149 ₽ <sprite name=sbp>");
+    EXPECT_EQ(Caption("skin_viking"), "<size=120%>500");
+    EXPECT_EQ(Caption("skin_crown"), "<size=120%>90");
+    EXPECT_EQ(Caption("free_gift"), "Free");
+
+    RestartApplication();
+    FakeStore::Instance().Price = 0.99;
+    OpenShop();
+    EXPECT_EQ(Caption("gems_small"), "<size=120%><#21bf82>0.99 USD");
+
+    // Without a store there is no price: the card keeps its own caption, and its button can still be tapped.
+    RestartApplication();
+    FakeStore::Instance().InitializeError = "offline";
+    Localization::Instance().SetLanguage("ru");
+    OpenShop();
+    EXPECT_EQ(Card("gems_small").IsPurchased(), std::nullopt);
+    EXPECT_EQ(Card("gems_small").CurrentCaption().Label.Text(), "Купить");
+    EXPECT_TRUE(Card("gems_small").IsInteractable());
+}
+
+TEST_F(ShopTest, ACardBuysAtOnceOrShowsAChestsPrizesAsItIsSetAndMayKeepItsOwnTitle) {
+    ChangeShop(R"("purchaseButtonClickAction": "ShowInfo",)", R"("purchaseButtonClickAction": "Purchase",)");
+    ChangeShop(R"("productId": "lucky_pack",)",
+               R"("productId": "lucky_pack", "purchaseButtonClickAction": "ShowInfo",)");
+    ChangeShop(R"("productId": "skin_viking",)",
+               R"("productId": "skin_viking", "canTitleBeChanged": false, "titleText": "Shop.Skin.HatParty",)");
+    CurrencyManager::Instance().SaveGems(500);
+    OpenShop();
+    EXPECT_EQ(ShownTitle("skin_viking"), "Party hat");
+    EXPECT_EQ(Card("skin_viking").LocalizedTitle(), "Viking helmet");
+    EXPECT_EQ(ShownTitle("skin_crown"), "Crown");
+
+    // Only a chest has prizes to show: a pack set to show them does nothing.
+    TapBuy("lucky_pack");
+    Advance(0.5);
+    EXPECT_EQ(Gems(), 500);
+    EXPECT_FALSE(IsShown("rouletteBuyButton"));
+
+    TapBuy("chest_gold");
+    Advance(0.5);
+    EXPECT_FALSE(IsShown("rouletteBuyButton"));
+    EXPECT_THAT(FakeStore::Instance().Purchases, ElementsAre("chest_gold"));
+    EXPECT_TRUE(FindComponent<roulette::RouletteScrollView>(Inactive::Include)->IsShown());
+}
 
 TEST_F(ShopTest, EveryWayOfPayingGrantsOnceAndChargesOnce) {
     OpenShop();

@@ -33,6 +33,8 @@ TEST_F(SkinClaimTest, TheMenuWindowPutsARewardOn) {
     Tap("SkinApplyView/claimButton");
 
     EXPECT_TRUE(IsWorn("Hat_Wizard_001"));
+    EXPECT_TRUE(IsShown("SkinApplyView/claimButton")) << "the claim leaves the window up";
+    Tap("SkinApplyView/closeButton");
     EXPECT_FALSE(IsShown("SkinApplyView/claimButton"));
 }
 
