@@ -119,19 +119,19 @@ void OpenWindow(benchmark::State& state) {
     if (!EnterMenu(state)) return;
     GameWindow& window = GameWindow::Instance();
     auto& shown = *FindComponent<Window>(Inactive::Include);
-    QElapsedTimer timer;
-    qint64 nanoseconds = 0;
-    QObject::connect(&window.Native(), &QQuickWindow::afterSynchronizing, [&] { nanoseconds = timer.nsecsElapsed(); });
+    HandOverTimer timer(window.Native());
     for (auto _ : state) {
         shown.SetShown(false);
         StepFrames();
         window.Draw();
-        timer.start();
+        timer.Start();
         shown.SetShown(true);
         StepFrames();
         window.Draw();
-        state.SetIterationTime(static_cast<double>(nanoseconds) / 1e9);
+        state.SetIterationTime(timer.Seconds());
+        timer.Count();
     }
+    timer.Report(state);
 }
 
 [[maybe_unused]] const bool kIsRegistered = [] {

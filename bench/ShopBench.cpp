@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -42,21 +41,21 @@ void ShopFrame(benchmark::State& state, bool reopen) {
     StepFrames(60);
     window.Draw();
 
-    QElapsedTimer timer;
-    qint64 nanoseconds = 0;
-    QObject::connect(&window.Native(), &QQuickWindow::afterSynchronizing, [&] { nanoseconds = timer.nsecsElapsed(); });
+    HandOverTimer timer(window.Native());
     for (auto _ : state) {
         if (reopen) {
             shop.SetShown(false);
             StepFrames();
             window.Draw();
         }
-        timer.start();
+        timer.Start();
         reopen ? shop.SetShown(true) : ShopManager::Instance()->InvokeStoreInitializing();
         StepFrames();
         window.Draw();
-        state.SetIterationTime(static_cast<double>(nanoseconds) / 1e9);
+        state.SetIterationTime(timer.Seconds());
+        timer.Count();
     }
+    timer.Report(state);
 }
 
 [[maybe_unused]] const bool kIsRegistered = [] {

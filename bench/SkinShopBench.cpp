@@ -1,5 +1,4 @@
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QQuickWindow>
 
 #include <benchmark/benchmark.h>
@@ -32,20 +31,28 @@ public:
         StartForAReturningPlayer();
         StepUntil([] { return SceneLoaderManager::Instance() && SceneLoaderManager::Instance()->IsLoading(); });
         StepUntil([] { return !SceneLoaderManager::Instance()->IsLoading(); });
-        QQuickWindow& window = GameWindow::Instance().Native();
-        window.show();
-        QObject::connect(&window, &QQuickWindow::afterSynchronizing, [this] { handedOver_ = timer_.nsecsElapsed(); });
+        GameWindow::Instance().Native().show();
+        timer_.emplace(GameWindow::Instance().Native());
         for (int frame = 0; frame < 60; ++frame) Frame();
     }
 
     /// One frame, drawn; gives the main thread's time until the frame is handed to OpenGL.
     double Frame() {
         QCoreApplication::processEvents();
-        timer_.start();
+        timer_->Start();
         windowed_.Get().Step(kFrameSeconds);
         GameWindow::Instance().Draw();
-        return static_cast<double>(handedOver_) / 1e9;
+        return timer_->Seconds();
     }
+
+    /// The same, for a frame that is measured.
+    double MeasuredFrame() {
+        const double seconds = Frame();
+        timer_->Count();
+        return seconds;
+    }
+
+    HandOverTimer& Timer() { return *timer_; }
 
     static CharacterCustomizationUI& Window() { return *FindComponent<CharacterCustomizationUI>(Inactive::Include); }
 
@@ -60,8 +67,7 @@ private:
 
     WindowedApplication windowed_;
     LogCapture quiet_;
-    QElapsedTimer timer_;
-    qint64 handedOver_ = 0;
+    std::optional<HandOverTimer> timer_;
 };
 
 /// The frame in which the skin window opens: its slot list, the cells of the first slot and the preview.
@@ -70,10 +76,11 @@ void Open(benchmark::State& state) {
     Menu menu;
     for (auto _ : state) {
         Menu::Window().SetShown(true);
-        state.SetIterationTime(menu.Frame());
+        state.SetIterationTime(menu.MeasuredFrame());
         Menu::Window().Close();
         menu.Frame();
     }
+    menu.Timer().Report(state);
 }
 
 /// The frame after a tap on another slot's button, which builds the window's list and cells again.
@@ -86,8 +93,9 @@ void ChangeSlot(benchmark::State& state) {
     for (auto _ : state) {
         slot = (slot + 1) % kPartTypeCount;
         Menu::Window().ChooseCategory(slot);
-        state.SetIterationTime(menu.Frame());
+        state.SetIterationTime(menu.MeasuredFrame());
     }
+    menu.Timer().Report(state);
     Menu::Window().Close();
     menu.Frame();
 }
@@ -98,7 +106,8 @@ void Idle(benchmark::State& state, bool isOpen) {
     Menu menu;
     Menu::Window().SetShown(isOpen);
     for (int frame = 0; frame < 30; ++frame) menu.Frame();
-    for (auto _ : state) state.SetIterationTime(menu.Frame());
+    for (auto _ : state) state.SetIterationTime(menu.MeasuredFrame());
+    menu.Timer().Report(state);
     Menu::Window().Close();
     menu.Frame();
 }
@@ -112,13 +121,14 @@ void OpenRewardWindow(benchmark::State& state, bool isFirst) {
     if (!help) return state.SkipWithError("The game has no reward windows");
     const auto open = [&] {
         help->ShowAsync();
-        const double seconds = menu.Frame();
+        const double seconds = menu.MeasuredFrame();
         help->view()->CloseWindow(false);
         for (int frame = 0; frame < 45; ++frame) menu.Frame();
         return seconds;
     };
     if (!isFirst) open();
     for (auto _ : state) state.SetIterationTime(open());
+    menu.Timer().Report(state);
 }
 
 BENCHMARK_CAPTURE(OpenRewardWindow, First, true)

@@ -17,6 +17,11 @@ using namespace engine;
 
 namespace {
 
+/// A price on the button: larger than the button's text.
+const QString kPriceSize = QStringLiteral("<size=120%>");
+/// The colour of a price in money.
+const QString kMoneyColor = QStringLiteral("<#21bf82>");
+
 bool AdsRemoved() {
     const Ads* ads = Ads::Instance();
     return ads ? ads->IsPurchase() : Ads::LoadDataPurchase();
@@ -144,15 +149,6 @@ Routine ShopItem::Countdown(MultipleItem record) {
         co_await Wait::RealSeconds(1);
     }
 }
-
-namespace {
-
-/// A price on the button: larger than the button's text.
-const QString kPriceSize = QStringLiteral("<size=120%>");
-/// The colour of a price in money.
-const QString kMoneyColor = QStringLiteral("<#21bf82>");
-
-}  // namespace
 
 void ShopItem::HandleCustomPaymentUI(const QString& text) {
     caption_ = {.Kind = CaptionKind::Term, .Label = Term::Rich(kPriceSize + EscapeMarkup(text))};

@@ -18,6 +18,7 @@
 #include "platform/engine/text/Rasterizer.h"
 #include "platform/engine/ui/AnimationClock.h"
 #include "platform/engine/ui/QmlLibrary.h"
+#include "platform/engine/ui/View.h"
 #include "platform/engine/ui/WorldView.h"
 #include "platform/engine/ui/input/DeviceInput.h"
 
@@ -28,6 +29,10 @@ constexpr QSize kLayoutSize(1280, 720);
 constexpr QSize kMinWindowSize(640, 360);
 constexpr std::size_t kLayerCount = static_cast<std::size_t>(UiLayer::Top) + 1;
 constexpr double kMinFrameRate = 60;
+/// A frame of 60 Hz that took less than this, in milliseconds, goes on to build windows ahead of their showing until
+/// then, but for no longer than the longest slice, since a single object may take a while.
+constexpr qint64 kFrameBudget = 13;
+constexpr qint64 kLongestSlice = 4;
 
 QQuickItem* FindWithin(QQuickItem& item, const QStringList& names) {
     if (!item.isVisible()) return nullptr;
@@ -52,6 +57,10 @@ struct GameWindow::Parts {
     QQuickItem Root{Window.contentItem()};
     SceneView Scene{&Root};
     std::array<QQuickItem, kLayerCount> Layers;
+
+    /// Since the application's frame started; and until its picture was drawn, before any wait for the display.
+    QElapsedTimer FrameTime;
+    qint64 FrameWork = 0;
 };
 
 void GameWindow::ConfigurePlatform() {
@@ -95,6 +104,13 @@ GameWindow::GameWindow() {
     connect(&window, &QWindow::widthChanged, this, &GameWindow::FitLayers);
     connect(&window, &QWindow::heightChanged, this, &GameWindow::FitLayers);
     connect(&window, &QWindow::screenChanged, this, &GameWindow::FitLayers);
+    connect(&App(), &Application::FrameStarted, this, [this] {
+        parts_->FrameTime.start();
+        parts_->FrameWork = -1;
+    });
+    connect(&window, &QQuickWindow::afterRendering, this, [this] {
+        if (parts_->FrameTime.isValid()) parts_->FrameWork = parts_->FrameTime.elapsed();
+    });
     connect(&App(), &Application::FrameEnded, this, [this] {
         if (const bool touch = DeviceInput::Instance().IsUsingTouch(); std::exchange(usesTouch_, touch) != touch)
             emit UsesTouchChanged();
@@ -139,6 +155,22 @@ void GameWindow::Draw() {
     Native().update();
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&Native(), &request);
+    PrepareAhead();
+}
+
+void GameWindow::PrepareAhead() {
+    // Only a window on screen has frames to keep on time; elsewhere, as in tests, every file is made when it shows.
+    // The frame has been handed over by now, so what is built here waits for no picture.
+    if (!Native().isExposed() || !parts_->FrameTime.isValid()) return;
+    QElapsedTimer spent;
+    spent.start();
+    const qint64 work = parts_->FrameWork >= 0 ? parts_->FrameWork : parts_->FrameTime.elapsed();
+    const qint64 slice = std::min(kLongestSlice, kFrameBudget - work);
+    for (qint64 left = slice; left > 0; left = slice - spent.elapsed()) {
+        View::PrepareUnseen();
+        if (!parts_->Qml.IsPreparing()) return;
+        parts_->Qml.Prepare(static_cast<int>(left));
+    }
 }
 
 QSizeF GameWindow::Size() const {

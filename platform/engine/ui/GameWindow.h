@@ -94,6 +94,8 @@ private:
     QQuickItem* TopLayer() const { return &Layer(UiLayer::Top); }
     QColor InkColor() const;
     void FitLayers();
+    /// Builds windows that have not been on screen yet, in what time the frame leaves.
+    void PrepareAhead();
 
     std::unique_ptr<Parts> parts_;
     std::vector<QPointer<QQuickItem>> keptClear_;

@@ -3,6 +3,8 @@
 #include <QDirIterator>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlIncubator>
+#include <QQuickItem>
 
 #include "platform/engine/text/MissingContent.h"
 #include "platform/engine/text/Term.h"
@@ -51,10 +53,35 @@ const QHash<QString, QUrl>& Files() {
     return files;
 }
 
+void Adopt(QObject& root, QQuickItem& parent) {
+    root.setParent(&parent);
+    if (auto* item = qobject_cast<QQuickItem*>(&root)) item->setParentItem(&parent);
+}
+
 }  // namespace
+
+/// Builds a file a few objects at a time. The root is given its parent before its bindings first run, as
+/// `Instantiate` does.
+class QmlLibrary::Incubator : public QQmlIncubator {
+public:
+    explicit Incubator(QQuickItem& parent) : QQmlIncubator(Asynchronous), parent_(&parent) {}
+
+private:
+    void setInitialState(QObject* root) override {
+        if (parent_) Adopt(*root, *parent_);
+    }
+
+    void statusChanged(Status status) override {
+        if (status != Error) return;
+        for (const QQmlError& error : errors()) qWarning("%s", qUtf8Printable(error.toString()));
+    }
+
+    QPointer<QQuickItem> parent_;
+};
 
 QmlLibrary::QmlLibrary(QObject& ui) {
     Files();
+    engine_.setIncubationController(&incubation_);
     engine_.rootContext()->setContextObject(this);
     engine_.rootContext()->setContextProperty("ui", &ui);
 }
@@ -63,12 +90,8 @@ void QmlLibrary::Instantiate(QObject& view, QQuickItem& parent) {
     QQmlComponent* component = ComponentFor(*view.metaObject());
     if (!component) return WarnMissingContent("QML file for", view.metaObject()->className());
 
-    // Children are deleted oldest first: the context goes before the item, and all bindings with it.
-    auto* context = new QQmlContext(&engine_, &parent);
-    context->setContextProperty("view", &view);
-    if (QObject* root = component->isReady() ? component->beginCreate(context) : nullptr) {
-        root->setParent(&parent);
-        if (auto* item = qobject_cast<QQuickItem*>(root)) item->setParentItem(&parent);
+    if (QObject* root = component->isReady() ? component->beginCreate(ContextFor(view, parent)) : nullptr) {
+        Adopt(*root, parent);
         component->completeCreate();
     }
     if (component->isError()) qWarning("%s", qUtf8Printable(component->errorString()));
@@ -78,13 +101,55 @@ void QmlLibrary::InstantiateWhenSeen(QObject& view, QQuickItem& parent) {
     pending_.push_back({&view, &parent});
 }
 
+void QmlLibrary::PrepareWhileHidden(QObject& view, QQuickItem& parent) {
+    pending_.push_back({&view, &parent, std::make_shared<Incubator>(parent)});
+}
+
+QmlLibrary::~QmlLibrary() {
+    for (const Pending& pending : pending_) {
+        if (pending.Building) pending.Building->clear();
+    }
+}
+
+bool QmlLibrary::IsPreparing() const {
+    return std::ranges::any_of(pending_, [](const Pending& pending) {
+        return pending.Building && pending.Parent && (pending.Building->isNull() || pending.Building->isLoading());
+    });
+}
+
+void QmlLibrary::Prepare(int milliseconds) {
+    // One file at a time, the oldest first, so that each is done as soon as it can be.
+    for (Pending& pending : pending_) {
+        if (!pending.Building || !pending.Parent || !(pending.Building->isNull() || pending.Building->isLoading())) {
+            continue;
+        }
+        if (pending.Building->isNull()) {
+            QQmlComponent* component = ComponentFor(*pending.View->metaObject());
+            if (!component || !component->isReady()) {
+                pending.Building.reset();  // made at once when it shows, which reports what is wrong
+                return;
+            }
+            component->create(*pending.Building, ContextFor(*pending.View, *pending.Parent));
+        }
+        incubation_.incubateFor(milliseconds);
+        return;
+    }
+}
+
 void QmlLibrary::LoadPending() {
-    for (const Pending& pending : std::exchange(pending_, {})) {
-        if (!pending.Parent) continue;
-        if (pending.Parent->isVisible()) {
-            Instantiate(*pending.View, *pending.Parent);
+    for (Pending& pending : std::exchange(pending_, {})) {
+        if (!pending.Parent) {
+            if (pending.Building) pending.Building->clear();
+            continue;
+        }
+        const bool isBuilt = pending.Building && !pending.Building->isNull() && !pending.Building->isLoading();
+        if (isBuilt) continue;
+        if (!pending.Parent->isVisible()) {
+            pending_.push_back(std::move(pending));
+        } else if (pending.Building && pending.Building->isLoading()) {
+            pending.Building->forceCompletion();
         } else {
-            pending_.push_back(pending);
+            Instantiate(*pending.View, *pending.Parent);
         }
     }
 }
@@ -93,6 +158,13 @@ QVariant QmlLibrary::term(const QString& key, const QVariantMap& parameters) con
     Term result(key);
     for (const auto& [name, value] : parameters.asKeyValueRange()) result = result.With(name, Term::From(value));
     return QVariant::fromValue(result);
+}
+
+QQmlContext* QmlLibrary::ContextFor(QObject& view, QQuickItem& parent) {
+    // Children are deleted oldest first: the context goes before the item, and all bindings with it.
+    auto* context = new QQmlContext(&engine_, &parent);
+    context->setContextProperty("view", &view);
+    return context;
 }
 
 QQmlComponent* QmlLibrary::ComponentFor(const QMetaObject& type) {

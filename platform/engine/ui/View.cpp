@@ -7,10 +7,35 @@
 #include "platform/engine/ui/input/DeviceInput.h"
 
 namespace zovu::engine {
+namespace {
 
-View::View(UiLayer layer) : layer_(layer) {}
+/// The windows and dialogs whose files have not been made yet, oldest first.
+std::vector<View*>& Unseen() {
+    static std::vector<View*> views;
+    return views;
+}
 
-View::~View() = default;
+}  // namespace
+
+View::View(UiLayer layer) : layer_(layer) {
+    if (layer == UiLayer::Window || layer == UiLayer::Dialog) Unseen().push_back(this);
+}
+
+View::~View() {
+    std::erase(Unseen(), this);
+}
+
+void View::PrepareUnseen() {
+    QmlLibrary& qml = GameWindow::Instance().Qml();
+    if (qml.IsPreparing()) return;
+    std::vector<View*>& unseen = Unseen();
+    while (!unseen.empty()) {
+        View* view = unseen.front();
+        unseen.erase(unseen.begin());
+        if (view->frame_ || view->IsDestroyed()) continue;
+        return view->CreateFrame(true);
+    }
+}
 
 void View::SetAlpha(float alpha) {
     alpha_ = alpha;
@@ -67,7 +92,8 @@ void View::Cover(bool covers) {
     }
 }
 
-void View::CreateFrame() {
+void View::CreateFrame(bool isAhead) {
+    std::erase(Unseen(), this);
     QQuickItem& layer = GameWindow::Instance().Layer(layer_);
     frame_ = std::make_unique<QQuickItem>();
     frame_->setObjectName(QString(metaObject()->className()).section(u':', -1));
@@ -81,6 +107,10 @@ void View::CreateFrame() {
     connect(&layer, &QQuickItem::widthChanged, frame_.get(), fill);
     connect(&layer, &QQuickItem::heightChanged, frame_.get(), fill);
 
+    if (isAhead) {
+        frame_->setVisible(false);
+        return GameWindow::Instance().Qml().PrepareWhileHidden(*this, *frame_);
+    }
     // The file waits for the end of the frame, so a view that is hidden as soon as it is created costs nothing.
     GameWindow::Instance().Qml().InstantiateWhenSeen(*this, *frame_);
 }

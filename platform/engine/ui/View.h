@@ -33,6 +33,10 @@ public:
     /// Puts the view above the others of its layer, as showing it also does.
     void BringToFront();
 
+    /// Starts building the file of a window or a dialog that has not been on screen yet, hidden, unless one is being
+    /// built: the window runs that on in its idle frames, so that the frame that first shows a view need not.
+    static void PrepareUnseen();
+
 protected:
     /// Whether the view lies over the game while it is shown, so that the cursor is free: a window, a dialog or an
     /// overlay does, unless it says otherwise.
@@ -53,7 +57,8 @@ private:
     /// A view of the World layer neither fills it nor shows by itself: `WorldView` places and presents it.
     bool FillsLayer() const { return layer_ != UiLayer::World; }
 
-    void CreateFrame();
+    /// A frame that is made hidden, ahead of its first showing, has its file built while it stays so.
+    void CreateFrame(bool isAhead = false);
     void Cover(bool covers);
 
     UiLayer layer_;

@@ -32,10 +32,39 @@ bool HasDisplay() {
 }  // namespace
 
 struct OffscreenRenderer::State {
+    /// Previews of several sizes and qualities take turns, as a window's stills and its live preview do: each keeps
+    /// its renderer, with its shaders and shadows, and its target, since making one clears all its samples.
+    struct Painter {
+        explicit Painter(const RenderQuality& quality) : Drawer(quality) {}
+
+        Renderer Drawer;
+        std::vector<std::unique_ptr<QOpenGLFramebufferObject>> Targets;
+    };
+    static constexpr size_t kTargetsKept = 4;
+
     QOffscreenSurface Surface;
     QOpenGLContext Context;
-    std::optional<Renderer> Painter;
-    std::unique_ptr<QOpenGLFramebufferObject> Target;
+    std::vector<std::unique_ptr<Painter>> Painters;
+
+    Painter& PainterFor(const RenderQuality& quality) {
+        for (const auto& painter : Painters) {
+            if (painter->Drawer.Quality() == quality) return *painter;
+        }
+        return *Painters.emplace_back(std::make_unique<Painter>(quality));
+    }
+
+    static QOpenGLFramebufferObject& TargetFor(Painter& painter, QSize size) {
+        auto& targets = painter.Targets;
+        auto found = std::ranges::find(targets, size, [](const auto& target) { return target->size(); });
+        if (found == targets.end()) {
+            if (targets.size() == kTargetsKept) targets.erase(targets.begin());
+            targets.push_back(painter.Drawer.CreateTarget(size));
+            found = targets.end() - 1;
+        }
+        // The newest last, so that the one used longest ago goes first.
+        std::rotate(found, found + 1, targets.end());
+        return *targets.back();
+    }
 };
 
 OffscreenRenderer::OffscreenRenderer() {
@@ -58,21 +87,17 @@ OffscreenRenderer::OffscreenRenderer() {
 OffscreenRenderer::~OffscreenRenderer() {
     if (!state_) return;
     const ContextScope scope(state_->Context, state_->Surface);
-    state_->Target.reset();
-    state_->Painter.reset();
+    state_->Painters.clear();
 }
 
 QImage OffscreenRenderer::Render(const DrawList& list, const RenderQuality& quality) {
     const QSize size = list.View().Size.toSize();
     if (!state_ || size.isEmpty()) return {};
     const ContextScope scope(state_->Context, state_->Surface);
-    if (!state_->Painter || state_->Painter->Quality() != quality) {
-        state_->Painter.emplace(quality);
-        state_->Target.reset();
-    }
-    if (!state_->Target || state_->Target->size() != size) state_->Target = state_->Painter->CreateTarget(size);
-    state_->Painter->Render(list, *state_->Target);
-    return state_->Target->toImage();
+    State::Painter& painter = state_->PainterFor(quality);
+    QOpenGLFramebufferObject& target = State::TargetFor(painter, size);
+    painter.Drawer.Render(list, target);
+    return target.toImage();
 }
 
 }  // namespace zovu::engine

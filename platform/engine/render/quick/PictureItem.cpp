@@ -10,6 +10,8 @@ PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 void PictureItem::SetPicture(QImage picture) {
+    // A window that shows again asks for the same cached still: its texture is still there.
+    if (!picture.isNull() && picture.cacheKey() == picture_.cacheKey()) return;
     picture_ = std::move(picture);
     isPictureNew_ = true;
     update();

@@ -29,11 +29,11 @@ void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (old && !stale_ && isVisible()) return old;
-    stale_ = false;
-
-    // A hidden item gives its place in the atlas back.
-    const Picture picture = isVisible() ? Paint(GameWindow::Instance().PixelsPerUnit()) : Picture();
-    if (picture.Image.isNull()) {
+    // A hidden item gives its place in the atlas back, but keeps its picture: a window that opens again only uploads
+    // what it showed before.
+    if (isVisible() && std::exchange(stale_, false)) picture_ = Paint(GameWindow::Instance().PixelsPerUnit());
+    const Picture& picture = picture_;
+    if (!isVisible() || picture.Image.isNull()) {
         delete old;
         return nullptr;
     }

@@ -30,6 +30,7 @@ protected:
 private:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
+    Picture picture_;
     bool stale_ = true;
 };
 

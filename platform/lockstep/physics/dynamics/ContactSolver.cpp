@@ -1,7 +1,5 @@
 #include "platform/lockstep/physics/dynamics/ContactSolver.h"
 
-#include "platform/lockstep/physics/ScratchVector.h"
-
 namespace zovu::lockstep {
 namespace {
 
@@ -113,24 +111,39 @@ struct PairRow {
 };
 
 /// A contact made ready: a row for each point, and for the patch as a whole two against sliding and one against
-/// twisting. Its rows lie side by side among those of its kind.
+/// twisting. Each group of rows lies side by side among those of its kind.
 struct PreparedContact {
     SolverBody* First = nullptr;
     SolverBody* Second = nullptr;
     const ContactConstraint* Contact = nullptr;
     Fixed64 PatchRadius;
+    ManifoldPoint Middle;  ///< Of the points, where friction acts.
     uint32_t FirstRow = 0;
+    uint32_t FrictionRow = 0;
     uint8_t NormalCount = 0;
     uint8_t FrictionCount = 0;
+    /// Whether it has friction whose rows wait for a load: without one, and without impulses from the last step,
+    /// they would hold nothing, which they need not be made for.
+    bool AwaitsFriction = false;
 };
 
-/// The rows of all contacts of an island, by kind.
+/// The rows of all contacts of an island, by kind, and the contacts made ready. One serves every island that a thread
+/// solves, since nothing that solving calls solves another, so that an island sets up nothing of its own.
 struct Rows {
-    ScratchVector<SurfaceRow> Surface;
-    ScratchVector<PairRow> Pair;
+    std::vector<SurfaceRow> Surface;
+    std::vector<PairRow> Pair;
+    std::vector<PreparedContact> Prepared;
+
+    static Rows& ForThisThread() {
+        static thread_local Rows rows;
+        rows.Surface.clear();
+        rows.Pair.clear();
+        rows.Prepared.clear();
+        return rows;
+    }
 
     template <class Row>
-    ScratchVector<Row>& Of() {
+    std::vector<Row>& Of() {
         if constexpr (Row::kHasSecond) {
             return Pair;
         } else {
@@ -143,15 +156,15 @@ struct Rows {
 template <class Row>
 class RowBuilder {
 public:
-    RowBuilder(const ContactConstraint& contact, PreparedContact& prepared, ScratchVector<Row>& rows)
-        : contact_(contact),
+    RowBuilder(PreparedContact& prepared, std::vector<Row>& rows)
+        : contact_(*prepared.Contact),
           prepared_(prepared),
           rows_(rows),
-          first_(*contact.First),
-          hasSurfaceVelocity_(!Row::kHasSecond && (contact.SurfaceVelocity.Linear != FixedVector3{} ||
-                                                   contact.SurfaceVelocity.Angular != FixedVector3{})) {
+          first_(*contact_.First),
+          hasSurfaceVelocity_(!Row::kHasSecond && (contact_.SurfaceVelocity.Linear != FixedVector3{} ||
+                                                   contact_.SurfaceVelocity.Angular != FixedVector3{})) {
         if constexpr (Row::kHasSecond) {
-            const SolverBody& second = *contact.Second;
+            const SolverBody& second = *contact_.Second;
             secondShare_ = first_.Mass / (first_.Mass + second.Mass);
         }
     }
@@ -173,8 +186,21 @@ public:
         prepared_.NormalCount = static_cast<uint8_t>(patch.Count);
         // A lone point is its own middle, which a division by one would give back unchanged.
         if (patch.Count > 1) middle = {middle.Position / patch.Count, middle.Separation / patch.Count};
-        if (contact_.Friction > 0) AddFrictionRows(middle);
-        prepared_.FrictionCount = static_cast<uint8_t>(rows_.size() - prepared_.FirstRow - patch.Count);
+        if (contact_.Friction <= 0) return;
+        prepared_.Middle = middle;
+        const ContactImpulses& impulses = *contact_.Impulses;
+        if (impulses.Friction == FixedVector3{} && impulses.Twist == 0) {
+            prepared_.AwaitsFriction = true;
+        } else {
+            AddFrictionRows();
+        }
+    }
+
+    void AddFrictionRows() {
+        prepared_.AwaitsFriction = false;
+        prepared_.FrictionRow = static_cast<uint32_t>(rows_.size());
+        AddFrictionRows(prepared_.Middle);
+        prepared_.FrictionCount = static_cast<uint8_t>(rows_.size() - prepared_.FrictionRow);
     }
 
 private:
@@ -242,7 +268,7 @@ private:
 
     const ContactConstraint& contact_;
     PreparedContact& prepared_;
-    ScratchVector<Row>& rows_;
+    std::vector<Row>& rows_;
     const SolverBody& first_;
     bool hasSurfaceVelocity_;
     Fixed64 secondShare_;  ///< The part of an impulse's effect that falls to the second body.
@@ -252,12 +278,13 @@ private:
 template <class Row>
 class ContactRows {
 public:
-    ContactRows(const PreparedContact& contact, Rows& rows)
+    ContactRows(PreparedContact& contact, Rows& rows)
         : contact_(contact),
+          rows_(rows),
           first_(*contact.First),
           second_(contact.Second),
           normals_(rows.Of<Row>().data() + contact.FirstRow, contact.NormalCount),
-          frictions_(normals_.data() + contact.NormalCount, contact.FrictionCount) {}
+          frictions_(rows.Of<Row>().data() + contact.FrictionRow, contact.FrictionCount) {}
 
     void WarmStart() {
         for (const Row& row : normals_) Apply(row, row.Impulse);
@@ -267,7 +294,7 @@ public:
     /// Each solving step returns the largest change that it made.
     Fixed64 SolveVelocity() {
         Fixed64 change = SolveNormals<&SolverBody::Velocity>();
-        if (frictions_.empty()) return change;
+        if (frictions_.empty() && !contact_.AwaitsFriction) return change;
 
         Fixed64 load;
         for (const Row& row : normals_) load += row.Impulse;
@@ -276,6 +303,10 @@ public:
         if (grip == 0) {
             for (Row& row : frictions_) change = Max(change, SetImpulse(row, 0));
             return change;
+        }
+        if (contact_.AwaitsFriction) {
+            RowBuilder<Row>(contact_, rows_.Of<Row>()).AddFrictionRows();
+            frictions_ = std::span(rows_.Of<Row>().data() + contact_.FrictionRow, contact_.FrictionCount);
         }
         FixedVector3 slide{Wanted(frictions_[0]), Wanted(frictions_[1]), 0};
         if (ExactDot(slide, slide).Raw() > Product(grip, grip).Raw()) slide = RoundedScale(slide.Normalized(), grip);
@@ -350,7 +381,8 @@ private:
         if (impulse != 0) row.template Apply<Field>(first_, second_, impulse);
     }
 
-    const PreparedContact& contact_;
+    PreparedContact& contact_;
+    Rows& rows_;
     SolverBody& first_;
     SolverBody* second_;
     std::span<Row> normals_;
@@ -359,7 +391,7 @@ private:
 
 /// Runs a step on each contact, with the rows of its kind.
 template <class Step>
-[[gnu::always_inline]] inline auto OnRows(const PreparedContact& contact, Rows& rows, Step step) {
+[[gnu::always_inline]] inline auto OnRows(PreparedContact& contact, Rows& rows, Step step) {
     if (contact.Second) {
         ContactRows<PairRow> pair(contact, rows);
         return step(pair);
@@ -369,10 +401,10 @@ template <class Step>
 }
 
 template <class Step>
-void Iterate(std::span<const PreparedContact> contacts, Rows& rows, Effort effort, Step step) {
+void Iterate(std::span<PreparedContact> contacts, Rows& rows, Effort effort, Step step) {
     for (int iteration = 0; iteration < effort.MaxIterations; ++iteration) {
         Fixed64 change;
-        for (const PreparedContact& contact : contacts) change = Max(change, OnRows(contact, rows, step));
+        for (PreparedContact& contact : contacts) change = Max(change, OnRows(contact, rows, step));
         if (change < effort.Tolerance) return;
     }
 }
@@ -388,25 +420,33 @@ void SolveContacts(std::span<SolverBody* const> bodies, std::span<const ContactC
     const Fixed64 tickRate = 1 / deltaTime;
     const bool mayBounce =
         std::ranges::any_of(contacts, [](const ContactConstraint& contact) { return contact.Restitution > 0; });
-    Rows rows;
-    ScratchVector<PreparedContact> prepared;
+    Rows& rows = Rows::ForThisThread();
+    std::vector<PreparedContact>& prepared = rows.Prepared;
     prepared.resize(contacts.size());
+    size_t pairRows = 0;
+    size_t surfaceRows = 0;
     for (size_t i = 0; i < contacts.size(); ++i) {
         const ContactConstraint& contact = contacts[i];
         prepared[i] = {contact.First, contact.Second, &contact};
+        (contact.Second ? pairRows : surfaceRows) += contact.Patch->Count + 3;
+    }
+    // Rows that wait for a load are made while the others are solved.
+    rows.Pair.reserve(pairRows);
+    rows.Surface.reserve(surfaceRows);
+    for (PreparedContact& contact : prepared) {
         if (contact.Second) {
-            RowBuilder<PairRow>(contact, prepared[i], rows.Pair).Build(tickRate, mayBounce);
+            RowBuilder<PairRow>(contact, rows.Pair).Build(tickRate, mayBounce);
         } else {
-            RowBuilder<SurfaceRow>(contact, prepared[i], rows.Surface).Build(tickRate, mayBounce);
+            RowBuilder<SurfaceRow>(contact, rows.Surface).Build(tickRate, mayBounce);
         }
     }
 
-    for (const PreparedContact& contact : prepared) OnRows(contact, rows, [](auto& each) { each.WarmStart(); });
+    for (PreparedContact& contact : prepared) OnRows(contact, rows, [](auto& each) { each.WarmStart(); });
     Iterate(prepared, rows, Effort::ForVelocities(bodies.size()), [](auto& each) { return each.SolveVelocity(); });
 
     // Overlap is undone by a motion of its own, which moves the bodies but gives them no energy.
     bool overlaps = false;
-    for (const PreparedContact& contact : prepared) {
+    for (PreparedContact& contact : prepared) {
         overlaps |= OnRows(contact, rows, [tickRate](auto& each) {
             each.StoreImpulses();
             return each.AimOutOfOverlap(tickRate);
@@ -423,7 +463,7 @@ void SolveContacts(std::span<SolverBody* const> bodies, std::span<const ContactC
     // A body first travels up to the surface, and leaves it in the next tick.
     if (!mayBounce) return;
     bool bounces = false;
-    for (const PreparedContact& contact : prepared)
+    for (PreparedContact& contact : prepared)
         bounces |= OnRows(contact, rows, [](auto& each) { return each.AimAtBounce(); });
     if (bounces) {
         Iterate(prepared, rows, Effort{},
