@@ -8,6 +8,7 @@
 #include "client/ads/Ads.h"
 #include "client/ads/RewardedAdStatus.h"
 #include "client/reward/backend/AdsRewardServices.h"
+#include "client/reward/backend/AuthManager.h"
 #include "client/reward/windows/RewardWindows.h"
 #include "client/session/RegisterMatch.h"
 #include "client/session/connect/RegisterConnect.h"
@@ -83,6 +84,11 @@ void StartGame() {
     NotificationsManager::Instance();
     Ads::FindOrCreate();
     reward::AdsRewardServices::Instance();
+    // The device has one account: the one that the crystals' sign-in chose serves the cloud's saves as well.
+    if (const reward::AuthManager* auth = reward::AuthManager::Instance()) {
+        QObject::connect(auth, &reward::AuthManager::OnAuthSuccess, &GooglePlaySaveManager::Instance(),
+                         &GooglePlaySaveManager::FollowDeviceAccount);
+    }
     reward::windows::CreateRewardWindows();
     QObject::connect(&SceneManager::Instance(), &SceneManager::SceneLoaded, &ServerTimeManager::Instance(),
                      &ServerTimeManager::Synchronize);

@@ -18,6 +18,8 @@ struct Reward {
     int RewardValue = 0;  // Of coins or gems.
     QString Name;         // Of the skin, the emoji or the animation.
     RewardStatus Status = RewardStatus::NotReceived;
+    /// Received because the player got it elsewhere, such as in the shop; it can no longer be claimed here.
+    bool IsOwnedElsewhere = false;
     ZOVU_RECORD(Reward, ID, Type, RewardValue, Name)
     void Validate(const engine::JsonReader& json) const;
 

@@ -18,6 +18,7 @@
 #include "platform/sandbox/PaymentRoutes.h"
 #include "platform/sandbox/RouteSupport.h"
 #include "platform/sandbox/SavedGameRoutes.h"
+#include "platform/sandbox/Schema.h"
 #include "platform/sandbox/reward/RewardBackend.h"
 #include "platform/sandbox/signin/Identity.h"
 
@@ -34,6 +35,10 @@ constexpr time_t kReadWriteTimeoutSeconds = 2;
 
 /// The kernel hands over a connection only once its first bytes have come, or this long after it opened.
 constexpr int kDeferAcceptSeconds = 2;
+
+/// How often the settlement job looks whether anything has come due, in real time: the sandbox's clock may be
+/// moved by a test, and then a signed-in call settles what is due before it answers.
+constexpr std::chrono::milliseconds kSettlementInterval{200};
 
 /// Connections served at once. Each waits on its own thread, so that silent ones cannot hold up the others.
 constexpr size_t kMaxWorkers = 2048;
@@ -112,6 +117,7 @@ Sandbox::Sandbox(const SandboxSettings& settings)
     const std::string databasePath = settings.DataFolder.toStdString() + "/sandbox.db";
     MakeOwnerOnly(databasePath);
     database_ = std::make_unique<Database>(databasePath);
+    MigrateSchema(*database_, databasePath);
     identity_ = std::make_unique<Identity>(SignInRules::Load(), settings.DataFolder.toStdString() + "/signing.key",
                                            *database_, clock_);
     rewards_ = std::make_unique<RewardBackend>(RewardRules::Load(), *identity_, *database_, clock_);
@@ -119,11 +125,26 @@ Sandbox::Sandbox(const SandboxSettings& settings)
     if (!server_->is_valid()) throw std::runtime_error("Cannot use the certificate " + certificatePath_.toStdString());
     AddRoutes();
     Listen(settings.Port);
+    settlement_ = std::jthread([this](std::stop_token stop) { Settle(stop); });
 }
 
 Sandbox::~Sandbox() {
     server_->stop();
     thread_.join();
+}
+
+void Sandbox::Settle(std::stop_token stop) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    while (!stop.stop_requested()) {
+        try {
+            rewards_->SettleDue(clock_());
+        } catch (const std::exception& error) {
+            engine::Log::Error("[Sandbox] Settlement failed, to be tried again: {}", error.what());
+        }
+        std::unique_lock lock(mutex);
+        wake.wait_for(lock, stop, kSettlementInterval, [] { return false; });
+    }
 }
 
 QString Sandbox::Url() const {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <stop_token>
 #include <thread>
 
 #include "platform/sandbox/Clock.h"
@@ -47,6 +48,7 @@ private:
     void AddRoutes();
     void Listen(int port);
     void AddTestControlRoutes();
+    void Settle(std::stop_token stop);
 
     Clock clock_;
     /// Seconds that the test control has moved the clock on.
@@ -58,6 +60,8 @@ private:
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;
+    /// Settles ended periods and waiting payouts as they come due; last, so that it stops first.
+    std::jthread settlement_;
 };
 
 }  // namespace zovu::sandbox

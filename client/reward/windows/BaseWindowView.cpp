@@ -13,7 +13,7 @@ namespace zovu::client::reward::windows {
 
 using namespace engine;
 
-BaseWindowView::BaseWindowView() : View(UiLayer::Window), settings(&SO_WindowSettings::Instance()) {
+BaseWindowView::BaseWindowView(UiLayer layer) : View(layer), settings(&SO_WindowSettings::Instance()) {
     connect(&SceneManager::Instance(), &SceneManager::ActiveSceneChanged, this, [this] {
         if (isOpen_) CountWithMatch();
     });

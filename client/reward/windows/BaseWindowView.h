@@ -33,7 +33,7 @@ class BaseWindowView : public engine::View {
     ZOVU_PROPERTY(float, BodyY, 0)
 
 public:
-    BaseWindowView();
+    explicit BaseWindowView(engine::UiLayer layer = engine::UiLayer::Window);
     ~BaseWindowView() override;
 
     virtual QString OpenSoundEvent() const { return "OpenWindow"; }

@@ -19,7 +19,7 @@ RewardWindowFrame {
                 spacing: Theme.gap
 
                 Repeater {
-                    model: ["Earning", "Limits", "Promo", "Friends", "Chat"]
+                    model: ["Earning", "Roulette", "Withdrawal", "Limits", "Promo", "Friends", "Chat"]
 
                     Column {
                         required property string modelData

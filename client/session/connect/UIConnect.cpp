@@ -29,8 +29,13 @@ Preferences& Stored() {
     return App().Get<Preferences>();
 }
 
+/// A fresh profile's name is drawn once and kept at once, so that it stays the same from run to run.
 QString LastUsername() {
-    return Stored().GetString(kUsernameKey, QString("Player#%1").arg(Random::Range(100, 10'000)));
+    if (!Stored().HasKey(kUsernameKey)) {
+        Stored().SetString(kUsernameKey, QString("Player#%1").arg(Random::Range(100, 10'000)));
+        Stored().Save();
+    }
+    return Stored().GetString(kUsernameKey);
 }
 
 /// A run may end without warning, so the flag is cleared for the next one as soon as it has been read for this one.

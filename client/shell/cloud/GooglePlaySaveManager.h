@@ -32,6 +32,10 @@ public:
     bool IsUploading() const { return upload_.IsRunning(); }
 
     void Authenticate() { auth_.Authenticate(); }
+    /// Signs in silently unless signed in already: the device's one account may have been chosen elsewhere since.
+    void FollowDeviceAccount() {
+        if (!IsAuthenticated()) auth_.Initialize();
+    }
     void AuthenticateFromMenu();
     void SignOut();
 

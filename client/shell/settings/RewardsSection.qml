@@ -55,14 +55,15 @@ Section {
         }
     }
 
+    // Always in the layout, so that a message neither moves nor shrinks the window.
     Label {
         objectName: "promoMessage"
+        readonly property bool refused: root.section !== null && root.section.PromoMessageTerm !== ""
         width: parent.width
         height: 30
-        visible: root.section !== null && root.section.PromoMessageTerm !== ""
         align: Qt.AlignRight
         size: Theme.smallSize
-        color: Theme.badText
-        text: visible ? term(root.section.PromoMessageTerm) : ""
+        color: refused ? Theme.badText : Theme.goodText
+        text: !root.section ? "" : refused ? term(root.section.PromoMessageTerm) : root.section.PromoRewardText
     }
 }

@@ -139,8 +139,8 @@ std::vector<Reward> BattlePassManager::GetRewards(std::optional<Reward> BattlePa
         Reward& reward = rewards.emplace_back(*(tier.*track));
         reward.Status = GetRewardStatus(reward.ID);
         if (reward.Status != RewardStatus::Received && reward.IsOwned()) {
-            reward.Type = RewardType::None;
             reward.Status = RewardStatus::Received;
+            reward.IsOwnedElsewhere = true;
         }
     }
     return rewards;

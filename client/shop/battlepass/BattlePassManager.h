@@ -42,7 +42,7 @@ public:
     void BuyPremium();
 
     /// With their status, which does not depend on the premium pass. What the player already owns from elsewhere
-    /// is listed as a received reward of type None.
+    /// is listed as received and owned elsewhere, with what it is.
     std::vector<Reward> GetFreeRewards() const { return GetRewards(&BattlePassTier::FreeReward); }
     std::vector<Reward> GetPremiumRewards() const { return GetRewards(&BattlePassTier::PremiumReward); }
     bool HasUnclaimedFreeRewards() const;

@@ -84,25 +84,17 @@ void UIBattlePass::UpdateUI() {
     SetProgress(fraction + manager->CurrentLevel());
 }
 
-BattlePassCell UIBattlePass::CellOf(const Reward& reward, int tier, bool premium) const {
+BattlePassCell UIBattlePass::CellOf(const Reward& reward, bool premium) const {
     const auto* manager = Manager();
-    BattlePassCell cell{.ID = reward.ID};
+    BattlePassCell cell{.ID = reward.ID, .IsOwned = reward.IsOwnedElsewhere};
     const bool locked = premium && !manager->HasPremiumPass();
-    const RewardStatus status = locked ? RewardStatus::NotReceived : reward.Status;
+    RewardStatus status = locked ? RewardStatus::NotReceived : reward.Status;
+    // Got elsewhere: received once its tier is reached, and with the pass for a premium one.
+    if (reward.IsOwnedElsewhere && !locked && manager->CurrentXP() < manager->GetXPForReward(reward.ID)) {
+        status = RewardStatus::NotReceived;
+    }
     switch (reward.Type) {
-        case RewardType::None: {
-            // Owned from elsewhere: received once its tier is reached, and with the pass for a premium one.
-            cell.IsEmpty = true;
-            const bool reached =
-                tier < manager->LevelCount() && manager->CurrentXP() >= manager->Tiers()[tier].XpRequired;
-            const bool shownReceived = !locked && reached;
-            const auto& theme =
-                premium ? (shownReceived ? settings_.premiumAvailableThemeProperties
-                                         : settings_.premiumNotAvailableThemeProperties)
-                        : (shownReceived ? settings_.availableThemeProperties : settings_.notAvailableThemeProperties);
-            cell.Background = theme.primaryBackgroundColor;
-            return cell;
-        }
+        case RewardType::None: break;
         case RewardType::Coins:
             cell.Icon = "coin";
             cell.Value = reward.RewardValue;
@@ -134,8 +126,7 @@ void UIBattlePass::DisplayRewards() {
     if (!manager) return;
     const auto fill = [&](const std::vector<Reward>& rewards, bool premium) {
         std::vector<BattlePassCell> cells;
-        for (std::size_t i = 0; i < rewards.size(); ++i)
-            cells.push_back(CellOf(rewards[i], static_cast<int>(i), premium));
+        for (const Reward& reward : rewards) cells.push_back(CellOf(reward, premium));
         return cells;
     };
     const auto free = manager->GetFreeRewards();

@@ -17,8 +17,8 @@ struct BattlePassCell {
     ZOVU_CELL_FIELD(QString, Animation)
     ZOVU_CELL_FIELD(bool, IsEmoji)
     ZOVU_CELL_FIELD(int, Value)
-    /// A reward the player owns from elsewhere: a received card with nothing on it.
-    ZOVU_CELL_FIELD(bool, IsEmpty)
+    /// A reward the player got elsewhere: it shows what it is, marked as owned, and is never claimed here.
+    ZOVU_CELL_FIELD(bool, IsOwned)
     ZOVU_CELL_FIELD(bool, IsReceived)
     ZOVU_CELL_FIELD(bool, CanClaim)
     ZOVU_CELL_FIELD(QColor, Background)
@@ -91,7 +91,7 @@ private:
 
     void Refresh();
     void OnBattlePassRewardClaimed(const Reward& reward);
-    BattlePassCell CellOf(const Reward& reward, int tier, bool premium) const;
+    BattlePassCell CellOf(const Reward& reward, bool premium) const;
 
     Settings settings_;
     engine::Routine flyOut_;

@@ -162,7 +162,6 @@ WindowFrame {
             Item {
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
                 height: 78
-                visible: !cell.IsEmpty
 
                 Icon { anchors.centerIn: parent; visible: !!cell.Icon; name: cell.Icon || ""; size: 58 }
                 // An emoji sits in a speech bubble.
@@ -183,7 +182,7 @@ WindowFrame {
             }
 
             Label {
-                visible: !cell.IsEmpty && cell.Value > 0
+                visible: cell.Value > 0
                 anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 84 }
                 height: 28
                 text: cell.Value
@@ -200,6 +199,17 @@ WindowFrame {
                 textSize: Theme.smallSize
                 text: term("BattlePass.Claim")
                 onClicked: view.Claim(cell.ID)
+            }
+
+            // Got elsewhere, such as in the shop: the card still says what it is.
+            Badge {
+                objectName: "passOwned-" + cell.ID
+                visible: cell.IsOwned
+                anchors { left: parent.left; bottom: parent.bottom; margins: 8 }
+                width: Math.min(implicitWidth, parent.width - 58)
+                height: 32
+                color: Theme.green
+                text: term("BattlePass.Owned")
             }
 
             Icon {

@@ -321,6 +321,9 @@ void ShopManagerBase::PurchasePack(ShopPack& pack) {
     KeepUnowned(pack.animationNames,
                 [](const QString& name) { return EmoteAnimationProvider::Instance().IsPurchased(name); });
     for (const QString& name : pack.animationNames) PurchaseAnimation(name);
+    // Like the pass, no-ads counts among what the pack gave only when it was new.
+    const Ads* ads = Ads::Instance();
+    if (pack.removeAd && (ads ? ads->IsPurchase() : Ads::LoadDataPurchase())) pack.removeAd = false;
     if (pack.removeAd) RemoveAd();
     BattlePassManager& pass = BattlePassManager::Instance();
     if (pack.purchaseBattlePass && !pass.HasPremiumPass()) {

@@ -85,8 +85,9 @@ struct ShopItemSettings {
     bool ShowSuccessMessage = true;
     QString title;  // text terms
     QString description;
-    QString icon;     // of content/icons
-    QString section;  // a text term: cards of one section stand together, in the order of their first
+    QString descriptionWithoutAds;  // for a player who has removed the ads already; empty for the same
+    QString icon;                   // of content/icons
+    QString section;                // a text term: cards of one section stand together, in the order of their first
     PurchaseButtonClickAction purchaseButtonClickAction = PurchaseButtonClickAction::Purchase;
     /// Whether the card writes its title on its label; otherwise the label shows `titleText`.
     bool canTitleBeChanged = true;
@@ -94,7 +95,8 @@ struct ShopItemSettings {
     /// The caption until the card knows a price, and while the store has none for it: a text term.
     QString purchaseButtonText;
     ZOVU_RECORD(ShopItemSettings, productId, itemType, canBePurchased, payment, itemData, ShowSuccessMessage, title,
-                description, icon, section, purchaseButtonClickAction, canTitleBeChanged, titleText, purchaseButtonText)
+                description, descriptionWithoutAds, icon, section, purchaseButtonClickAction, canTitleBeChanged,
+                titleText, purchaseButtonText)
     void Validate(const engine::JsonReader& json) const;
 };
 

@@ -37,6 +37,16 @@ void RequireKnownNames(const JsonReader& json, const char* key, const Prizes& pr
     }
 }
 
+/// A skin, an emoji or an emote is won by its own name: the kind alone does not say which it is.
+template <class Prizes>
+void RequireOwnNames(const JsonReader& json, const char* key, const Prizes& prizes) {
+    for (std::size_t i = 0; i < prizes.size(); ++i) {
+        if (!prizes[i].Name.isEmpty()) continue;
+        const JsonReader prize = json.Require(key).Elements()[i];
+        prize.Require("Name").Fail("a text term of its own");
+    }
+}
+
 void KeepNotOwned(std::vector<RouletteItem>& items, const std::function<bool(const QString&)>& owned) {
     std::erase_if(items, [&](const RouletteItem& item) { return owned(item.ItemName); });
 }
@@ -49,6 +59,9 @@ void RouletteItemsAsset::Validate(const JsonReader& json) const {
     RequirePositiveWeights(json, "gems", gems);
     RequirePositiveWeights(json, "emojies", emojies);
     RequirePositiveWeights(json, "animations", animations);
+    RequireOwnNames(json, "skins", skins);
+    RequireOwnNames(json, "emojies", emojies);
+    RequireOwnNames(json, "animations", animations);
     RequireKnownNames(
         json, "skins", skins, &Skin::MeshReference,
         [](const QString& name) {

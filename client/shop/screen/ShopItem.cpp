@@ -48,7 +48,13 @@ Term ShopItem::TitleLabel() const {
 }
 
 Term ShopItem::Description() const {
-    return settings_.description.isEmpty() ? Term() : Term(settings_.description);
+    const QString& term = AdsRemoved() && !settings_.descriptionWithoutAds.isEmpty() ? settings_.descriptionWithoutAds
+                                                                                     : settings_.description;
+    return term.isEmpty() ? Term() : Term(term);
+}
+
+PaymentType ShopItem::ShownPayment() const {
+    return payment_.Type == PaymentType::WatchAd && AdsRemoved() ? PaymentType::Free : payment_.Type;
 }
 
 bool ShopItem::IsInteractable() const {
@@ -174,8 +180,8 @@ void ShopItem::UpdateCaption() {
         case PaymentType::WatchAd:
             if (!manager) break;
             caption_ = {.Kind = CaptionKind::Term,
-                        .Label = Term(payment_.Type == PaymentType::Free ? manager->Texts().TermFreeString
-                                                                         : manager->Texts().TermWatchAdString)};
+                        .Label = Term(ShownPayment() == PaymentType::Free ? manager->Texts().TermFreeString
+                                                                          : manager->Texts().TermWatchAdString)};
             break;
         case PaymentType::Coins:
         case PaymentType::Gems: {

@@ -50,6 +50,8 @@ public:
     /// What the card's title label shows: the title, or the authored text of a card that may not change it.
     engine::Term TitleLabel() const;
     engine::Term Description() const;
+    /// The payment as the card shows it: once the ads are removed, an ad's card grants at once, as a free one does.
+    PaymentType ShownPayment() const;
     /// The title in the current language, with its amount.
     QString LocalizedTitle() const { return Title().Text(); }
 

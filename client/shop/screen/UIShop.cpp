@@ -98,7 +98,7 @@ void UIShop::ShowCard(int cell, const ShopItem& card) {
         .Title = card.TitleLabel(),
         .Description = card.Description(),
         .Icon = card.Icon(),
-        .PaymentIcon = caption.Kind == ShopItem::CaptionKind::Countdown ? "clock" : PaymentIconOf(card.payment().Type),
+        .PaymentIcon = caption.Kind == ShopItem::CaptionKind::Countdown ? "clock" : PaymentIconOf(card.ShownPayment()),
         .Caption = caption.Label,
         .IsMoneyPrice = caption.Kind == ShopItem::CaptionKind::Price && card.payment().Type == PaymentType::Dollars,
         .InRoubles = caption.InRoubles,

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "platform/sandbox/Secrets.h"
 #include "platform/sandbox/reward/RewardBackend.h"
@@ -86,8 +87,9 @@ std::vector<Standing> Standings(Database& database, Board board, const Period& p
 
 }  // namespace
 
-void RewardBackend::SettleLeaderboards(const QDateTime& now) {
-    database_.Transaction([&] {
+qint64 RewardBackend::SettleLeaderboards(const QDateTime& now) {
+    return database_.Transaction([&] {
+        qint64 next = std::numeric_limits<qint64>::max();
         for (const Board board : kBoards) {
             const auto& prizes = board == Board::Weekly    ? rules_.WeeklyPrizes
                                  : board == Board::AllTime ? rules_.AllTimePrizes
@@ -101,12 +103,26 @@ void RewardBackend::SettleLeaderboards(const QDateTime& now) {
                 const auto first = database_.Run(
                     "SELECT MIN(t) FROM (SELECT MIN(at) AS t FROM ad_reports UNION SELECT MIN(registered_at) FROM "
                     "reward_users)");
-                if (first[0][0].empty()) continue;
+                if (first[0][0].empty()) {
+                    // A board with no players yet has its first period end no sooner than the one that holds now.
+                    next = std::min(next, PeriodOf(board, now).End.toSecsSinceEpoch());
+                    continue;
+                }
                 from = PeriodOf(board, QDateTime::fromSecsSinceEpoch(std::stoll(first[0][0]), Qt::UTC)).Start;
             }
+            // Past the limit the rest waits for the next settlement, which is due at once.
+            qint64 due = now.toSecsSinceEpoch();
             for (int i = 0; i < kMaxPeriodsSettled; ++i) {
                 const Period period = PeriodOf(board, from);
-                if (period.End > now) break;
+                if (period.End > now) {
+                    due = period.End.toSecsSinceEpoch();
+                    break;
+                }
+                // The period's key is claimed before its prizes are paid, so a second settlement of it pays nothing.
+                const bool claimed = database_.Change("INSERT OR IGNORE INTO leaderboard_periods VALUES (?, ?)",
+                                                      {NameOf(board), period.Start.toSecsSinceEpoch()}) == 1;
+                from = period.End;
+                if (!claimed) continue;
                 const auto standings = Standings(database_, board, period);
                 for (std::size_t place = 0; place < std::min(prizes.size(), standings.size()); ++place) {
                     const std::int64_t crystals = prizes[place] * kMicro;
@@ -117,11 +133,10 @@ void RewardBackend::SettleLeaderboards(const QDateTime& now) {
                          static_cast<std::int64_t>(place + 1), crystals, period.End.toSecsSinceEpoch()});
                     Credit(standings[place].User, crystals);
                 }
-                database_.Run("INSERT INTO leaderboard_periods VALUES (?, ?)",
-                              {NameOf(board), period.Start.toSecsSinceEpoch()});
-                from = period.End;
             }
+            next = std::min(next, due);
         }
+        return next;
     });
 }
 

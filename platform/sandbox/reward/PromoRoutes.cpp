@@ -43,8 +43,12 @@ void RewardBackend::AddPromoRoutes(httplib::Server& server) {
                     return nullptr;
                 }
                 const std::int64_t crystals = ToMicro(promo->Crystals);
-                database_.Run("INSERT INTO promo_redemptions VALUES (?, ?, ?, ?)",
-                              {caller.User, key.toStdString(), now.toSecsSinceEpoch(), crystals});
+                // The key on (user, code) books a redemption once even if a second try got past the check above.
+                if (database_.Change("INSERT OR IGNORE INTO promo_redemptions VALUES (?, ?, ?, ?)",
+                                     {caller.User, key.toStdString(), now.toSecsSinceEpoch(), crystals}) != 1) {
+                    refusal = Json{{"error", "promo_code_invalid"}};
+                    return nullptr;
+                }
                 Credit(caller.User, crystals);
                 return Json{{"success", true},
                             {"amount", Crystals(crystals)},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <openssl/rand.h>
 
@@ -104,11 +105,33 @@ httplib::Server::Handler RewardBackend::Authorized(CallerHandler handler) {
         if (rows.empty()) throw Refusal{401, nullptr};
         const Caller caller{std::stoll(rows[0][0]), rows[0][1], request.get_header_value("Device-Id")};
         CheckAccount(caller.Account);
-        const QDateTime now = clock_();
-        SettleLeaderboards(now);
-        SettlePayouts(now.toSecsSinceEpoch());
+        // The settlement job runs on its own time; a call after the clock has passed its next due time waits for it,
+        // so that no answer shows a payout or a period that the clock has already moved past.
+        SettleDue(clock_());
         handler(caller, request, response);
     });
+}
+
+void RewardBackend::SettleDue(const QDateTime& now) {
+    if (now.toSecsSinceEpoch() < nextSettlement_.load()) return;
+    // A call that arrives while another settles waits for it, and then finds nothing due.
+    const std::scoped_lock lock(settling_);
+    if (now.toSecsSinceEpoch() < nextSettlement_.load()) return;
+    // A payout booked while this runs may come after the queries below: it is told here as well.
+    bookedSince_.store(std::numeric_limits<qint64>::max());
+    nextSettlement_.store(std::min(SettleLeaderboards(now), SettlePayouts(now.toSecsSinceEpoch())));
+    Lower(nextSettlement_, bookedSince_.load());
+}
+
+void RewardBackend::SettleBy(qint64 at) {
+    Lower(bookedSince_, at);
+    Lower(nextSettlement_, at);
+}
+
+void RewardBackend::Lower(std::atomic<qint64>& time, qint64 at) {
+    qint64 current = time.load();
+    while (at < current && !time.compare_exchange_weak(current, at)) {
+    }
 }
 
 std::string RewardBackend::StartSession(std::int64_t user) {

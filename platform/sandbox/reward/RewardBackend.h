@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <limits>
+#include <mutex>
 
 #include "platform/sandbox/Clock.h"
 #include "platform/sandbox/Database.h"
@@ -13,7 +16,7 @@ namespace zovu::sandbox {
 /// The reward backend: players who signed in with the sandbox's sign-in earn crystals from the ads that they watch,
 /// win them on leaderboards and with promo codes, and withdraw them. Crystals are kept as millionths in whole numbers,
 /// so that sums never drift, and each change of a balance is one transaction with the record that explains it.
-/// Prizes of ended periods and payouts that have waited long enough are settled when any signed-in call arrives.
+/// Prizes of ended periods and payouts that have waited long enough are settled by a job of the sandbox's own.
 class RewardBackend {
 public:
     RewardBackend(RewardRules rules, const Identity& identity, Database& database, Clock clock);
@@ -21,6 +24,10 @@ public:
     void AddRoutes(httplib::Server& server);
     /// Routes by which a test adds players and what they earned, without their own sign-in. Never for play.
     void AddTestRoutes(httplib::Server& server);
+
+    /// Settles what has come due by `now` on the sandbox's clock: the prizes of ended periods and the payouts that
+    /// have waited long enough. Nearly free while nothing is due, and one caller settles at a time.
+    void SettleDue(const QDateTime& now);
 
     /// Millionths of a crystal in one.
     static constexpr std::int64_t kMicro = 1'000'000;
@@ -62,10 +69,14 @@ private:
     Json RatesJson() const;
     Json ClickStatus(std::int64_t user, qint64 now) const;
 
-    /// Pays the prizes of every board's periods that have ended, once each.
-    void SettleLeaderboards(const QDateTime& now);
-    /// Moves payouts on from processing once their time has come, and refunds the refused ones.
-    void SettlePayouts(qint64 now);
+    /// Pays the prizes of every board's periods that have ended, once each; returns when the next one ends.
+    qint64 SettleLeaderboards(const QDateTime& now);
+    /// Moves payouts on from processing once their time has come, and refunds the refused ones; returns when the
+    /// next waiting one comes due, or never.
+    qint64 SettlePayouts(qint64 now);
+    /// Brings the next settlement forward to `at` (seconds since the epoch) if it is later.
+    void SettleBy(qint64 at);
+    static void Lower(std::atomic<qint64>& time, qint64 at);
 
     qint64 Now() const { return clock_().toSecsSinceEpoch(); }
 
@@ -73,6 +84,11 @@ private:
     const Identity& identity_;
     Database& database_;
     Clock clock_;
+    std::mutex settling_;
+    /// Seconds since the epoch at which something next comes due; the first call after a start settles at once.
+    std::atomic<qint64> nextSettlement_ = 0;
+    /// The earliest due time of the payouts booked since the running settlement began.
+    std::atomic<qint64> bookedSince_ = std::numeric_limits<qint64>::max();
 };
 
 /// Millionths of a crystal as the number that answers show.

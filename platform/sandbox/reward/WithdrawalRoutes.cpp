@@ -1,5 +1,6 @@
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 #include "platform/sandbox/reward/RewardBackend.h"
 
@@ -38,9 +39,10 @@ std::int64_t PayoutCents(std::int64_t crystals, double rate, double feePercent) 
 
 }  // namespace
 
-void RewardBackend::SettlePayouts(qint64 now) {
-    const qint64 due = now - rules_.PayoutMinutes * 60LL;
-    database_.Transaction([&] {
+qint64 RewardBackend::SettlePayouts(qint64 now) {
+    const qint64 wait = rules_.PayoutMinutes * 60LL;
+    const qint64 due = now - wait;
+    return database_.Transaction([&] {
         database_.Run(
             "UPDATE withdrawals SET status = 'completed' WHERE status = 'processing' AND refused = 0 AND created_at <= "
             "?",
@@ -49,15 +51,22 @@ void RewardBackend::SettlePayouts(qint64 now) {
             "UPDATE withdrawals SET status = 'rejected', comment = ? "
             "WHERE status = 'processing' AND refused = 1 AND created_at <= ?",
             {rules_.RefusalComment, due});
-        // A refused payout gives its crystals back one more wait later, in the same step as its new status.
+        // A refused payout gives its crystals back one more wait later, in the same step as its new status. The
+        // status moves only from rejected, so a payout that another settlement refunded first is not refunded again.
         const qint64 refundDue = due - rules_.PayoutMinutes * 60LL;
         for (const auto& row :
              database_.Run("SELECT id, user, crystals FROM withdrawals WHERE status = 'rejected' AND created_at <= ?",
                            {refundDue})) {
-            database_.Run("UPDATE withdrawals SET status = 'refunded', comment = 'Refunded' WHERE id = ?",
-                          {std::stoll(row[0])});
-            Credit(std::stoll(row[1]), std::stoll(row[2]));
+            if (database_.Change("UPDATE withdrawals SET status = 'refunded', comment = 'Refunded' "
+                                 "WHERE id = ? AND status = 'rejected'",
+                                 {std::stoll(row[0])}) == 1)
+                Credit(std::stoll(row[1]), std::stoll(row[2]));
         }
+        const auto waiting = database_.Run(
+            "SELECT MIN(CASE status WHEN 'processing' THEN created_at + ? ELSE created_at + ? END) FROM withdrawals "
+            "WHERE status IN ('processing', 'rejected')",
+            {wait, 2 * wait});
+        return waiting[0][0].empty() ? std::numeric_limits<qint64>::max() : std::stoll(waiting[0][0]);
     });
 }
 
@@ -141,11 +150,15 @@ void RewardBackend::AddWithdrawalRoutes(httplib::Server& server) {
                 }
                 if (destination.empty()) destination = value;
             }
-            // The balance is read and charged in one transaction, so that withdrawals at once never overdraw it.
+            // The charge is conditional on the balance in the same statement, so that withdrawals at once never
+            // overdraw it whoever else writes between them; the payout is booked in the same transaction.
             const std::int64_t balance = database_.Transaction([&] {
-                if (errors.empty() && Balance(caller.User) < crystals)
-                    errors["amount"] = Json::array({"insufficient_balance"});
                 if (!errors.empty()) return std::int64_t{-1};
+                if (database_.Change("UPDATE reward_users SET crystals = crystals - ? WHERE id = ? AND crystals >= ?",
+                                     {crystals, caller.User, crystals}) != 1) {
+                    errors["amount"] = Json::array({"insufficient_balance"});
+                    return std::int64_t{-1};
+                }
                 const bool refused =
                     std::ranges::find(rules_.RefusedDestinations, destination) != rules_.RefusedDestinations.end();
                 database_.Run(
@@ -154,10 +167,10 @@ void RewardBackend::AddWithdrawalRoutes(httplib::Server& server) {
                     "VALUES (?, ?, ?, ?, ?, 'processing', '', ?, ?)",
                     {caller.User, Now(), method->Id, PayoutCents(crystals, rate, method->FeePercent), payout, crystals,
                      std::int64_t{refused}});
-                Credit(caller.User, -crystals);
                 return Balance(caller.User);
             });
             if (balance < 0) refuse(caller.User, 400, errors);
+            SettleBy(Now() + rules_.PayoutMinutes * 60LL);
             Reply(response,
                   {{"Success", true}, {"CurrentCrystalBalance", Crystals(balance)}, {"Errors", Json::object()}});
         }));

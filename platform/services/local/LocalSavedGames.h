@@ -10,7 +10,7 @@ namespace zovu::services {
 class LocalSavedGames final : public SavedGames {
 public:
     explicit LocalSavedGames(const LocalSettings& settings)
-        : url_(settings.SandboxUrl), session_(settings, "GameServicesAccount", settings.SavedGamesAudience) {}
+        : url_(settings.SandboxUrl), session_(settings, LocalSignIn::kChosenAccountKey, settings.SavedGamesAudience) {}
 
     SignIn& Session() override { return session_; }
     engine::Task<SavedGame> Read(QString name) override;

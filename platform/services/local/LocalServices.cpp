@@ -32,7 +32,7 @@ void ProvideLocalServices(const LocalSettings& settings) {
     App().Provide<PaymentPlugin, LocalPaymentPlugin>();
     App().Provide<Review, LocalReview>();
     App().Provide<SavedGames, LocalSavedGames>(settings);
-    App().Provide<SignIn, LocalSignIn>(settings, "Account");
+    App().Provide<SignIn, LocalSignIn>(settings, LocalSignIn::kChosenAccountKey);
     App().Provide<Store, LocalStore>(settings);
     App().Provide<SystemShell, LocalSystemShell>();
 }

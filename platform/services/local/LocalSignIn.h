@@ -29,6 +29,9 @@ public:
     /// device has no account chosen or the sandbox cannot be reached.
     engine::Task<QString> IdToken();
 
+    /// Where the device keeps its chosen account: one for the sign-in and the saved games, as a phone has.
+    static constexpr const char* kChosenAccountKey = "Account";
+
     /// Where the device keeps the credential of an account.
     static QString CredentialKey(const QString& account) { return "SignInCredential." + account; }
 

@@ -38,7 +38,7 @@ TEST(BattlePassTest, FreeClaimsPremiumBoughtInTheShopAndANewSeason) {
     const relay::RelayProcess relay;
     PassHolder ada(relay, "Ada");
     // Three tiers reached, nothing taken yet.
-    ada.SavedData().SetString("BattlePassProgress", R"({"battlePassID":"season-1","currentXP":250,)"
+    ada.SavedData().SetString("BattlePassProgress", R"({"battlePassID":"season-1","currentXP":128,)"
                                                     R"("hasPremiumPass":false,"claimedRewardIDs":[]})");
     ada.Start();
     ada.AwaitShown("passCurrentLevelXP");
@@ -83,7 +83,7 @@ TEST(BattlePassTest, FreeClaimsPremiumBoughtInTheShopAndANewSeason) {
                                                     R"("hasPremiumPass":true,"claimedRewardIDs":["free-1","free-2"]})");
     ada.Start();
     ada.AwaitShown("passClaim-free-1");
-    EXPECT_EQ(ada.TextOf("passCurrentLevelXP"), "0 / 100");
+    EXPECT_EQ(ada.TextOf("passCurrentLevelXP"), "0 / 50");
     EXPECT_TRUE(ada.IsShown("passBuyPremium"));
     EXPECT_FALSE(ada.IsShown("passClaim-free-2"));
     ada.Claim("free-1");

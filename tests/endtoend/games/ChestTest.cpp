@@ -44,7 +44,7 @@ TEST(ChestTest, AChestForCoinsSpinsToItsPrizeOnceAndAKillDuringTheSpinGrantsThat
     ada.AwaitShown("rouletteStrip");
     EXPECT_FALSE(ada.IsShown("rouletteWearButton"));
     ada.AwaitShown("rouletteWearButton");  // about ten seconds later
-    EXPECT_EQ(ada.TextOf("rouletteResultName"), "Skin");
+    EXPECT_EQ(ada.TextOf("rouletteResultName"), "Cowboy hat");
     ada.Tap("rouletteWearButton");
     ada.Await("the cowboy hat on", [&] { return ada.Saved("SavedCharacter").contains("Hat_Cowboy_001"); });
     EXPECT_EQ(ada.Coins(), 1700);

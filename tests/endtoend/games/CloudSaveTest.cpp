@@ -13,7 +13,7 @@ protected:
         // The account was added to both devices with its password, as a phone's accounts are.
         for (GameProcess* device : {&phone_, &tablet_}) {
             engine::Preferences memory = device->DeviceMemory();
-            memory.SetString("GameServicesAccount", "alex");
+            memory.SetString("Account", "alex");
             memory.SetString(services::LocalSignIn::CredentialKey("alex"), sandbox_.CredentialOf("alex"));
         }
     }

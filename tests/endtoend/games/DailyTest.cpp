@@ -162,7 +162,7 @@ TEST(DailyTest, ASecondDeviceOfTheAccountFindsTheTakenDaysInTheSavedGame) {
     Collector tablet(relay, "Tablet", &sandbox);
     for (Collector* device : {&phone, &tablet}) {
         engine::Preferences memory = device->DeviceMemory();
-        memory.SetString("GameServicesAccount", "alex");
+        memory.SetString("Account", "alex");
         memory.SetString(services::LocalSignIn::CredentialKey("alex"), sandbox.CredentialOf("alex"));
     }
     const auto startSynced = [](Collector& device) {

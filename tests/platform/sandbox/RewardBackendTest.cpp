@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 #include <thread>
 
+#include "platform/sandbox/Schema.h"
 #include "tests/platform/sandbox/SandboxFixture.h"
 
 namespace zovu::sandbox {
@@ -320,6 +321,28 @@ TEST_F(RewardBackendTest, APromoCodePaysOncePerAccountAndFiveFailuresLockTheDoor
     EXPECT_EQ(Redeem(mira, "first100").Body["crystalsBalance"], 120);
 }
 
+TEST_F(RewardBackendTest, RedemptionsAtOnceUseACodeNoMoreThanItAllows) {
+    Start([](Json& rules) { AddRichCode(rules, 20); });
+    std::vector<std::string> sessions;
+    for (const char* account : {"alex", "mira", "sam"}) sessions.push_back(Register(account, account));
+    std::atomic<int> rich = 0;
+    std::atomic<int> welcome = 0;
+    std::vector<std::thread> threads;
+    // Two tries at once from each account: three failures at most, below the lock-out.
+    for (int i = 0; i < 6; ++i) {
+        threads.emplace_back([&, i] {
+            if (Redeem(sessions[i % 3], "RICH").Status == 200) ++rich;
+            if (Redeem(sessions[i % 3], "WELCOME").Status == 200) ++welcome;
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(rich, 1);
+    EXPECT_EQ(welcome, 3);
+    double total = 0;
+    for (const auto& session : sessions) total += Balance(session);
+    EXPECT_DOUBLE_EQ(total, 3 * 50 + 20);
+}
+
 TEST_F(RewardBackendTest, AWithdrawalNamesEachFaultByItsField) {
     Start([](Json& rules) { AddRichCode(rules); });
     const std::string alex = Register("alex", "Alex");
@@ -411,6 +434,31 @@ TEST_F(RewardBackendTest, ARefusedDestinationIsRejectedAndThenRefunded) {
     EXPECT_EQ(Call("GET", "/api/withdrawal/user-transactions", nullptr, alex).Body["totalWithdrawnCrystals"], 0);
 }
 
+TEST_F(RewardBackendTest, TheSettlementJobMovesPayoutsOnAsTheClockPassesTheirTimeWithoutAnyCall) {
+    Start([](Json& rules) { AddRichCode(rules); });
+    const std::string alex = Register("alex", "Alex");
+    ASSERT_EQ(Redeem(alex, "RICH").Status, 200);
+    ASSERT_EQ(Withdraw(alex, "email_gift", 1000, {{"email", "refused@example.com"}}).Status, 200);
+    ASSERT_EQ(Withdraw(alex, "email_gift", 1000, {{"email", "alex@example.com"}}).Status, 200);
+    const auto statuses = [&] {
+        std::vector<std::string> found;
+        for (const auto& row : Query("SELECT status FROM withdrawals ORDER BY id")) found.push_back(row[0]);
+        return found;
+    };
+    const auto awaitStatuses = [&](const std::vector<std::string>& expected) {
+        for (int i = 0; i < 250 && statuses() != expected; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return statuses();
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_THAT(statuses(), ElementsAre("processing", "processing"));
+    clock_.Advance(120);
+    EXPECT_THAT(awaitStatuses({"rejected", "completed"}), ElementsAre("rejected", "completed"));
+    clock_.Advance(120);
+    EXPECT_THAT(awaitStatuses({"refunded", "completed"}), ElementsAre("refunded", "completed"));
+    EXPECT_DOUBLE_EQ(Balance(alex), 4000);
+}
+
 TEST_F(RewardBackendTest, TheWalletPaysInTheCurrencyAskedForAtItsRate) {
     Start([](Json& rules) { AddRichCode(rules); });
     const std::string alex = Register("alex", "Alex");
@@ -485,6 +533,17 @@ TEST_F(RewardBackendTest, ABadRulesFileStopsTheStartNamingItsField) {
             testing::HasSubstr("sandbox/Rewards.json: WithdrawalMethods.wallet.PageUrl")));
     EXPECT_THAT([&] { Start([](Json& rules) { rules["Surprise"] = 1; }); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Surprise")));
+}
+
+TEST_F(RewardBackendTest, ADatabaseFromANewerSandboxStopsTheStartAndKeepsItsData) {
+    Start();
+    const std::string alex = Register("alex", "Alex");
+    sandbox_.reset();
+    SetSchemaVersion(kSchemaVersion + 1);
+    EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("schema version")));
+    SetSchemaVersion(kSchemaVersion);
+    Start();
+    EXPECT_DOUBLE_EQ(Balance(alex), 0);
 }
 
 }  // namespace

@@ -86,4 +86,13 @@ void SandboxFixture::Block(const std::string& kind, const std::string& id) {
     database.Run("INSERT OR IGNORE INTO reward_blocks VALUES (?, ?)", {kind, id});
 }
 
+std::vector<std::vector<std::string>> SandboxFixture::Query(const char* sql) {
+    return Database(data_.filePath("sandbox.db").toStdString()).Run(sql);
+}
+
+void SandboxFixture::SetSchemaVersion(int version) {
+    Database database(data_.filePath("sandbox.db").toStdString());
+    database.Run(("PRAGMA user_version = " + std::to_string(version)).c_str());
+}
+
 }  // namespace zovu::sandbox

@@ -41,6 +41,10 @@ protected:
     double Balance(const std::string& session);
     /// Blocks an account or a device ("account" or "device") in the running sandbox's database, as support would.
     void Block(const std::string& kind, const std::string& id);
+    /// Reads the sandbox's database directly, as support would, without a call that would settle what is due first.
+    std::vector<std::vector<std::string>> Query(const char* sql);
+    /// Writes the schema version into the database while no sandbox has it open.
+    void SetSchemaVersion(int version);
 
     ManualClock clock_{QDateTime(QDate(2030, 1, 7), QTime(12, 0), Qt::UTC)};  // a Monday
     std::optional<Sandbox> sandbox_;

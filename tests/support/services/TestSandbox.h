@@ -31,7 +31,7 @@ public:
     static QString CredentialOf(const QString& url, const QString& certificatePath, const QString& account);
     /// Lets this device sign in to `account` without a password, as if it had been typed here once, and chooses the
     /// account under `memoryKey` of the device's memory.
-    void RememberAccount(const QString& account, const QString& memoryKey = "GameServicesAccount") const;
+    void RememberAccount(const QString& account, const QString& memoryKey = "Account") const;
     QString DataFolder() const { return folder_.path(); }
 
 private:

@@ -5,6 +5,7 @@
 #include "client/reward/backend/GamesCacheProvider.h"
 #include "client/reward/backend/Providers.h"
 #include "client/reward/backend/ServerProvider.h"
+#include "client/reward/windows/limits/AdClickWindows.h"
 #include "platform/engine/core/Log.h"
 
 namespace zovu::client::reward::windows {
@@ -53,6 +54,7 @@ void AdLimitedWindowController::Show() {
 Task<> AdLimitedWindowController::ShowAsync() {
     if (!view()) co_return;
     if (!view()->IsInitialized()) view()->Initialize(GetAvailableGames());
+    if (!view()->IsShown() || view()->IsClosing()) CloseOtherLimitWindows(*view());
     co_await Open();
 }
 

@@ -17,6 +17,7 @@ class AdLimitedWindowView : public BaseWindowView {
     ZOVU_PROPERTY(bool, IsDescriptionWithGamesShown, false)
 
 public:
+    AdLimitedWindowView() : BaseWindowView(engine::UiLayer::Effects) {}
     ~AdLimitedWindowView() override;
 
     /// Builds the games row anew. Once built, it is kept for the life of the view.

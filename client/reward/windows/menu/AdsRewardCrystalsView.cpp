@@ -5,6 +5,8 @@
 #include "client/reward/backend/AdsRewardServices.h"
 #include "client/reward/backend/CrystalBalanceSO.h"
 #include "client/reward/windows/menu/CrystalFormat.h"
+#include "client/reward/windows/roulette/RouletteWindowController.h"
+#include "platform/engine/scene/World.h"
 #include "platform/engine/text/Localization.h"
 
 namespace zovu::client::reward::windows {
@@ -41,7 +43,15 @@ void AdsRewardCrystalsView::OnDisable() {
 void AdsRewardCrystalsView::Refresh(std::optional<float> balance) {
     SetIsCounterShown(balance.has_value());
     if (balance) SetCrystalsText(FormatCrystals(*balance, CurrentDecimalPoint()));
+    // With the balance hidden, what ads earn waits in the roulette: the counter says so, or the crystals seem lost.
+    const CrystalBalanceSO* shown = Balance();
+    const float kept = balance && shown && shown->IsBalanceHidden() ? shown->WinnableCrystals() : 0;
+    SetWinnableText(kept > 0 ? "+" + FormatCrystals(kept, CurrentDecimalPoint()) : QString());
     emit OnCrystalsTextUpdated();
+}
+
+void AdsRewardCrystalsView::OpenRoulette() const {
+    if (auto* roulette = FindComponent<RouletteWindowController>(Inactive::Include)) roulette->ShowAsync();
 }
 
 }  // namespace zovu::client::reward::windows

@@ -11,9 +11,13 @@ class AdsRewardCrystalsView : public engine::View {
     Q_OBJECT
     ZOVU_PROPERTY(bool, IsCounterShown)
     ZOVU_PROPERTY(QString, CrystalsText)
+    /// The crystals from ads that the balance roulette keeps for the player, as "+0.12"; empty while it keeps none.
+    ZOVU_PROPERTY(QString, WinnableText)
 
 public:
     void Refresh(std::optional<float> balance);
+    /// Where the kept crystals are paid out.
+    Q_INVOKABLE void OpenRoulette() const;
 
 signals:
     /// After every refresh, shown or not.

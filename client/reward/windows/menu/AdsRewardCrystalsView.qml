@@ -26,4 +26,14 @@ Item {
             easing.type: Easing.OutBack
         }
     }
+
+    // The crystals that the roulette keeps from ads, on the counter's corner; a tap leads there.
+    Badge {
+        objectName: "winnableBadge"
+        anchors { left: counter.right; leftMargin: -14; top: counter.top; topMargin: -14 }
+        visible: counter.visible && view.WinnableText !== ""
+        color: Theme.purple
+        text: view.WinnableText
+        TapHandler { onTapped: view.OpenRoulette() }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "client/reward/backend/PromocodeProvider.h"
 #include "client/reward/windows/AuthGoogleWindowController.h"
+#include "client/reward/windows/menu/CrystalFormat.h"
 #include "client/shell/currency/SpawnCurrencyManager.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/GameWindow.h"
@@ -39,6 +40,7 @@ void AdsRewardSettingsView::OnCreate() {
 void AdsRewardSettingsView::OnEnable() {
     SetIsCopiedShown(false);
     SetPromoMessageTerm({});
+    SetPromoRewardText({});
     SetPromoCode({});
     UpdateRedeemButton();
 }
@@ -81,10 +83,16 @@ Task<> AdsRewardSettingsView::RunRedeem() {
     isAutoSubmitEnabled_ = false;
     UpdateRedeemButton();
     const PromocodeResult result = co_await promo->TryRedeemPromocode(PromoCode());
+    SetPromoRewardText({});
     switch (result.Error) {
         case PromocodeError::None:
             SetPromoMessageTerm({});
             SetPromoCode({});
+            // The balance that rises is behind this window, so the line says what the code gave.
+            if (result.Amount > 0) {
+                SetPromoRewardText(
+                    Term(promocodeRedeemedText).With("AMOUNT", FormatCrystals(result.Amount, CurrentDecimalPoint())));
+            }
             break;
         case PromocodeError::MaxAttemptsExceeded: SetPromoMessageTerm(promocodeMaxAttemptsText); break;
         case PromocodeError::PromoCodeInvalid: SetPromoMessageTerm(promocodeInvalidText); break;

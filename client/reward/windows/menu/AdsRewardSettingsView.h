@@ -2,6 +2,7 @@
 
 #include "platform/engine/async/Task.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/text/Term.h"
 #include "platform/engine/ui/Properties.h"
 
 namespace zovu::client::reward::windows {
@@ -15,8 +16,10 @@ class AdsRewardSettingsView : public engine::Component {
     ZOVU_PROPERTY(bool, IsCopiedShown)
     ZOVU_PROPERTY(QString, PromoCode)
     ZOVU_PROPERTY(bool, IsRedeemInteractable)
-    /// The message line's term; empty while it is hidden.
+    /// The message line's term when a code was refused; empty otherwise.
     ZOVU_PROPERTY(QString, PromoMessageTerm)
+    /// What the last code that worked gave, for the same line; empty otherwise.
+    ZOVU_PROPERTY(engine::Term, PromoRewardText)
 
 public:
     Q_INVOKABLE void Copy();
@@ -29,6 +32,7 @@ public:
     QString promocodeInvalidTokenText = "Settings.PromoInvalidToken";
     QString promocodeUserNotFoundText = "Settings.PromoUserNotFound";
     QString promocodeServerErrorText = "Settings.PromoServerError";
+    QString promocodeRedeemedText = "Settings.PromoRedeemed";
 
 private:
     void OnCreate() override;

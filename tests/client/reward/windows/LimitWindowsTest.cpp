@@ -250,6 +250,44 @@ TEST_F(LimitWindowsTest, ClickWarningsAndBlocksShowTheServersPercentagesInTheLan
     EXPECT_THAT(TextOf("AdClickBlockWindowView/descriptionText").toStdString(), HasSubstr("50\u00a0%"));
 }
 
+TEST_F(LimitWindowsTest, OneWarningShowsAtATimeTheNewestOverEverythingAndOnlyWhenItIsNews) {
+    AdRevenueTracker& tracker = *AdRevenueTracker::Instance();
+    const BaseWindowView& warning = *Find<AdClickWarningWindowController>().view();
+    const BaseWindowView& block = *Find<AdClickBlockWindowController>().view();
+    const BaseWindowView& limit = *Find<AdLimitedWindowController>().view();
+    const QDateTime tomorrow(QDate(2027, 1, 16), QTime(0, 0), Qt::UTC);
+    emit tracker.OnClickWarning(0.25f, 0.2f, 0.4f);
+    Advance(1);
+    ASSERT_TRUE(IsOpen(&warning));
+
+    // The block replaces the warning, and closing it uncovers nothing older.
+    emit tracker.OnClickBlocked(tomorrow, 0.43f, 0.4f);
+    Advance(1);
+    EXPECT_TRUE(IsOpen(&block));
+    EXPECT_FALSE(warning.IsShown());
+    Tap("AdClickBlockWindowView/okButton");
+    Advance(1);
+    EXPECT_FALSE(block.IsShown());
+    EXPECT_FALSE(warning.IsShown());
+
+    // The same block again, as after every ad and at every start, and the day's next warning: neither is news.
+    emit tracker.OnClickBlocked(tomorrow, 0.45f, 0.4f);
+    emit tracker.OnClickBlocked(std::nullopt, 0.45f, 0.4f);  // one that ends at the next UTC midnight too
+    emit tracker.OnClickWarning(0.3f, 0.2f, 0.4f);
+    Advance(1);
+    EXPECT_FALSE(block.IsShown());
+    EXPECT_FALSE(warning.IsShown());
+
+    // A new block is news; the day's limit that follows it takes its place.
+    emit tracker.OnClickBlocked(tomorrow.addDays(1), 0.5f, 0.4f);
+    Advance(1);
+    EXPECT_TRUE(IsOpen(&block));
+    emit tracker.OnAdsLimited();
+    Advance(1);
+    EXPECT_TRUE(IsOpen(&limit));
+    EXPECT_FALSE(block.IsShown());
+}
+
 TEST_F(LimitWindowsTest, TheAdLimitWindowOffersTheOtherGamesWithTheirStorePages) {
     Cache("M", "games.zovu.party", Png());
     Cache("BD", "games.zovu.blockdash", Png());

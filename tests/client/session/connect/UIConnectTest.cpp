@@ -2,6 +2,7 @@
 #include "client/session/connect/UIDialog.h"
 #include "client/session/connect/UIMain.h"
 #include "client/session/connect/link/RealtimeServerSettings.h"
+#include "platform/engine/core/Random.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/scene/content/Prefab.h"
 #include "platform/engine/storage/Preferences.h"
@@ -30,7 +31,13 @@ protected:
 
 TEST_F(UIConnectTest, RemembersTheNameAndTheRegion) {
     Boot();
-    EXPECT_THAT(TextOf("nameField").toStdString(), MatchesRegex("Player#[0-9]{3,4}"));
+    const QString drawn = TextOf("nameField");
+    EXPECT_THAT(drawn.toStdString(), MatchesRegex("Player#[0-9]{3,4}"));
+    // A fresh profile keeps its name from run to run, before any match and whatever the next draw would give.
+    RestartApplication();
+    Random::Seed(7);
+    Boot();
+    EXPECT_EQ(TextOf("nameField"), drawn);
     Type("nameField", " Ann ");
     Tap("networkButton");
     Tap("regionDropdown");

@@ -7,6 +7,7 @@
 #include "client/views/levels/LevelSaver.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/services/local/LocalSettings.h"
+#include "platform/services/local/LocalSignIn.h"
 #include "tests/client/support/GameTest.h"
 #include "tests/support/services/TestSandbox.h"
 
@@ -77,10 +78,11 @@ TEST_F(TwoDevicesTest, WithTheSandboxDownTheGameStartsAndALateDownloadStillWins)
     CurrencyManager::Instance().SetCoins(120);
     SignInFromTheSettings();
 
-    // The account is added to the new device while the sandbox is up, as a phone's accounts are.
+    // The account is added to the new device while the sandbox is up, as a phone's accounts are, and not chosen yet.
     App().Get<Preferences>().DeleteAll();
     services::DeviceMemory::Instance().DeleteAll();
     sandbox_.RememberAccount("alex", "Account");
+    services::DeviceMemory::Instance().Remember(services::LocalSignIn::kChosenAccountKey, {});
     sandbox_.Stop();
     Launch();
     SignInFromTheSettings();

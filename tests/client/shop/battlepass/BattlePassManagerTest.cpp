@@ -1,8 +1,16 @@
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "client/shell/save/CurrencyManager.h"
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/battlepass/BattlePassManager.h"
 #include "client/skins/OwnedSkins.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/storage/Content.h"
 #include "platform/engine/storage/Json.h"
 #include "platform/engine/storage/Ticks.h"
 #include "tests/client/support/ClientTest.h"
@@ -12,6 +20,30 @@ namespace {
 
 using namespace engine;
 using namespace std::chrono;
+
+QJsonObject ReadContent(const QString& path) {
+    QFile file(ContentPath(path));
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
+
+/// The pass's experience of a lost match, without and with its ad.
+std::pair<int, int> LostMatchXP() {
+    for (const QJsonValue child : ReadContent("prefabs/match/Results.json")["Children"].toArray()) {
+        if (child["Name"].toString() != "LoseScreen") continue;
+        const QJsonValue reward = child["Components"]["GameResultScreen"]["Reward"];
+        return {reward["BattlePassXPValue"].toInt(), reward["ExtraBattlePassXPValue"].toInt()};
+    }
+    return {};
+}
+
+/// Seconds of the longest match that has a time limit; a course ends sooner, once its players are through.
+int LongestMatchSeconds() {
+    int longest = 0;
+    for (const QString& map : QDir(ContentPath("maps")).entryList({"*.json"})) {
+        longest = std::max(longest, ReadContent("maps/" + map)["Settings"].toObject()["GameDuration"].toInt());
+    }
+    return longest;
+}
 
 class BattlePassManagerTest : public ClientTest {
 protected:
@@ -80,7 +112,11 @@ TEST_F(BattlePassManagerTest, ASkinBoughtElsewhereIsListedAsReceived) {
     pass.SetXP(250);
     pass.ClaimReward("coins");
     OwnedSkins::PurchaseSkin("Hat_Top_001");
-    EXPECT_EQ(pass.GetFreeRewards().back().Type, RewardType::None);
+    const Reward skin = pass.GetFreeRewards().back();
+    EXPECT_EQ(skin.Type, RewardType::Skin) << "it still says what it is";
+    EXPECT_EQ(skin.Status, RewardStatus::Received);
+    EXPECT_TRUE(skin.IsOwnedElsewhere);
+    EXPECT_FALSE(pass.GetFreeRewards().front().IsOwnedElsewhere) << "claimed here";
     EXPECT_FALSE(pass.HasUnclaimedRewards());
 }
 
@@ -92,6 +128,31 @@ TEST_F(BattlePassManagerTest, TheSeasonEndsAtLocalMidnight) {
     Time::SetDeviceClock(sys_days(2027y / June / 29) + 22h, 3h);
     EXPECT_TRUE(pass.HasEnded());
     EXPECT_FALSE(pass.IsInBattlePass("Hat_Top_001"));
+}
+
+TEST_F(BattlePassManagerTest, HalfAnHourADayOfLostMatchesFinishesTheFreeTrackWithAWeekToSpare) {
+    const auto season = LoadContent<BattlePassDatabase>(BattlePassDatabase::kPath);
+    const qint64 seasonDays =
+        QDate::fromString(season.StartDate, "yyyy-MM-dd").daysTo(QDate::fromString(season.EndDate, "yyyy-MM-dd"));
+    EXPECT_GE(seasonDays, 14) << "a season of a few weeks";
+    EXPECT_LE(seasonDays, 42) << "a season of a few weeks";
+
+    // A minute and a half of lobby, countdown and results goes with every match.
+    const int matchesADay = 30 * 60 / (LongestMatchSeconds() + 90);
+    const auto [lost, lostWithAd] = LostMatchXP();
+    const int perDay = matchesADay * lost;
+    ASSERT_GT(perDay, 0);
+    EXPECT_GT(lostWithAd, lost);
+    int lastFree = 0;
+    for (std::size_t i = 0; i < season.Tiers.size(); ++i) {
+        if (season.Tiers[i].FreeReward) lastFree = season.Tiers[i].XpRequired;
+        if (i > 0) {
+            EXPECT_LE(season.Tiers[i].XpRequired - season.Tiers[i - 1].XpRequired, 2 * perDay)
+                << "level " << i + 1 << " takes more than two days";
+        }
+    }
+    const int daysNeeded = (lastFree + perDay - 1) / perDay;
+    EXPECT_LE(daysNeeded + 7, seasonDays) << matchesADay << " matches a day of " << lost << " XP";
 }
 
 TEST_F(BattlePassManagerTest, TheGamesOwnSeasonIsRunningAndItsPrizesCanBeOwned) {

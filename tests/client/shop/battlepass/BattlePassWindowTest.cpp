@@ -6,6 +6,7 @@
 #include "client/shop/battlepass/UIBattlePass.h"
 #include "client/shop/battlepass/UIButtonBattlePass.h"
 #include "client/skins/OwnedSkins.h"
+#include "client/skins/PartDatabase.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/storage/Content.h"
 #include "platform/engine/storage/Preferences.h"
@@ -17,7 +18,7 @@ namespace {
 using namespace engine;
 using testing::HasSubstr;
 
-/// The shipped season: tiers at 0, 100, 225, 375 ... XP; free-1 gives 50 coins, free-3 75 coins, premium-1 a hat.
+/// The shipped season: tiers at 0, 50, 103, 159 ... XP; free-1 gives 50 coins, free-3 75 coins, premium-1 a hat.
 class BattlePassWindowTest : public ShopTestBase {
 protected:
     static Preferences Disk() { return Preferences(App().DataPath("preferences.json")); }
@@ -39,12 +40,12 @@ protected:
 };
 
 TEST_F(BattlePassWindowTest, FreeRewardsAreClaimedOnceEachWithTheirCoinsFlying) {
-    BootWith(R"({"battlePassID":"season-1","currentXP":250,"hasPremiumPass":false,"claimedRewardIDs":[]})");
+    BootWith(R"({"battlePassID":"season-1","currentXP":128,"hasPremiumPass":false,"claimedRewardIDs":[]})");
     ASSERT_TRUE(WindowShown()) << "rewards wait, so it opened by itself";
     EXPECT_TRUE(IsShown("passBadge"));
-    EXPECT_EQ(TextOf("passCurrentLevelXP"), "25 / 150");
+    EXPECT_EQ(TextOf("passCurrentLevelXP"), "25 / 56");
     EXPECT_EQ(TextOf("passNextLevel"), "4");
-    EXPECT_NEAR(Window().Progress(), 3 + 25.0 / 150, 1e-9);
+    EXPECT_NEAR(Window().Progress(), 3 + 25.0 / 56, 1e-9);
     // Without premium, no premium card offers its claim, reached or not.
     EXPECT_FALSE(IsShown("passClaim-premium-1"));
     EXPECT_TRUE(IsShown("passBuyPremium"));
@@ -78,7 +79,7 @@ TEST_F(BattlePassWindowTest, FreeRewardsAreClaimedOnceEachWithTheirCoinsFlying) 
 
 TEST_F(BattlePassWindowTest, PremiumIsBoughtInTheShopAtItsCardAndThenClaimed) {
     BootWith(
-        R"({"battlePassID":"season-1","currentXP":120,"hasPremiumPass":false,"claimedRewardIDs":["free-1","free-2"]})");
+        R"({"battlePassID":"season-1","currentXP":60,"hasPremiumPass":false,"claimedRewardIDs":["free-1","free-2"]})");
     EXPECT_FALSE(WindowShown()) << "premium rewards do not count without the pass";
     EXPECT_FALSE(IsShown("passBadge"));
     Tap("passButton");
@@ -136,18 +137,48 @@ TEST_F(BattlePassWindowTest, OpenedForASkinTheRowsShowItsLevel) {
     EXPECT_EQ(manager.LevelOfSkin("NoSuchSkin"), 0);
 }
 
+TEST_F(BattlePassWindowTest, ARewardGotElsewhereShowsWhatItIsAsOwnedAndReceived) {
+    // The wizard's hat from the starter pack and the "Cool" emoji from a chest are the pass's premium-1 and free-2.
+    App().Get<Preferences>().SetString("PurchasedItems",
+                                       R"({"Items":[{"MeshName":"Hat_Wizard_001","IsPurchased":true}]})");
+    App().Get<Preferences>().SetString("PurchasedEmojies", R"({"Items":[{"name":"Cool"}]})");
+    BootWith(R"({"battlePassID":"season-1","currentXP":60,"hasPremiumPass":true,"claimedRewardIDs":["free-1"]})");
+    ASSERT_TRUE(WindowShown()) << "premium-2's gems wait";
+
+    const BattlePassCell hat = Window().PremiumCards().At(0);
+    const BattlePassCell emoji = Window().FreeCards().At(1);
+    EXPECT_EQ(hat.Model, PartDatabase::Instance().IconOf("Hat_Wizard_001"));
+    EXPECT_TRUE(emoji.IsEmoji);
+    EXPECT_FALSE(emoji.Model.isEmpty());
+    for (const QString id : {"premium-1", "free-2"}) {
+        EXPECT_TRUE(IsShown("passOwned-" + id)) << qPrintable(id);
+        EXPECT_TRUE(IsShown("passReceived-" + id)) << qPrintable(id);
+        EXPECT_FALSE(IsShown("passClaim-" + id)) << qPrintable(id);
+    }
+    EXPECT_FALSE(IsShown("passOwned-free-1")) << "claimed here, not got elsewhere";
+    EXPECT_TRUE(IsShown("passReceived-free-1"));
+
+    // Once premium-2 is taken, nothing waits: the badge goes, and the owned cards still cannot be claimed.
+    Tap("passClaim-premium-2");
+    Advance(0.3);
+    EXPECT_FALSE(IsShown("passBadge"));
+    EXPECT_FALSE(BattlePassManager::Instance().HasUnclaimedRewards());
+    Window().Claim("premium-1");
+    EXPECT_NE(BattlePassManager::Instance().GetRewardStatus("premium-1"), RewardStatus::Received) << "never claimed";
+}
+
 TEST_F(BattlePassWindowTest, ANewSeasonStartsAfresh) {
     ChangeSeason("\"season-1\"", "\"season-2\"");
     BootWith(R"({"battlePassID":"season-1","currentXP":2000,"hasPremiumPass":true,"claimedRewardIDs":["free-1"]})");
     ASSERT_TRUE(WindowShown()) << "the new season's first reward waits";
-    EXPECT_EQ(TextOf("passCurrentLevelXP"), "0 / 100");
+    EXPECT_EQ(TextOf("passCurrentLevelXP"), "0 / 50");
     EXPECT_TRUE(IsShown("passClaim-free-1"));
     EXPECT_TRUE(IsShown("passBuyPremium"));
     EXPECT_EQ(TextOf("seasonLevel"), "1");
 }
 
 TEST_F(BattlePassWindowTest, AnEndedSeasonOpensOnlyFromItsButtonAndSellsNoPremium) {
-    ChangeSeason("\"EndDate\": \"2028-12-31\"", "\"EndDate\": \"2001-01-01\"");
+    ChangeSeason("\"EndDate\": \"2027-01-25\"", "\"EndDate\": \"2001-01-01\"");
     BootWith(R"({"battlePassID":"season-1","currentXP":400,"hasPremiumPass":false,"claimedRewardIDs":[]})");
     EXPECT_FALSE(WindowShown()) << "an ended season does not open by itself";
     EXPECT_FALSE(IsShown("seasonInfo"));
@@ -160,9 +191,9 @@ TEST_F(BattlePassWindowTest, AnEndedSeasonOpensOnlyFromItsButtonAndSellsNoPremiu
 
 TEST_F(BattlePassWindowTest, TheSeasonPanelGreysTheMaximumAndSpreadsItsTicksEvenly) {
     BootWith(
-        R"({"battlePassID":"season-1","currentXP":120,"hasPremiumPass":false,"claimedRewardIDs":["free-1","free-2"]})");
+        R"({"battlePassID":"season-1","currentXP":70,"hasPremiumPass":false,"claimedRewardIDs":["free-1","free-2"]})");
     const auto& button = *FindComponent<UIButtonBattlePass>(Inactive::Include);
-    EXPECT_EQ(button.LevelProgressText().Markup(), "20<#557190>/125");
+    EXPECT_EQ(button.LevelProgressText().Markup(), "20<#557190>/53");
     EXPECT_EQ(TextOf("seasonLevel"), "2");
 
     // Each mark stands in the middle of its quarter of the bar.
@@ -188,7 +219,7 @@ TEST_F(BattlePassWindowTest, TheSeasonPanelGreysTheMaximumAndSpreadsItsTicksEven
 
 TEST_F(BattlePassWindowTest, TheCalendarsAndThePasssButtonsStandClearOfTheMenuAtEveryWidth) {
     BootWith(
-        R"({"battlePassID":"season-1","currentXP":120,"hasPremiumPass":false,"claimedRewardIDs":["free-1","free-2"]})");
+        R"({"battlePassID":"season-1","currentXP":60,"hasPremiumPass":false,"claimedRewardIDs":["free-1","free-2"]})");
     ASSERT_FALSE(WindowShown());
     // A balance of five digits, beyond the largest withdrawal, as a signed-in player of the reward feature may have.
     FindComponent<reward::windows::AdsRewardCrystalsView>(Inactive::Include)->Refresh(99999.99f);

@@ -57,7 +57,7 @@ TEST_F(RouletteControllerTest, AChestPaidForCoinsSpinsToItsPrizeAndGrantsItOnce)
     ASSERT_EQ(Wheel().Cells().Count(), 55);
     EXPECT_FLOAT_EQ(Wheel().Duration(), 10);
     // Each cell's tooltip names its prize, and the drawn one's says that it is the one.
-    EXPECT_EQ(Wheel().Cells().At(RouletteScrollView::kSelectedIndex).Tooltip.Text(), "Selected item: Skin");
+    EXPECT_EQ(Wheel().Cells().At(RouletteScrollView::kSelectedIndex).Tooltip.Text(), "Selected item: Cowboy hat");
     EXPECT_TRUE(Wheel().Cells().At(0).Tooltip.Text().startsWith("Item: "));
     // The prize is on the device before the wheel turns, with the charge.
     const auto pending = PendingRoulettes::Read();
@@ -85,7 +85,7 @@ TEST_F(RouletteControllerTest, AChestPaidForCoinsSpinsToItsPrizeAndGrantsItOnce)
     EXPECT_FALSE(IsShown("rouletteWearButton"));
     Tap("rouletteTakeButton");
     Step();
-    EXPECT_TRUE(log_.Contains("Item taken: Skin"));
+    EXPECT_TRUE(log_.Contains("Item taken: Cowboy hat"));
 
     Reboot();
     Advance(12);

@@ -3,6 +3,7 @@
 #include "client/views/emotes/OwnedEmotes.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/storage/Content.h"
+#include "platform/engine/text/Localization.h"
 #include "platform/engine/text/Term.h"
 #include "tests/client/support/ClientTest.h"
 
@@ -47,9 +48,10 @@ TEST_F(RouletteItemsTest, TheDrawWalksTheWeightsAndFallsBackToTheFirst) {
 TEST_F(RouletteItemsTest, OwnedPrizesDropOutAndTheRestShareAHundred) {
     RouletteItemsAsset asset = Asset(R"({"Name": "T", "defaultCoinsName": "Roulette.Coins",
         "defaultCoinsSprite": "coin",
-        "skins": [{"DropChance": 1, "MeshReference": "Hat_Cap_001"}, {"DropChance": 1, "MeshReference": "Hat_Top_001"}],
+        "skins": [{"Name": "Prize.Cap", "DropChance": 1, "MeshReference": "Hat_Cap_001"},
+                  {"Name": "Prize.Top", "DropChance": 1, "MeshReference": "Hat_Top_001"}],
         "coins": [{"DropChance": 1, "Value": 10}, {"DropChance": 2, "Value": 20}, {"DropChance": 3, "Value": 30}],
-        "emojies": [{"DropChance": 2, "EmojiName": "Cool"}]})");
+        "emojies": [{"Name": "Prize.Cool", "DropChance": 2, "EmojiName": "Cool"}]})");
     asset.emojies.push_back({.DropChance = 2, .EmojiName = "Nobody"});  // content refuses it; a draw copes
     OwnedSkins::PurchaseSkin("Hat_Top_001");
     EmojiProvider::Instance().PurchaseEmoji("Cool");
@@ -85,10 +87,14 @@ TEST_F(RouletteItemsTest, ASetWithABadWeightOrNameIsRefused) {
     const std::vector<std::pair<const char*, const char*>> cases{
         {R"({"skins": [{"DropChance": 0, "MeshReference": "Hat_Cap_001"}]})", "DropChance"},
         {R"({"coins": [{"DropChance": -1, "Value": 5}]})", "DropChance"},
-        {R"({"skins": [{"DropChance": 1, "MeshReference": "Hat_Nothing"}]})", "skins"},
-        {R"({"skins": [{"DropChance": 1, "MeshReference": "Body_Yellow_001"}]})", "default body"},
-        {R"({"emojies": [{"DropChance": 1, "EmojiName": "Nothing"}]})", "emojies"},
-        {R"({"animations": [{"DropChance": 1, "AnimationName": "Nothing"}]})", "animations"},
+        {R"({"skins": [{"Name": "N", "DropChance": 1, "MeshReference": "Hat_Nothing"}]})", "skins"},
+        {R"({"skins": [{"Name": "N", "DropChance": 1, "MeshReference": "Body_Yellow_001"}]})", "default body"},
+        {R"({"emojies": [{"Name": "N", "DropChance": 1, "EmojiName": "Nothing"}]})", "emojies"},
+        {R"({"animations": [{"Name": "N", "DropChance": 1, "AnimationName": "Nothing"}]})", "animations"},
+        // A skin, an emoji or an emote that the won dialog would name by its kind alone.
+        {R"({"skins": [{"DropChance": 1, "MeshReference": "Hat_Cap_001"}]})", "Name"},
+        {R"({"emojies": [{"DropChance": 1, "EmojiName": "Cool"}]})", "Name"},
+        {R"({"animations": [{"DropChance": 1, "AnimationName": "Disco"}]})", "Name"},
     };
     for (const auto& [json, what] : cases) {
         try {
@@ -117,6 +123,11 @@ TEST_F(RouletteItemsTest, TheShippedSetsOfferEveryKindAndNoMatchEmote) {
             EXPECT_THAT(everyMatch, testing::Not(testing::Contains(emote.AnimationName)));
         }
         EXPECT_FALSE(engine::Term(set.defaultSkinName).Text().isEmpty());
+        for (const RouletteItem& prize :
+             RouletteProvider::CreateRouletteItems(RouletteProvider::GetFilteredRouletteItems(set), false, set)) {
+            if (prize.Kind == RewardType::Coins || prize.Kind == RewardType::Gems) continue;
+            EXPECT_TRUE(Localization::Instance().Has(prize.Name)) << prize.ItemName.toStdString();
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "client/shop/roulette/RouletteScrollView.h"
 #include "client/shop/screen/ShopItem.h"
 #include "client/shop/screen/ShopManager.h"
+#include "client/shop/screen/UIGetMultipleItemsSuccessWindow.h"
 #include "client/shop/screen/UIShop.h"
 #include "client/skins/OwnedSkins.h"
 #include "client/views/emotes/OwnedEmotes.h"
@@ -209,6 +210,34 @@ TEST_F(ShopTest, AnAdCardGrantsOnceForAFinishedAdAndNothingForASkippedOne) {
     Buy("ad_coins");  // with no ads, at once
     TakeDialog();
     EXPECT_EQ(Coins(), 300);
+}
+
+TEST_F(ShopTest, OnceTheAdsAreRemovedNoCardOffersAnAdOrNoAds) {
+    OpenShop();
+    const auto cell = [](const QString& productId) {
+        const auto& cells = FindComponent<UIShop>(Inactive::Include)->Cells();
+        for (int i = 0; i < cells.Count(); ++i) {
+            if (cells.At(i).ProductId == productId) return cells.At(i);
+        }
+        return ShopCell{};
+    };
+    EXPECT_EQ(cell("ad_coins").PaymentIcon, "ad");
+    EXPECT_THAT(cell("big_pack").Description.Text().toStdString(), HasSubstr("No ads"));
+
+    Ads::Instance()->PurchaseAds();
+    Advance(0.1);
+    Reveal("buy-ad_coins");
+    EXPECT_EQ(TextOf("buy-ad_coins"), "Free");
+    EXPECT_EQ(cell("ad_coins").PaymentIcon, "");
+    EXPECT_THAT(cell("big_pack").Description.Text().toStdString(), testing::Not(HasSubstr("No ads")));
+
+    // Bought now, the pack's window lists the pass, the gems and the suit, but not the no-ads that was there.
+    Buy("big_pack");
+    const auto& window = *FindComponent<UIGetMultipleItemsSuccessWindow>(Inactive::Include);
+    std::vector<QString> icons;
+    for (int i = 0; i < window.Items().Count(); ++i) icons.push_back(window.Items().At(i).Icon);
+    EXPECT_THAT(icons, testing::Not(testing::Contains("ad")));
+    EXPECT_EQ(icons.size(), 3u);
 }
 
 TEST_F(ShopTest, ALimitedCardChargesEachPriceOfItsWindowThenCountsDownToANewWindow) {

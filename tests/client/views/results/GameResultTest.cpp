@@ -55,7 +55,7 @@ TEST_F(GameResultTest, ThePlainRewardEndsTheOfferAndOpensTheWayOut) {
 
     Tap("claimButton");
 
-    EXPECT_EQ(Gained(), (Wealth{50, 0, 10}));
+    EXPECT_EQ(Gained(), (Wealth{50, 0, 25}));
     EXPECT_EQ(FakeAdNetwork::Instance().Showing, AdFormat::Interstitial);
     EXPECT_EQ(FakeAnalytics::Instance().Parameters["win_or_lose_close"], R"({"scene":"Yard","go":"WinScreen"})");
     EXPECT_TRUE(IsShown("genericReward/stamp"));
@@ -79,7 +79,7 @@ TEST_F(GameResultTest, OnlyAWatchedAdPaysTheExtraRewardAndOnlyOnce) {
     ads.Finish();
     Step();
 
-    EXPECT_EQ(Gained(), (Wealth{150, 3, 25}));
+    EXPECT_EQ(Gained(), (Wealth{150, 3, 60}));
     EXPECT_FALSE(ads.Showing);
     EXPECT_TRUE(IsShown("extraReward/stamp"));
     EXPECT_FALSE(IsShown("claimButton"));
@@ -91,7 +91,7 @@ TEST_F(GameResultTest, AnAdThatEndsAfterThePlainClaimPaysNothingMore) {
     FakeAdNetwork::Instance().Ready.clear();
     Tap("claimButton");
     FakeAdNetwork::Instance().Finish();
-    EXPECT_EQ(Gained(), (Wealth{50, 0, 10}));
+    EXPECT_EQ(Gained(), (Wealth{50, 0, 25}));
 }
 
 TEST_F(GameResultTest, NoAdsGivesTheExtraRewardAtOnce) {
@@ -99,7 +99,7 @@ TEST_F(GameResultTest, NoAdsGivesTheExtraRewardAtOnce) {
     FakeAdNetwork::Instance().HasAds = false;
     Win();
     Tap("claimExtraButton");
-    EXPECT_EQ(Gained(), (Wealth{150, 3, 25}));
+    EXPECT_EQ(Gained(), (Wealth{150, 3, 60}));
 }
 
 TEST_F(GameResultTest, EachPlayerSeesAndReportsOnlyItsOwnResult) {

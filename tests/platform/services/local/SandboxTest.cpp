@@ -8,6 +8,7 @@
 
 #include "platform/engine/net/HttpsClient.h"
 #include "platform/services/SavedGames.h"
+#include "platform/services/SignIn.h"
 #include "platform/services/local/LocalSettings.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/services/TestSandbox.h"
@@ -51,6 +52,18 @@ TEST_F(SandboxTest, KeepsEachAccountsSavedGameAcrossARestart) {
     const SavedGame other = Read();
     EXPECT_EQ(other.Bytes, "");
     EXPECT_EQ(other.Error, "");
+}
+
+TEST_F(SandboxTest, TheSignInAndTheSavedGamesShareTheDevicesOneAccount) {
+    SignInAs("mira");
+    const auto signIn = [this](SignIn& session) {
+        const SignInResult result = Await(session.SignInSilently());
+        return result.User ? result.User->Id : result.Error;
+    };
+    EXPECT_EQ(signIn(SignIn::Instance()), "mira");
+    EXPECT_EQ(signIn(SavedGames::Instance().Session()), "mira");
+    SavedGames::Instance().Session().SignOut();
+    EXPECT_EQ(signIn(SignIn::Instance()), "SignInRequired");
 }
 
 TEST_F(SandboxTest, OnlyThePinnedCertificateOverHttpsIsAccepted) {
