@@ -536,6 +536,7 @@ void Yookassa::Settle(const QString& paymentId, const QString& productId, const 
         PrefsManager::Save();
     } else {
         PrefsManager::Save();
+        emit OnPaymentCancelled(productId);
         emit OnPurchaseError("Payment not completed: " + status);
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/storage/Content.h"
 #include "platform/engine/storage/Preferences.h"
+#include "platform/engine/text/Localization.h"
 #include "tests/client/support/ClientTest.h"
 #include "tests/client/support/GameTest.h"
 #include "tests/support/services/FakeAdNetwork.h"
@@ -119,6 +120,36 @@ TEST_F(DailyBonusTest, OneGiftADateInDayOrderWithTheExtraForAnAdAndAStartAgainAf
     Claim();
     EXPECT_EQ(Coins(), 250 + 100);
     EXPECT_EQ(TakenDays(), 1);
+}
+
+TEST_F(DailyBonusTest, ATakenCalendarCountsDownToTheNextDateAndThenOffersItsGiftWhileOpen) {
+    BootReturning();
+    Claim();
+    const auto& calendar = *FindComponent<UIDailyModal>(Inactive::Include);
+    const auto untilMidnight = [] {
+        const QDateTime now = DailyBonusManager::LocalNow();
+        return now.secsTo(QDateTime(now.date().addDays(1), QTime(0, 0), Qt::UTC));
+    };
+    const auto shown = [&] {
+        Advance(1.1);
+        return calendar.NextGiftText().Text();
+    };
+    ASSERT_TRUE(IsShown("dailyNextGift"));
+    // 2 h 30 min and some seconds are two hours and 31 minutes, rounded up.
+    Time::SetDeviceClock(Time::DeviceUtc() + std::chrono::seconds(untilMidnight() - (2 * 3600 + 30 * 60 + 20)));
+    EXPECT_EQ(shown(), "Next gift in 2 h 31 min");
+    // Half a minute before midnight it says one minute, never none.
+    Time::SetDeviceClock(Time::DeviceUtc() + std::chrono::seconds(untilMidnight() - 30));
+    EXPECT_EQ(shown(), "Next gift in 0 h 1 min");
+    Localization::Instance().SetLanguage("ru");
+    EXPECT_EQ(shown(), "Следующий подарок через 0 ч 1 мин");
+
+    Time::SetDeviceClock(Time::DeviceUtc() + std::chrono::seconds(untilMidnight() + 5));
+    Advance(1.1);
+    EXPECT_TRUE(IsShown("dailyClaimButton"));
+    EXPECT_FALSE(IsShown("dailyNextGift"));
+    Claim();
+    EXPECT_EQ(TakenDays(), 2);
 }
 
 TEST_F(DailyBonusTest, AnOwnedItemGivesItsAlternativeAndTheLastDayStartsAgain) {
