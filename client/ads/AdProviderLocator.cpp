@@ -1,28 +1,40 @@
 #include "client/ads/AdProviderLocator.h"
 
+#include <QPointer>
+
 #include "client/ads/AdRevenueTracker.h"
 #include "client/ads/Ads.h"
+#include "platform/engine/core/Application.h"
 
 namespace zovu::client {
 
+using namespace engine;
+
 namespace {
 
-IAdProvider* instance = nullptr;
-bool isMacrosEnabled = false;
+/// What the locator holds, one per application.
+struct LocatorState {
+    QPointer<IAdProvider> Provider;
+    bool IsMacrosEnabled = false;
+};
 
 }  // namespace
 
 IAdProvider* AdProviderLocator::Instance() {
-    return instance;
+    const Application* app = RunningApp();
+    const LocatorState* state = app ? app->Find<LocatorState>() : nullptr;
+    return state ? state->Provider.data() : nullptr;
 }
 void AdProviderLocator::SetInstance(IAdProvider* provider) {
-    instance = provider;
+    if (Application* app = RunningApp()) app->Get<LocatorState>().Provider = provider;
 }
 bool AdProviderLocator::IsMacrosEnabled() {
-    return isMacrosEnabled;
+    const Application* app = RunningApp();
+    const LocatorState* state = app ? app->Find<LocatorState>() : nullptr;
+    return state && state->IsMacrosEnabled;
 }
 void AdProviderLocator::SetIsMacrosEnabled(bool enabled) {
-    isMacrosEnabled = enabled;
+    App().Get<LocatorState>().IsMacrosEnabled = enabled;
 }
 
 AdsAdProvider::AdsAdProvider() {
@@ -32,9 +44,7 @@ AdsAdProvider::AdsAdProvider() {
     }
 }
 
-AdsAdProvider::~AdsAdProvider() {
-    if (instance == this) instance = nullptr;
-}
+AdsAdProvider::~AdsAdProvider() = default;
 
 bool AdsAdProvider::CanEarnMore() const {
     const AdRevenueTracker* tracker = AdRevenueTracker::Instance();

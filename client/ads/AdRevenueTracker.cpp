@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "client/ads/AdProviderLocator.h"
+#include "client/reward/backend/AdsRewardServices.h"
 #include "client/reward/backend/AdsRewardSettings.h"
 #include "client/reward/backend/AuthManager.h"
 #include "client/reward/backend/CrystalBalanceSO.h"
@@ -23,8 +24,6 @@ using reward::ServerProvider;
 
 namespace {
 
-AdRevenueTracker* instance = nullptr;
-
 QDateTime DeviceNowUtc() {
     const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(Time::DeviceUtc().time_since_epoch());
     return QDateTime::fromMSecsSinceEpoch(since.count(), Qt::UTC);
@@ -39,23 +38,21 @@ QString AdRevenueTracker::AdRevenuePayload::ToString() const {
         .arg(Currency, AdNetwork, AdPlacementId, AdUnitName, AdType, IsMacros ? "True" : "False");
 }
 
-AdRevenueTracker::AdRevenueTracker(reward::CrystalBalanceSO* balance, float clickFlushDelay)
-    : balance_(balance), clickFlushDelay_(clickFlushDelay) {
-    if (!instance) instance = this;
+AdRevenueTracker::AdRevenueTracker(ServerProvider& server, reward::AuthManager& auth,
+                                   const reward::AdsRewardSettings& settings, reward::CrystalBalanceSO* balance,
+                                   float clickFlushDelay)
+    : server_(server), auth_(auth), settings_(settings), balance_(balance), clickFlushDelay_(clickFlushDelay) {
     StartUp();
 }
 
-AdRevenueTracker::~AdRevenueTracker() {
-    if (instance == this) instance = nullptr;
-}
+AdRevenueTracker::~AdRevenueTracker() = default;
 
 AdRevenueTracker* AdRevenueTracker::Instance() {
-    return instance;
+    return reward::AdsRewardServices::Find<AdRevenueTracker>();
 }
 
-bool AdRevenueTracker::IsSignedIn() {
-    const reward::AuthManager* auth = reward::AuthManager::Instance();
-    return ServerProvider::Instance() && auth && auth->IsAuthenticated();
+bool AdRevenueTracker::IsSignedIn() const {
+    return auth_.IsAuthenticated();
 }
 
 bool AdRevenueTracker::IsClickBlocked() const {
@@ -64,8 +61,7 @@ bool AdRevenueTracker::IsClickBlocked() const {
 
 Task<> AdRevenueTracker::StartUp() {
     co_await UpdateDeviceHash();
-    if (reward::AuthManager* auth = reward::AuthManager::Instance())
-        connect(auth, &reward::AuthManager::OnAuthSuccess, this, &AdRevenueTracker::HandleAuthSuccess);
+    connect(&auth_, &reward::AuthManager::OnAuthSuccess, this, &AdRevenueTracker::HandleAuthSuccess);
     if (IsSignedIn()) FetchData();
 }
 
@@ -93,10 +89,8 @@ Task<> AdRevenueTracker::Report(AdRevenuePayload payload) {
     }
     payload.AppMetricaId = deviceHash_;
     payload.IsMacros = AdProviderLocator::IsMacrosEnabled();
-    ServerProvider* server = ServerProvider::Instance();
-    if (!server) co_return;
     Log::Info("[AdRevenueTracker] Reporting {}", payload.ToString().toStdString());
-    HandleRevenueAnswer(co_await server->Send("POST", "/api/AdRevenue", ToJson(payload), true));
+    HandleRevenueAnswer(co_await server_.Send("POST", "/api/AdRevenue", ToJson(payload), true));
 }
 
 void AdRevenueTracker::HandleRevenueAnswer(const RequestResult& result) {
@@ -113,8 +107,7 @@ void AdRevenueTracker::HandleRevenueAnswer(const RequestResult& result) {
     }
     if (!balance_) return;
     balance_->SetCurrentBalance(answer->userBalanceCrystals);
-    const reward::AdsRewardSettings* settings = reward::AdsRewardSettings::Instance();
-    if (settings && settings->IsBalanceHidden()) balance_->GainWinnableCrystals(answer->crystalRevenue);
+    if (settings_.IsBalanceHidden()) balance_->GainWinnableCrystals(answer->crystalRevenue);
 
     const bool canEarnMore = answer->canEarnMore.value_or(true);
     if (std::exchange(canEarnMore_, canEarnMore) != canEarnMore) emit OnCanEarnMoreChanged(canEarnMore);
@@ -140,7 +133,7 @@ void AdRevenueTracker::FlushClicks() {
     for (const auto& [type, count] : clickBuffer_) {
         const QString body = QString::fromUtf8(
             QJsonDocument(QJsonObject{{"adType", type}, {"clickCount", count}}).toJson(QJsonDocument::Compact));
-        ServerProvider::Instance()->Post(
+        server_.Post(
             "/api/AdClick", body,
             [self = QPointer(this)](const RequestResult& result) {
                 if (self) self->HandleClickAnswer(result);
@@ -194,7 +187,7 @@ void AdRevenueTracker::FetchData() {
 
 void AdRevenueTracker::FetchClickStatus() {
     if (!IsSignedIn()) return;
-    ServerProvider::Instance()->Get(
+    server_.Get(
         "/api/AdClick/status",
         [self = QPointer(this)](const RequestResult& result) {
             if (self) self->HandleClickAnswer(result);
@@ -204,9 +197,8 @@ void AdRevenueTracker::FetchClickStatus() {
 
 void AdRevenueTracker::FetchShowCaptcha() {
     if (!IsSignedIn()) return;
-    ServerProvider* server = ServerProvider::Instance();
-    server->Get(
-        "/api/games/" + server->GameName() + "/captcha-status",
+    server_.Get(
+        "/api/games/" + server_.GameName() + "/captcha-status",
         [self = QPointer(this)](const RequestResult& result) {
             if (self) self->HandleCaptchaAnswer(result);
         },

@@ -11,7 +11,10 @@
 namespace zovu::client {
 
 namespace reward {
+class AdsRewardSettings;
+class AuthManager;
 class CrystalBalanceSO;
+class ServerProvider;
 struct RequestResult;
 }  // namespace reward
 
@@ -73,7 +76,9 @@ public:
         ZOVU_RECORD(CaptchaStatus, showCaptcha)
     };
 
-    AdRevenueTracker(reward::CrystalBalanceSO* balance, float clickFlushDelay);
+    AdRevenueTracker(reward::ServerProvider& server, reward::AuthManager& auth,
+                     const reward::AdsRewardSettings& settings, reward::CrystalBalanceSO* balance,
+                     float clickFlushDelay);
     ~AdRevenueTracker() override;
     static AdRevenueTracker* Instance();
 
@@ -108,8 +113,11 @@ private:
     void ProcessClickStatus(bool showWarning, bool isBlocked, const std::optional<QString>& blockAdUntil,
                             float currentRatio, float warningThreshold, float blockThreshold);
     void FlushClicks();
-    static bool IsSignedIn();
+    bool IsSignedIn() const;
 
+    reward::ServerProvider& server_;
+    reward::AuthManager& auth_;
+    const reward::AdsRewardSettings& settings_;
     reward::CrystalBalanceSO* balance_;
     float clickFlushDelay_;
     QString deviceHash_;  // Never logged.

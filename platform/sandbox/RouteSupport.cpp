@@ -50,6 +50,12 @@ void Reply(httplib::Response& response, const Json& body, int status) {
     response.set_content(body.dump(), "application/json; charset=utf-8");
 }
 
+void ReplyFailure(const httplib::Request& request, httplib::Response& response, std::string_view cause) {
+    engine::Log::Error("[Sandbox] {} {} failed: {}", request.method, request.path, cause);
+    response.headers.clear();
+    Reply(response, {{"error", "internal_error"}}, 500);
+}
+
 httplib::Server::Handler Guarded(std::function<void(const httplib::Request&, httplib::Response&)> handler) {
     return [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
         try {
@@ -61,8 +67,7 @@ httplib::Server::Handler Guarded(std::function<void(const httplib::Request&, htt
                 Reply(response, refusal.Body, refusal.Status);
             }
         } catch (const std::exception& error) {
-            engine::Log::Error("[Sandbox] {} {} failed: {}", request.method, request.path, error.what());
-            Reply(response, {{"error", "internal_error"}}, 500);
+            ReplyFailure(request, response, error.what());
         }
     };
 }

@@ -31,8 +31,12 @@ double NumberField(const Json& body, const char* key, const std::string& code);
 
 void Reply(httplib::Response& response, const Json& body, int status = 200);
 
+/// A 500 that says nothing of its cause to the caller: the cause goes to the log (never a body: they carry tokens and
+/// personal data).
+void ReplyFailure(const httplib::Request& request, httplib::Response& response, std::string_view cause);
+
 /// Turns a thrown `Refusal` into its answer and any other exception into a 500 that says nothing of its cause to
-/// the caller, and logs the cause (never a body: they carry tokens and personal data).
+/// the caller (`ReplyFailure`).
 httplib::Server::Handler Guarded(std::function<void(const httplib::Request&, httplib::Response&)> handler);
 
 /// ISO 8601 in UTC with milliseconds and a Z: "2030-01-02T03:04:05.000Z".

@@ -1,15 +1,16 @@
 #include "platform/sandbox/Sandbox.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <cmath>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
-#include <httplib.h>
 #include <netinet/tcp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/engine/core/Log.h"
 #include "platform/engine/storage/Content.h"
@@ -20,6 +21,8 @@
 #include "platform/sandbox/SavedGameRoutes.h"
 #include "platform/sandbox/Schema.h"
 #include "platform/sandbox/reward/RewardBackend.h"
+#include "platform/sandbox/server/FrontDoor.h"
+#include "platform/sandbox/server/Routes.h"
 #include "platform/sandbox/signin/Identity.h"
 
 namespace zovu::sandbox {
@@ -27,72 +30,25 @@ namespace zovu::sandbox {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr std::size_t kMaxBodyBytes = 3 << 20;
 
-/// A connection that sends or takes nothing for this long is closed. Requests come from this machine, so an honest
-/// one never pauses that long.
-constexpr time_t kReadWriteTimeoutSeconds = 2;
-
-/// The kernel hands over a connection only once its first bytes have come, or this long after it opened.
+/// The kernel hands over a connection only once its first bytes have come, or this long after it opened, so that a
+/// silent one costs nothing until then.
 constexpr int kDeferAcceptSeconds = 2;
+
+/// The folder is its owner's alone, whatever the umask, so that nobody else can replace the signing key or read the
+/// saved games. Its parents are left as they are.
+void MakeFolderPrivate(const QString& folder) {
+    const std::string path = folder.toStdString();
+    QDir().mkpath(folder);
+    struct stat status{};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid() ||
+        chmod(path.c_str(), S_IRWXU) != 0)
+        throw std::runtime_error("Cannot keep the folder " + path + " private");
+}
 
 /// How often the settlement job looks whether anything has come due, in real time: the sandbox's clock may be
 /// moved by a test, and then a signed-in call settles what is due before it answers.
 constexpr std::chrono::milliseconds kSettlementInterval{200};
-
-/// Connections served at once. Each waits on its own thread, so that silent ones cannot hold up the others.
-constexpr size_t kMaxWorkers = 2048;
-
-/// A thread for each connection, up to `kMaxWorkers`, kept for the next one. The library's pool has a thread a core,
-/// which a few dozen silent sockets would hold for their whole time-out.
-class ConnectionWorkers final : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> task) override {
-        const std::scoped_lock lock(mutex_);
-        tasks_.push_back(std::move(task));
-        if (idle_ < tasks_.size() && workers_.size() < kMaxWorkers) workers_.emplace_back([this] { Work(); });
-        wake_.notify_one();
-    }
-
-    void shutdown() override {
-        {
-            const std::scoped_lock lock(mutex_);
-            isStopping_ = true;
-        }
-        wake_.notify_all();
-        for (std::thread& worker : workers_) worker.join();
-    }
-
-private:
-    void Work() {
-        std::unique_lock lock(mutex_);
-        while (true) {
-            ++idle_;
-            wake_.wait(lock, [this] { return isStopping_ || !tasks_.empty(); });
-            --idle_;
-            if (tasks_.empty()) return;
-            const std::function<void()> task = std::move(tasks_.front());
-            tasks_.pop_front();
-            lock.unlock();
-            task();
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> tasks_;
-    std::vector<std::thread> workers_;
-    size_t idle_ = 0;
-    bool isStopping_ = false;
-};
-
-/// The library's default would let a second sandbox share the port, and half of the requests.
-void SetListenerOptions(int socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    setsockopt(socket, IPPROTO_TCP, TCP_DEFER_ACCEPT, &kDeferAcceptSeconds, sizeof(kDeferAcceptSeconds));
-}
 
 /// The saved games are for their owner's eyes only, on a machine that others share. SQLite gives its journals the
 /// database's permissions.
@@ -113,6 +69,7 @@ Sandbox::Sandbox(const SandboxSettings& settings)
         clock_ = [base = clock_, offset = clockOffset_] { return base().addSecs(offset->load()); };
     }
     const QString keyPath = settings.DataFolder + "/key.pem";
+    MakeFolderPrivate(settings.DataFolder);
     EnsureCertificate(certificatePath_, keyPath);
     const std::string databasePath = settings.DataFolder.toStdString() + "/sandbox.db";
     MakeOwnerOnly(databasePath);
@@ -121,17 +78,22 @@ Sandbox::Sandbox(const SandboxSettings& settings)
     identity_ = std::make_unique<Identity>(SignInRules::Load(), settings.DataFolder.toStdString() + "/signing.key",
                                            *database_, clock_);
     rewards_ = std::make_unique<RewardBackend>(RewardRules::Load(), *identity_, *database_, clock_);
-    server_ = std::make_unique<httplib::SSLServer>(qUtf8Printable(certificatePath_), qUtf8Printable(keyPath));
-    if (!server_->is_valid()) throw std::runtime_error("Cannot use the certificate " + certificatePath_.toStdString());
+    const auto rules = engine::LoadContent<ServerRules>("sandbox/Server.json");
+    server_ = std::make_unique<Routes>(rules.MaxBodyBytes);
     AddRoutes();
-    Listen(settings.Port);
+    const int listener = Listen(settings.Port);
     settlement_ = std::jthread([this](std::stop_token stop) { Settle(stop); });
+    try {
+        frontDoor_ = std::make_unique<FrontDoor>(
+            rules, certificatePath_.toStdString(), keyPath.toStdString(), listener,
+            [this](const std::string& request, const Peer& peer) { return server_->Serve(request, peer); });
+    } catch (...) {
+        close(listener);
+        throw;
+    }
 }
 
-Sandbox::~Sandbox() {
-    server_->stop();
-    thread_.join();
-}
+Sandbox::~Sandbox() = default;
 
 void Sandbox::Settle(std::stop_token stop) {
     std::mutex mutex;
@@ -183,28 +145,25 @@ void Sandbox::AddTestControlRoutes() {
     rewards_->AddTestRoutes(*server_);
 }
 
-void Sandbox::Listen(int port) {
-    server_->set_tcp_nodelay(true);
-    int listener = -1;
-    server_->set_socket_options([&listener](int socket) {
-        SetListenerOptions(socket);
-        listener = socket;
-    });
-    server_->set_payload_max_length(kMaxBodyBytes);
-    // An idle connection would hold a thread, and delay the stop by seconds.
-    server_->set_keep_alive_max_count(1);
-    server_->set_read_timeout(kReadWriteTimeoutSeconds);
-    server_->set_write_timeout(kReadWriteTimeoutSeconds);
-    server_->new_task_queue = [] { return new ConnectionWorkers; };
-
-    port_ = port == 0 ? server_->bind_to_any_port(kLoopback) : server_->bind_to_port(kLoopback, port) ? port : -1;
-    if (port_ < 0) throw std::runtime_error("Cannot listen on port " + std::to_string(port));
-    server_->set_socket_options(SetListenerOptions);
-    // The library leaves room for five connections in the kernel's queue, which a burst of them overflows.
-    ::listen(listener, SOMAXCONN);
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    // A stop that came before the server ran would be missed.
-    while (!server_->is_running()) std::this_thread::yield();
+int Sandbox::Listen(int port) {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener < 0) throw std::runtime_error("Cannot open a socket");
+    // Without it a restarted sandbox would wait for the old connections to time out; a second sandbox still cannot
+    // take the port, which SO_REUSEPORT would let it share.
+    const int yes = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    setsockopt(listener, IPPROTO_TCP, TCP_DEFER_ACCEPT, &kDeferAcceptSeconds, sizeof kDeferAcceptSeconds);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, kLoopback, &address.sin_addr);
+    socklen_t size = sizeof address;
+    if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listener, SOMAXCONN) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        close(listener);
+        throw std::runtime_error("Cannot listen on port " + std::to_string(port));
+    }
+    port_ = ntohs(address.sin_port);
+    return listener;
 }
 
 }  // namespace zovu::sandbox

@@ -9,14 +9,12 @@
 #include "platform/sandbox/Clock.h"
 #include "platform/sandbox/Database.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace zovu::sandbox {
 
+class FrontDoor;
 class Identity;
 class RewardBackend;
+class Routes;
 
 struct SandboxSettings {
     /// Holds the certificate, its key and the database.
@@ -30,7 +28,8 @@ struct SandboxSettings {
 };
 
 /// An HTTPS server on loopback in place of the hosted services. It serves from its own threads while it lives.
-/// Every reply carries a Date header from its clock, and /videos/ serves the content's clips.
+/// Every reply carries a Date header from its clock, and /videos/ serves the content's clips. Its connections obey
+/// content/sandbox/Server.json (`FrontDoor`), so that slow or greedy clients cannot hold up the others.
 ///
 /// Each service is one set of routes (an Add...Routes function) with its rules in one content file below
 /// content/sandbox/, read strictly when the sandbox starts, so that a bad rule stops it with the file and the field
@@ -46,7 +45,8 @@ public:
 
 private:
     void AddRoutes();
-    void Listen(int port);
+    /// The listening socket, bound on loopback.
+    int Listen(int port);
     void AddTestControlRoutes();
     void Settle(std::stop_token stop);
 
@@ -57,11 +57,12 @@ private:
     std::unique_ptr<Database> database_;
     std::unique_ptr<Identity> identity_;
     std::unique_ptr<RewardBackend> rewards_;
-    std::unique_ptr<httplib::Server> server_;
-    std::thread thread_;
+    std::unique_ptr<Routes> server_;
     int port_ = 0;
-    /// Settles ended periods and waiting payouts as they come due; last, so that it stops first.
+    /// Settles ended periods and waiting payouts as they come due.
     std::jthread settlement_;
+    /// Last, so that it stops first, and then the settlement: both use what is above.
+    std::unique_ptr<FrontDoor> frontDoor_;
 };
 
 }  // namespace zovu::sandbox

@@ -2,8 +2,10 @@
 
 #include <httplib.h>
 
+#include "platform/engine/storage/Content.h"
 #include "platform/sandbox/BearerToken.h"
 #include "platform/sandbox/Database.h"
+#include "platform/sandbox/RouteSupport.h"
 #include "platform/sandbox/signin/Identity.h"
 
 namespace zovu::sandbox {
@@ -14,20 +16,24 @@ constexpr const char* kRoute = R"(/saved-games/([\w.-]{1,100}))";
 
 template <class Handler>
 httplib::Server::Handler ForAccount(const Identity& identity, Handler handler) {
-    return [&identity, handler](const httplib::Request& request, httplib::Response& response) {
-        if (const auto claims = identity.Verify(BearerToken(request), identity.Rules().SavedGamesAudience)) {
-            handler(claims->Account, request, response);
-        } else {
-            response.status = 401;
-        }
-    };
+    return Guarded([&identity, handler](const httplib::Request& request, httplib::Response& response) {
+        const auto claims = identity.Verify(BearerToken(request), identity.Rules().SavedGamesAudience);
+        if (!claims) throw Refusal{401, nullptr};
+        handler(claims->Account, request, response);
+    });
 }
 
 }  // namespace
 
+void SavedGameRules::Validate(const engine::JsonReader& json) const {
+    if (MaxNames < 1) json.Require("MaxNames").Fail("at least 1");
+    if (MaxBytes < 1) json.Require("MaxBytes").Fail("at least 1");
+}
+
 void AddSavedGameRoutes(httplib::Server& server, Database& database, const Identity& identity) {
     database.Run(
         "CREATE TABLE IF NOT EXISTS saved_games (account TEXT, name TEXT, data BLOB, PRIMARY KEY (account, name))");
+    const auto rules = engine::LoadContent<SavedGameRules>("sandbox/SavedGames.json");
 
     server.Get(kRoute, ForAccount(identity, [&](const std::string& account, const auto& request, auto& response) {
                    const auto rows = database.Run("SELECT data FROM saved_games WHERE account = ? AND name = ?",
@@ -39,9 +45,24 @@ void AddSavedGameRoutes(httplib::Server& server, Database& database, const Ident
                    }
                }));
 
-    server.Put(kRoute, ForAccount(identity, [&](const std::string& account, const auto& request, auto& response) {
-                   database.Run("REPLACE INTO saved_games VALUES (?, ?, ?)",
-                                {account, request.matches[1].str(), request.body});
+    server.Put(kRoute,
+               ForAccount(identity, [&, rules](const std::string& account, const auto& request, auto& response) {
+                   const std::string name = request.matches[1].str();
+                   database.Transaction([&] {
+                       // What the account keeps under its other names, beside what this write would keep.
+                       const auto others = database.Run(
+                           "SELECT COUNT(*), COALESCE(SUM(LENGTH(CAST(data AS BLOB))), 0) FROM saved_games "
+                           "WHERE account = ? AND name != ?",
+                           {account, name})[0];
+                       if (std::stoll(others[0]) + 1 > rules.MaxNames ||
+                           std::stoll(others[1]) + static_cast<std::int64_t>(request.body.size()) > rules.MaxBytes)
+                           throw Refusal{507,
+                                         {{"error", "saved_games_full"},
+                                          {"message", fmt::format("An account keeps up to {} saved games of {} bytes "
+                                                                  "in all",
+                                                                  rules.MaxNames, rules.MaxBytes)}}};
+                       database.Run("REPLACE INTO saved_games VALUES (?, ?, ?)", {account, name, request.body});
+                   });
                    response.status = 204;
                }));
 }

@@ -66,7 +66,10 @@ std::string Base64UrlDecode(std::string_view text) {
     const auto result =
         QByteArray::fromBase64Encoding(QByteArray(text.data(), static_cast<qsizetype>(text.size())),
                                        QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
-    return result ? (*result).toStdString() : std::string();
+    if (!result) return {};
+    // One text for each value: no padding, no other alphabet, and no stray bits in the last character.
+    std::string bytes = (*result).toStdString();
+    return Base64UrlEncode(bytes) == text ? bytes : std::string();
 }
 
 std::string LoadOrCreateKey(const std::string& path) {

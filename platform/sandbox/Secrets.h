@@ -21,7 +21,8 @@ std::string PasswordHash(std::string_view password, std::string_view salt, int i
 bool EqualInConstantTime(std::string_view a, std::string_view b);
 
 std::string Base64UrlEncode(std::string_view bytes);
-/// Empty on anything that is not unpadded base64url.
+/// Empty on anything that `Base64UrlEncode` would not have written: unpadded base64url whose last character has no
+/// stray bits.
 std::string Base64UrlDecode(std::string_view text);
 
 /// Reads the key in `path`, or makes a random one there, readable by its owner only.

@@ -26,6 +26,9 @@ public:
 
     /// Gives the reason of a failure, or else an empty text.
     virtual engine::Task<QString> Commit(QString name, QByteArray bytes) = 0;
+
+    /// The reason that `Commit` gives when the account has no room left for the bytes; what it kept stays.
+    static constexpr const char* kFull = "SavedGamesFull";
 };
 
 }  // namespace zovu::services

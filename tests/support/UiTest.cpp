@@ -39,6 +39,16 @@ bool UiTest::IsShown(const QString& name) {
     return Find(name) != nullptr;
 }
 
+bool UiTest::IsInSight(const QString& name) {
+    const QQuickItem* item = Find(name);
+    if (!item) return false;
+    const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
+    for (const QQuickItem* part = item->parentItem(); part; part = part->parentItem()) {
+        if (part->clip() && !part->contains(part->mapFromScene(centre))) return false;
+    }
+    return item->window()->contentItem()->contains(centre);
+}
+
 QQuickItem& UiTest::Item(const QString& name) {
     if (QQuickItem* item = Find(name)) return *item;
     throw std::runtime_error("Nothing on screen is named " + name.toStdString());

@@ -20,6 +20,8 @@ protected:
     using ApplicationTest::ApplicationTest;
 
     bool IsShown(const QString& name);
+    /// Shown, and its centre not scrolled out of any list or area that it lies in.
+    bool IsInSight(const QString& name);
     bool IsEnabled(const QString& name) { return PropertyOf(name, "enabled").toBool(); }
     QQuickItem& Item(const QString& name);
     QVariant PropertyOf(const QString& name, const char* property);

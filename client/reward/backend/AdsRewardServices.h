@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <memory>
+#include <type_traits>
 
 #include "platform/engine/core/Application.h"
 
@@ -47,6 +48,50 @@ public:
     SO_ReferrerChannel& ReferrerChannel() const { return *referrer_; }
     /// Null while the feature is off.
     GoogleTokenManager* Google() const { return google_.get(); }
+
+    /// The running game's services, or null outside a game and while they are made: whatever they make hands its
+    /// parts on to what it makes after.
+    static AdsRewardServices* Running();
+
+    /// One of the parts, or null while the feature is off.
+    template <class T>
+    T* Part() const {
+        if constexpr (std::is_same_v<T, AdsRewardSettings>)
+            return settings_.get();
+        else if constexpr (std::is_same_v<T, GoogleTokenManager>)
+            return google_.get();
+        else if constexpr (std::is_same_v<T, ServerProvider>)
+            return server_.get();
+        else if constexpr (std::is_same_v<T, AuthManager>)
+            return auth_.get();
+        else if constexpr (std::is_same_v<T, GamesProvider>)
+            return games_.get();
+        else if constexpr (std::is_same_v<T, HistoryAdsProvider>)
+            return history_.get();
+        else if constexpr (std::is_same_v<T, LeaderboardsProvider>)
+            return leaderboards_.get();
+        else if constexpr (std::is_same_v<T, ReferralsProvider>)
+            return referrals_.get();
+        else if constexpr (std::is_same_v<T, RegisterProvider>)
+            return register_.get();
+        else if constexpr (std::is_same_v<T, UserProvider>)
+            return user_.get();
+        else if constexpr (std::is_same_v<T, WithdrawalProvider>)
+            return withdrawal_.get();
+        else if constexpr (std::is_same_v<T, PromocodeProvider>)
+            return promocodes_.get();
+        else if constexpr (std::is_same_v<T, AdRevenueTracker>)
+            return tracker_.get();
+        else
+            static_assert(sizeof(T) == 0, "not a part of the reward services");
+    }
+
+    /// `Part` of the running game's services.
+    template <class T>
+    static T* Find() {
+        const AdsRewardServices* services = Running();
+        return services ? services->Part<T>() : nullptr;
+    }
 
 private:
     void Build(const RewardBackendSettings& settings);

@@ -1,23 +1,15 @@
 #include "client/reward/backend/AdsRewardSettings.h"
 
+#include "client/reward/backend/AdsRewardServices.h"
+
 namespace zovu::client::reward {
 
-namespace {
+AdsRewardSettings::AdsRewardSettings(bool isBalanceHidden) : isBalanceHidden_(isBalanceHidden) {}
 
-AdsRewardSettings* instance = nullptr;
-
-}  // namespace
-
-AdsRewardSettings::AdsRewardSettings(bool isBalanceHidden) : isBalanceHidden_(isBalanceHidden) {
-    if (!instance) instance = this;
-}
-
-AdsRewardSettings::~AdsRewardSettings() {
-    if (instance == this) instance = nullptr;
-}
+AdsRewardSettings::~AdsRewardSettings() = default;
 
 AdsRewardSettings* AdsRewardSettings::Instance() {
-    return instance;
+    return AdsRewardServices::Find<AdsRewardSettings>();
 }
 
 }  // namespace zovu::client::reward

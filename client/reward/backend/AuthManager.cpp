@@ -1,5 +1,6 @@
 #include "client/reward/backend/AuthManager.h"
 
+#include "client/reward/backend/AdsRewardServices.h"
 #include "client/reward/backend/CrystalBalanceSO.h"
 #include "client/reward/backend/GoogleTokenManager.h"
 #include "client/reward/backend/ServerProvider.h"
@@ -13,22 +14,13 @@ namespace zovu::client::reward {
 
 using namespace engine;
 
-namespace {
+AuthManager::AuthManager(ServerProvider& server, TokenManager& tokens, CrystalBalanceSO* balance)
+    : server_(server), tokens_(tokens), balance_(balance) {}
 
-AuthManager* instance = nullptr;
-
-}  // namespace
-
-AuthManager::AuthManager(TokenManager& tokens, CrystalBalanceSO* balance) : tokens_(tokens), balance_(balance) {
-    if (!instance) instance = this;
-}
-
-AuthManager::~AuthManager() {
-    if (instance == this) instance = nullptr;
-}
+AuthManager::~AuthManager() = default;
 
 AuthManager* AuthManager::Instance() {
-    return instance;
+    return AdsRewardServices::Find<AuthManager>();
 }
 
 bool AuthManager::HasLoggedInBefore() {
@@ -44,12 +36,7 @@ Task<bool> AuthManager::AuthGoogleAsync(QString googleToken) {
         emit OnAuthError("Google token is missing");
         co_return false;
     }
-    ServerProvider* server = ServerProvider::Instance();
-    if (!server) {
-        emit OnAuthError("Unknown error");
-        co_return false;
-    }
-    const RequestResult result = co_await server->Send(
+    const RequestResult result = co_await server_.Send(
         "POST", "/api/auth/google-login", ToJson(GoogleAuthRequest{googleToken, tokens_.DeviceId()}), false);
     if (!result.Succeeded()) {
         emit OnAuthError(result.Message().isEmpty() ? QString("Unknown error") : result.Message());
@@ -59,13 +46,8 @@ Task<bool> AuthManager::AuthGoogleAsync(QString googleToken) {
 }
 
 Task<bool> AuthManager::RegisterGoogleAsync(QString googleToken, QString nickname, QString referral) {
-    ServerProvider* server = ServerProvider::Instance();
-    if (!server) {
-        emit OnAuthError("Unknown error");
-        co_return false;
-    }
     const RequestResult result =
-        co_await server->Send("POST", "/api/auth/register",
+        co_await server_.Send("POST", "/api/auth/register",
                               ToJson(RegisterRequest{googleToken, nickname, referral, tokens_.DeviceId()}), false);
     if (!result.Succeeded()) {
         emit OnAuthError(result.Message().isEmpty() ? QString("Unknown error") : result.Message());
@@ -110,11 +92,9 @@ Task<> AuthManager::RequestAndUpdateBalance() {
         Log::Error("[AuthManager] CrystalBalanceSO is not assigned!");
         co_return;
     }
-    ServerProvider* server = ServerProvider::Instance();
-    if (!server) co_return;
     isRequestingBalance_ = true;
     lastBalanceRequestTime_ = Time::RealNow();
-    const RequestResult result = co_await server->Send("GET", "/api/user/balance", {}, true);
+    const RequestResult result = co_await server_.Send("GET", "/api/user/balance", {}, true);
     isRequestingBalance_ = false;
     if (!result.Succeeded()) {
         Log::Error("[AuthManager] Failed to get balance: {}", result.Message().toStdString());
@@ -140,6 +120,28 @@ Task<bool> AuthManager::AuthTestAsync(QString) {
 Task<bool> AuthManager::RegisterTestAsync(QString, QString, QString, QString) {
     emit OnAuthError("Test registration is only available in Editor mode");
     co_return false;
+}
+
+Task<bool> AuthManager::RenewSessionAsync() {
+    GoogleTokenManager* google = tokens_.Google();
+    if (!google) {
+        Log::Error("[AuthManager] GoogleTokenManager is not assigned!");
+        co_return false;
+    }
+    if (!HasLoggedInBefore()) {
+        Log::Warning("[AuthManager] User has not logged in before");
+        co_return false;
+    }
+    const QString idToken = co_await google->GetIdTokenAsync(true);
+    if (idToken.isEmpty()) {
+        Log::Error("[AuthManager] Failed to get Google token silently");
+        co_return false;
+    }
+    if (!co_await AuthGoogleAsync(idToken)) {
+        Log::Error("[AuthManager] Failed to authenticate silently with Google token");
+        co_return false;
+    }
+    co_return true;
 }
 
 Task<> AuthManager::TrySilentAuthenticationAsync() {

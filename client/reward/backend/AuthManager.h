@@ -8,6 +8,7 @@
 namespace zovu::client::reward {
 
 class CrystalBalanceSO;
+class ServerProvider;
 class TokenManager;
 
 /// Trades the account's ID token with the backend for a session (login or registration), signs in silently at start
@@ -43,7 +44,7 @@ public:
         ZOVU_RECORD(BalanceResponse, crystals)
     };
 
-    AuthManager(TokenManager& tokens, CrystalBalanceSO* balance);
+    AuthManager(ServerProvider& server, TokenManager& tokens, CrystalBalanceSO* balance);
     ~AuthManager() override;
 
     /// The live one, or null.
@@ -64,6 +65,9 @@ public:
 
     /// Fire and forget; the owner runs it at start when HasLoggedInBefore.
     engine::Task<> TrySilentAuthenticationAsync();
+    /// Signs in again, silently, on a device that has signed in before: the transport's way out of an expired
+    /// session. True when there is a fresh one.
+    engine::Task<bool> RenewSessionAsync();
 
 signals:
     /// With the new session token: a credential, never to be logged.
@@ -76,6 +80,7 @@ private:
     /// holds no token.
     engine::Task<bool> Finish(QString body, bool requiresToken);
 
+    ServerProvider& server_;
     TokenManager& tokens_;
     CrystalBalanceSO* balance_;
     bool isRequestingBalance_ = false;

@@ -32,8 +32,7 @@ QString Text(std::optional<float> value) {
 }  // namespace
 
 bool CrystalBalanceSO::IsBalanceHidden() const {
-    const AdsRewardSettings* settings = AdsRewardSettings::Instance();
-    return !settings || settings->IsBalanceHidden();
+    return !settings_ || settings_->IsBalanceHidden();
 }
 
 std::optional<float> CrystalBalanceSO::CurrentBalance() const {

@@ -5,6 +5,8 @@
 
 namespace zovu::client::reward {
 
+class AdsRewardSettings;
+
 /// The crystal balance as the backend last reported it, and the winnable pool: with the balance hidden, crystals
 /// earned from ads are kept aside, on the device, until the balance roulette pays them out, and the balance shown is
 /// the server's minus the pool.
@@ -14,7 +16,9 @@ class CrystalBalanceSO : public QObject {
 public:
     static constexpr const char* kWinnableKey = "CrystalBalanceWinnable";
 
+    /// Hidden while no settings say otherwise.
     bool IsBalanceHidden() const;
+    void UseSettings(const AdsRewardSettings* settings) { settings_ = settings; }
 
     /// The balance shown; none until the first answer of the run.
     std::optional<float> CurrentBalance() const;
@@ -35,6 +39,7 @@ signals:
     void OnBalanceChanged(std::optional<float> shown);
 
 private:
+    const AdsRewardSettings* settings_ = nullptr;
     std::optional<float> currentBalance_;
 };
 

@@ -1,5 +1,6 @@
 #include "client/reward/backend/GoogleTokenManager.h"
 
+#include "client/reward/backend/AdsRewardServices.h"
 #include "platform/engine/core/Log.h"
 
 namespace zovu::client::reward {
@@ -7,23 +8,14 @@ namespace zovu::client::reward {
 using namespace engine;
 using services::SignIn;
 
-namespace {
-
-GoogleTokenManager* instance = nullptr;
-
-}  // namespace
-
 GoogleTokenManager::GoogleTokenManager(const QString& webClientId) {
-    if (!instance) instance = this;
     SignIn::Instance().SetAudience(webClientId);
 }
 
-GoogleTokenManager::~GoogleTokenManager() {
-    if (instance == this) instance = nullptr;
-}
+GoogleTokenManager::~GoogleTokenManager() = default;
 
 GoogleTokenManager* GoogleTokenManager::Instance() {
-    return instance;
+    return AdsRewardServices::Find<GoogleTokenManager>();
 }
 
 bool GoogleTokenManager::Keep(const std::optional<services::Account>& user) {

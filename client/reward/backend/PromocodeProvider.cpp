@@ -1,5 +1,6 @@
 #include "client/reward/backend/PromocodeProvider.h"
 
+#include "client/reward/backend/AdsRewardServices.h"
 #include "client/reward/backend/AuthManager.h"
 #include "client/reward/backend/BackendRecords.h"
 #include "client/reward/backend/ServerProvider.h"
@@ -9,23 +10,14 @@ namespace zovu::client::reward {
 
 using namespace engine;
 
-namespace {
+PromocodeProvider::PromocodeProvider(ServerProvider& server, const AuthManager& auth, QString hiddenCode,
+                                     QString hiddenWord)
+    : server_(server), auth_(auth), hiddenCode_(std::move(hiddenCode)), hiddenWord_(std::move(hiddenWord)) {}
 
-PromocodeProvider* instance = nullptr;
-
-}  // namespace
-
-PromocodeProvider::PromocodeProvider(QString hiddenCode, QString hiddenWord)
-    : hiddenCode_(std::move(hiddenCode)), hiddenWord_(std::move(hiddenWord)) {
-    if (!instance) instance = this;
-}
-
-PromocodeProvider::~PromocodeProvider() {
-    if (instance == this) instance = nullptr;
-}
+PromocodeProvider::~PromocodeProvider() = default;
 
 PromocodeProvider* PromocodeProvider::Instance() {
-    return instance;
+    return AdsRewardServices::Find<PromocodeProvider>();
 }
 
 PromocodeError PromocodeProvider::MapErrorToEnum(const QString& error) {
@@ -42,16 +34,12 @@ Task<PromocodeResult> PromocodeProvider::TryRedeemPromocode(QString value) {
         emit OnHiddenPromoInput();
         co_return PromocodeResult{};
     }
-    const AuthManager* auth = AuthManager::Instance();
-    if (!hiddenWord_.isEmpty() && lowered == hiddenWord_.toLower() && auth && auth->IsAuthenticated()) {
+    if (!hiddenWord_.isEmpty() && lowered == hiddenWord_.toLower() && auth_.IsAuthenticated()) {
         emit OnMacrosPromoInput();
         co_return PromocodeResult{};
     }
-    ServerProvider* server = ServerProvider::Instance();
-    if (!server) co_return PromocodeResult{PromocodeError::InternalServerError};
-
     const RequestResult result =
-        co_await server->Send("POST", "/api/promocode/redeem", ToJson(RedeemPromoCodeRequest{value}), true);
+        co_await server_.Send("POST", "/api/promocode/redeem", ToJson(RedeemPromoCodeRequest{value}), true);
     if (!result.Succeeded()) co_return PromocodeResult{MapErrorToEnum(result.Message())};
     QString error;
     const auto answer = TryFromJson<PromocodeResponse>(result.Response, &error);

@@ -6,6 +6,9 @@
 
 namespace zovu::client::reward {
 
+class AuthManager;
+class ServerProvider;
+
 enum class PromocodeError {
     None = 0,
     MaxAttemptsExceeded = 1,
@@ -26,7 +29,7 @@ class PromocodeProvider : public QObject {
     Q_OBJECT
 
 public:
-    PromocodeProvider(QString hiddenCode, QString hiddenWord);
+    PromocodeProvider(ServerProvider& server, const AuthManager& auth, QString hiddenCode, QString hiddenWord);
     ~PromocodeProvider() override;
     static PromocodeProvider* Instance();
 
@@ -41,6 +44,8 @@ signals:
     void OnPromocodeRedeemed(float amount, float newBalance);
 
 private:
+    ServerProvider& server_;
+    const AuthManager& auth_;
     QString hiddenCode_;
     QString hiddenWord_;
 };

@@ -1,25 +1,17 @@
 #pragma once
 
+#include "client/reward/backend/AdsRewardServices.h"
 #include "client/reward/backend/BackendRecords.h"
 #include "client/reward/backend/RequestResult.h"
 
 namespace zovu::client::reward {
 
-/// The backend's areas, one call each, with fixed paths; the answer is the caller's to read. Each is one instance that
-/// the reward feature's persistent object holds, so `Instance` is null only outside the game.
+/// The backend's areas, one call each, with fixed paths; the answer is the caller's to read. Each is a part of the
+/// reward services, so `Instance` is null only outside the game or while the feature is off.
 template <class Provider>
 class BackendProvider {
 public:
-    static Provider* Instance() { return instance_; }
-
-protected:
-    BackendProvider() { instance_ = static_cast<Provider*>(this); }
-    ~BackendProvider() {
-        if (instance_ == this) instance_ = nullptr;
-    }
-
-private:
-    inline static Provider* instance_ = nullptr;
+    static Provider* Instance() { return AdsRewardServices::Find<Provider>(); }
 };
 
 /// Sends through the live transport; without one the call fails at once, as a configuration fault.

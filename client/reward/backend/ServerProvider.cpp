@@ -2,10 +2,10 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QSysInfo>
 
-#include "client/reward/backend/AuthManager.h"
-#include "client/reward/backend/GoogleTokenManager.h"
+#include "client/reward/backend/AdsRewardServices.h"
 #include "client/reward/backend/TokenManager.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/net/HttpClient.h"
@@ -15,8 +15,6 @@ namespace zovu::client::reward {
 using namespace engine;
 
 namespace {
-
-ServerProvider* instance = nullptr;
 
 /// Refusals that the flow expects, and no fault: an account that has no player yet, which leads to registration,
 /// and a 400 about what the player typed, which the window shows under its field.
@@ -28,16 +26,6 @@ bool IsExpectedRefusal(const QString& endpoint, int status, const QString& messa
 
 constexpr const char* kNoResponse = "No response from server";
 constexpr const char* kRefreshFailed = "Authentication failed. Silent authentication could not refresh your session.";
-
-const QStringList kBlockingErrorCodes = {"user_blocked",
-                                         "device_blocked",
-                                         "recent_activity_from_another_device",
-                                         "recent_activity_from_different_device",
-                                         "login_from_another_device",
-                                         "access_denied",
-                                         "login_denied",
-                                         "session_denied",
-                                         "update_required"};
 
 /// Their bodies carry the session token or the ID token: never logged.
 bool IsSignInRoute(const QString& endpoint) {
@@ -77,20 +65,17 @@ QString PlatformName() {
 
 }  // namespace
 
-ServerProvider::ServerProvider(const RewardBackendSettings& settings, TokenManager& tokens, GoogleTokenManager* google)
-    : settings_(settings), tokens_(tokens), google_(google) {
-    if (!instance) instance = this;
-    if (!google_) Log::Error("[ServerProvider] GoogleTokenManager reference is missing!");
+ServerProvider::ServerProvider(const RewardBackendSettings& settings, TokenManager& tokens, SessionRenewal renewSession)
+    : settings_(settings), tokens_(tokens), renewSession_(std::move(renewSession)) {
+    if (!renewSession_) Log::Error("[ServerProvider] No way to renew an expired session");
     Log::Info("[ServerProvider] Using {} server: {}", settings_.UseTestServer ? "TEST" : "PRODUCTION",
               ServerUrl().toStdString());
 }
 
-ServerProvider::~ServerProvider() {
-    if (instance == this) instance = nullptr;
-}
+ServerProvider::~ServerProvider() = default;
 
 ServerProvider* ServerProvider::Instance() {
-    return instance;
+    return AdsRewardServices::Find<ServerProvider>();
 }
 
 QString ServerProvider::ServerUrl() const {
@@ -199,34 +184,26 @@ Task<RequestResult> ServerProvider::RefreshAndResend(Call call) {
         Log::Error("[ServerProvider]: Sending token expired error to callback");
         return RequestResult{RequestState::Failed, {}, ErrorResponse{ErrorType::InvalidToken, kRefreshFailed}};
     };
-    if (!google_) {
-        Log::Error("[ServerProvider]: GoogleTokenManager is not assigned!");
-        co_return fail();
-    }
-    if (!AuthManager::HasLoggedInBefore()) {
-        Log::Warning("[ServerProvider]: User has not logged in before");
-        co_return fail();
-    }
-    AuthManager* auth = AuthManager::Instance();
-    if (!auth) {
-        Log::Error("[ServerProvider]: No AuthManager to refresh the session with");
-        co_return fail();
-    }
-    const QString idToken = co_await google_->GetIdTokenAsync(true);
-    if (idToken.isEmpty()) {
-        Log::Error("[ServerProvider]: Failed to get Google token silently");
-        co_return fail();
-    }
-    if (!co_await auth->AuthGoogleAsync(idToken)) {
-        Log::Error("[ServerProvider]: Failed to authenticate silently with Google token");
-        co_return fail();
-    }
+    if (!renewSession_ || !co_await renewSession_()) co_return fail();
     Log::Info("[ServerProvider]: Token refreshed silently, retrying request with new token");
     co_return co_await Exchange(std::move(call), tokens_.Token(), false, false);
 }
 
 RequestResult ServerProvider::Failure(int status, const QString& body) {
     return {RequestState::Failed, {}, ErrorResponse{MapErrorCode(status), ParseErrorMessage(body)}};
+}
+
+bool ServerProvider::IsBlockingErrorCode(const QString& code) {
+    static const QSet<QString> kCodes = {"user_blocked",
+                                         "device_blocked",
+                                         "recent_activity_from_another_device",
+                                         "recent_activity_from_different_device",
+                                         "login_from_another_device",
+                                         "access_denied",
+                                         "login_denied",
+                                         "session_denied",
+                                         "update_required"};
+    return kCodes.contains(code);
 }
 
 ErrorType ServerProvider::MapErrorCode(qint64 httpCode) {
@@ -257,7 +234,7 @@ QString ServerProvider::ParseErrorMessage(const QString& responseText) {
     const QString code = text("error");
     const QString message = text("message");
     const QString details = text("details");
-    if (!code.isEmpty() && kBlockingErrorCodes.contains(code)) {
+    if (IsBlockingErrorCode(code)) {
         Log::Warning("[ServerProvider] Blocking error detected: {} - {}", code.toStdString(), message.toStdString());
         emit OnBlockingError(code, message);
     }

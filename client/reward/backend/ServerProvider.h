@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 #include "client/reward/backend/RequestResult.h"
 #include "client/reward/backend/RewardBackendSettings.h"
@@ -9,7 +10,6 @@
 namespace zovu::client::reward {
 
 class TokenManager;
-class GoogleTokenManager;
 
 /// The one HTTP client of the reward backend. Every call ends, once and on the main thread, with a RequestResult:
 /// nothing is thrown. It adds the fixed headers and the session token, goes over to the backup server for the rest of
@@ -21,7 +21,11 @@ class ServerProvider : public QObject {
     Q_OBJECT
 
 public:
-    ServerProvider(const RewardBackendSettings& settings, TokenManager& tokens, GoogleTokenManager* google);
+    /// Signs in again with the account's token; true when there is a fresh session.
+    using SessionRenewal = std::function<engine::Task<bool>()>;
+
+    /// Without a renewal, an expired session fails its call.
+    ServerProvider(const RewardBackendSettings& settings, TokenManager& tokens, SessionRenewal renewSession);
     ~ServerProvider() override;
 
     /// The live transport, or null.
@@ -43,6 +47,9 @@ public:
     void ForceSwitchToPrimaryServer() { SwitchToPrimaryServer(); }
 
     static ErrorType MapErrorCode(qint64 httpCode);
+    /// The codes of an answer's "error" that raise OnBlockingError: the account, the device or the session is refused,
+    /// or the game is too old.
+    static bool IsBlockingErrorCode(const QString& code);
     /// Raises OnBlockingError for a blocking code before it returns.
     QString ParseErrorMessage(const QString& responseText);
 
@@ -66,7 +73,7 @@ private:
 
     RewardBackendSettings settings_;
     TokenManager& tokens_;
-    GoogleTokenManager* google_;
+    SessionRenewal renewSession_;
     bool usingBackupServer_ = false;
 };
 

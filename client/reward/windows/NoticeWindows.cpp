@@ -49,18 +49,6 @@ void BlockingErrorWindowView::SetError(const QString& errorCode, const QString& 
     SetMessageTerm(unknownErrorTitle);
 }
 
-const QSet<QString>& BlockingErrorWindowController::BlockingErrorCodes() {
-    static const QSet<QString> kCodes = {"user_blocked",
-                                         "device_blocked",
-                                         "recent_activity_from_another_device",
-                                         "recent_activity_from_different_device",
-                                         "login_from_another_device",
-                                         "access_denied",
-                                         "login_denied",
-                                         "session_denied"};
-    return kCodes;
-}
-
 void BlockingErrorWindowController::OnCreate() {
     WindowController::OnCreate();
     if (!view()) return Log::Error("[BlockingErrorWindowController] View is missing");
@@ -70,7 +58,8 @@ void BlockingErrorWindowController::OnCreate() {
 }
 
 void BlockingErrorWindowController::HandleBlockingError(const QString& errorCode, const QString& errorMessage) {
-    if (errorCode == "update_required" || !BlockingErrorCodes().contains(errorCode)) return;
+    // An old game is told so by the update window.
+    if (errorCode == "update_required" || !ServerProvider::IsBlockingErrorCode(errorCode)) return;
     if (!kRepeatableErrorCodes.contains(errorCode)) {
         if (WasErrorShown(errorCode)) return;
         Shown().Codes.insert(errorCode);

@@ -33,8 +33,6 @@ class BlockingErrorWindowController : public WindowController<BlockingErrorWindo
     Q_OBJECT
 
 public:
-    static const QSet<QString>& BlockingErrorCodes();
-
     void HandleBlockingError(const QString& errorCode, const QString& errorMessage);
     engine::Task<> ShowError(QString errorCode, QString errorMessage);
 

@@ -14,12 +14,19 @@ bool UIDialog::Show(const Term& header, const Term& text, std::function<void()> 
     AudioSystem::Play(SoundType::Notification);
     dialog->SetHeadline(header);
     dialog->SetText(text);
+    dialog->SetIcon("warning");
     dialog->onHide_ = std::move(onHide);
     dialog->SetShown(true);
 
     // A match holds the cursor, without which the dialog could not be closed.
     dialog->matchWindows_ = WindowManager::Instance();
     if (dialog->matchWindows_) dialog->matchWindows_->RegisterWindow();
+    return true;
+}
+
+bool UIDialog::ShowSuccess(const Term& header, const Term& text) {
+    if (!Show(header, text)) return false;
+    Instance()->SetIcon("done");
     return true;
 }
 

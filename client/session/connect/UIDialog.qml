@@ -3,7 +3,7 @@ import Zovu.Ui
 
 Dialog {
     title: view.Headline
-    icon: "warning"
+    icon: view.Icon
     text: view.Text
     onConfirmed: view.Close()
 }

@@ -8,7 +8,7 @@ namespace zovu::client {
 
 using namespace engine;
 
-Task<bool> CloudSaveManager::SaveToCloud(GameSaveData data) {
+Task<QString> CloudSaveManager::SaveToCloud(GameSaveData data) {
     Log::Debug("[CloudSave] About to serialize saveData. gameData has {} entries", data.GameData().size());
     const QString json = ToJson(data);
     Log::Debug("[CloudSave] Serialized JSON: {}", json);
@@ -21,7 +21,7 @@ Task<bool> CloudSaveManager::SaveToCloud(GameSaveData data) {
     } else {
         Log::Error("[CloudSave] Commit result: {}, Save failed", error);
     }
-    co_return error.isEmpty();
+    co_return error;
 }
 
 Task<CloudDownload> CloudSaveManager::LoadFromCloud() {

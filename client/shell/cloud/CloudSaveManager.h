@@ -18,7 +18,8 @@ class CloudSaveManager : public QObject {
 public:
     explicit CloudSaveManager(QString saveFileName) : saveFileName_(std::move(saveFileName)) {}
 
-    engine::Task<bool> SaveToCloud(GameSaveData data);
+    /// Gives the reason of a failure, or else an empty text.
+    engine::Task<QString> SaveToCloud(GameSaveData data);
 
     /// A record that does not parse is kept in the data folder, and counts as none.
     engine::Task<CloudDownload> LoadFromCloud();

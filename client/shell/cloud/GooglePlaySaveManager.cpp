@@ -8,6 +8,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/storage/Ticks.h"
+#include "platform/services/SavedGames.h"
 
 namespace zovu::client {
 
@@ -98,7 +99,12 @@ Task<> GooglePlaySaveManager::UploadChanges() {
         }
         // What changed while the record was read goes up too.
         if (succeeded) record = LocalRevision::Instance().NoteChanges();
-        if (succeeded) succeeded = record && co_await cloud_->SaveToCloud(*record);
+        if (succeeded) succeeded = record.has_value();
+        if (succeeded) {
+            const QString error = co_await cloud_->SaveToCloud(*record);
+            succeeded = error.isEmpty();
+            SetCloudFull(error == services::SavedGames::kFull);
+        }
         if (succeeded && account == auth_.AccountId()) {
             cloudMark_ = MarkOf(record);
             LocalRevision::Instance().Uploaded(account, record->Revision);
@@ -201,6 +207,13 @@ void GooglePlaySaveManager::HandleAuthentication(bool signedIn) {
 
 bool GooglePlaySaveManager::HasSyncedAccount() const {
     return LocalRevision::Instance().Of(auth_.AccountId()).Agreed.has_value();
+}
+
+void GooglePlaySaveManager::SetCloudFull(bool full) {
+    if (full == isCloudFull_) return;
+    isCloudFull_ = full;
+    if (full) Log::Error("[CloudSave] The cloud has no room for this progress: it stays on this device alone");
+    emit CloudFullChanged(full);
 }
 
 void GooglePlaySaveManager::ScheduleRetry() {

@@ -30,6 +30,8 @@ public:
     bool HasReportedAuthentication() const { return hasReportedAuthentication_; }
     bool CanSaveToCloud() const;
     bool IsUploading() const { return upload_.IsRunning(); }
+    /// Whether the last upload was refused because the account's cloud has no room: the progress stays on the device.
+    bool IsCloudFull() const { return isCloudFull_; }
 
     void Authenticate() { auth_.Authenticate(); }
     /// Signs in silently unless signed in already: the device's one account may have been chosen elsewhere since.
@@ -48,6 +50,7 @@ signals:
     void OnAuthenticationComplete(bool signedIn);
     void OnMenuAuthenticated();
     void OnSaveComplete(bool succeeded);
+    void CloudFullChanged(bool full);
     /// Null unless a record replaced the local values.
     void OnLoadComplete(const zovu::client::GameSaveData* record);
 
@@ -67,6 +70,7 @@ private:
     bool Apply(const GameSaveData& record);
     engine::Task<> UploadChanges();
     void ScheduleRetry();
+    void SetCloudFull(bool full);
 
     GooglePlayAuthManager auth_;
     std::unique_ptr<CloudSaveManager> cloud_;
@@ -81,6 +85,7 @@ private:
     bool awaitsDownload_ = true;  // Until a download has been weighed, so that no half-applied state goes up.
     bool uploadsNow_ = false;
     bool uploadsAgain_ = false;
+    bool isCloudFull_ = false;
 };
 
 }  // namespace zovu::client

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/shell/settings/SettingsPanel.h"
+#include "platform/engine/async/Task.h"
 #include "platform/engine/storage/Record.h"
 
 namespace zovu::client {
@@ -12,6 +13,8 @@ class UIMenuSettings : public SettingsPanel {
     ZOVU_PROPERTY(QString, LanguageName)
     ZOVU_PROPERTY(QString, LanguageFlag)
     ZOVU_PROPERTY(bool, IsSignedIn)
+    /// The cloud refused the progress for want of room: it stays on this device.
+    ZOVU_PROPERTY(bool, IsCloudFull)
     ZOVU_PROPERTY(bool, IsAuthenticating)
     /// The crystals section beside it, or null.
     Q_PROPERTY(QObject* Rewards READ Rewards CONSTANT)
@@ -39,8 +42,12 @@ private:
     void ShowLanguage();
     void OnAuthenticationComplete();
     void OnMenuAuthenticated();
+    /// Tells the player once that the cloud has no room, as soon as a dialog can show.
+    void TellCloudFull();
 
     Settings settings_;
+    bool hasToldCloudFull_ = false;
+    engine::Task<> tellAgain_;
 };
 
 }  // namespace zovu::client

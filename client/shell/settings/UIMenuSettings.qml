@@ -25,7 +25,8 @@ WindowFrame {
             FormRow {
                 height: 2 * implicitHeight
                 icon: "cloud"
-                text: term(view.IsSignedIn ? "Settings.SignedIn" : "Settings.SignedOut")
+                text: term(!view.IsSignedIn ? "Settings.SignedOut"
+                           : view.IsCloudFull ? "Settings.CloudFull" : "Settings.SignedIn")
 
                 Button {
                     objectName: "signInButton"
@@ -36,7 +37,7 @@ WindowFrame {
                     onClicked: view.SignIn()
                 }
 
-                Icon { visible: view.IsSignedIn; name: "done"; size: 60 }
+                Icon { visible: view.IsSignedIn; name: view.IsCloudFull ? "warning" : "done"; size: 60 }
             }
         }
 

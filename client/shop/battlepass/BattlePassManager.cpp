@@ -114,6 +114,17 @@ bool BattlePassManager::IsInBattlePass(const QString& skinName) const {
            FindOffer([&](const Reward& reward) { return reward.Type == RewardType::Skin && reward.Name == skinName; });
 }
 
+int BattlePassManager::LevelOfSkin(const QString& skinName) const {
+    const std::vector<BattlePassTier>& tiers = Tiers();
+    for (std::size_t level = 1; level <= tiers.size(); ++level) {
+        for (const auto* reward : {&tiers[level - 1].FreeReward, &tiers[level - 1].PremiumReward}) {
+            if (*reward && (*reward)->Type == RewardType::Skin && (*reward)->Name == skinName)
+                return static_cast<int>(level);
+        }
+    }
+    return 0;
+}
+
 void BattlePassManager::LoadProgress() {
     const auto stored = BattlePassProvider::GetProgress();
     const bool sameSeason = stored && stored->BattlePassID == database_.BattlePassID;

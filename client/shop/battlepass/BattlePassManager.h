@@ -58,6 +58,8 @@ public:
 
     /// Whether the running season offers this skin.
     bool IsInBattlePass(const QString& skinName) const;
+    /// The level whose free or premium reward is this skin, from 1; 0 when the season has none.
+    int LevelOfSkin(const QString& skinName) const;
 
     /// Reads the stored progress anew, without writing.
     void LoadProgress();

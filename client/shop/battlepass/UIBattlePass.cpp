@@ -169,6 +169,13 @@ void UIBattlePass::OnBattlePassRewardClaimed(const Reward& reward) {
     apply->Show();
 }
 
+void UIBattlePass::OpenAtLevel(int level) {
+    SetShown(true);
+    // Asked again for the same level, the rows go back to it all the same.
+    SetFocusLevel(0);
+    SetFocusLevel(level);
+}
+
 void UIBattlePass::OnPremiumBuy() {
     auto* shopManager = ShopManager::Instance();
     auto* shop = FindComponent<UIShop>(Inactive::Include);

@@ -49,6 +49,8 @@ class UIBattlePass : public engine::View {
     ZOVU_PROPERTY(double, Progress)
     ZOVU_PROPERTY(int, LevelCount)
     ZOVU_PROPERTY(bool, ShowsBuyPremium)
+    /// The level that the rows were last asked to show, from 1; 0 leaves them where they are.
+    ZOVU_PROPERTY(int, FocusLevel)
     ZOVU_PROPERTY(bool, HasPremium)
     /// The card whose coins or gems fly to their counter, each time the count rises.
     ZOVU_PROPERTY(QString, FlyOutCard)
@@ -79,6 +81,8 @@ public:
     Q_INVOKABLE void FlyFrom(double x, double y);
     /// Opens the shop at the pass's card.
     Q_INVOKABLE void OnPremiumBuy();
+    /// Opens the window with this level's rewards in sight.
+    void OpenAtLevel(int level);
     Q_INVOKABLE void Close() { SetShown(false); }
 
 private:

@@ -16,6 +16,17 @@ WindowFrame {
     bodyHeight: 520
     onCloseClicked: view.Close()
 
+    // Brings the level that the window was opened at to the middle of the rows.
+    readonly property int focusLevel: view.FocusLevel
+    onFocusLevelChanged: showFocusLevel()
+    Component.onCompleted: showFocusLevel()
+    function showFocusLevel() {
+        if (focusLevel < 1) return
+        ui.SettleLayout(rows.contentItem)
+        const x = (focusLevel - 1) * (cardWidth + cardGap) - (rows.width - cardWidth) / 2
+        rows.contentX = Math.max(0, Math.min(x, rows.contentWidth - rows.width))
+    }
+
     // The header: the level's experience, the next level and the season's countdown.
     Item {
         id: header

@@ -24,11 +24,11 @@ QDateTime DailyBonusProvider::GetLastClaimDate(const QDateTime& today) {
     QDateTime date = QDateTime::fromString(text, kDateFormat);
     if (!date.isValid()) {
         // Kept aside, and today in its place, so that the next date offers the next day.
+        const QString aside = SetRecordAside(kLastClaimDateKey, text);
         Log::Error(
             "[DailyBonusProvider] \"{}\" holds \"{}\", not in the form {}; it counts as today and is kept as "
-            "\"{}.unreadable\"",
-            kLastClaimDateKey, text, kDateFormat, kLastClaimDateKey);
-        PrefsManager::SetString(QString(kLastClaimDateKey) + ".unreadable", text);
+            "\"{}\"",
+            kLastClaimDateKey, text, kDateFormat, aside);
         StageLastClaimDate(today);
         PrefsManager::Save();
         return today;

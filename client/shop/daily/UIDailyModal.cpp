@@ -7,6 +7,7 @@
 #include "client/shop/daily/UIDailyGetAllBonusesProvider.h"
 #include "client/skins/PartDatabase.h"
 #include "client/views/emotes/EmojiesDatabase.h"
+#include "platform/engine/async/Wait.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/storage/JsonWriter.h"
@@ -48,6 +49,7 @@ void UIDailyModal::BuyAll() {
 }
 
 void UIDailyModal::OnDisable() {
+    nextGift_ = {};
     AudioSystem::Play(SoundType::CloseWindow);
     if (auto* windows = WindowManager::Instance()) windows->UnregisterWindow();
     if (auto* manager = DailyBonusManager::Instance()) disconnect(manager, nullptr, this, nullptr);
@@ -113,7 +115,11 @@ void UIDailyModal::UpdateButtons() {
     const bool available = currentReward_ && currentReward_->Status() == RewardStatus::Available;
     SetShowsClaimButtons(available);
     SetShowsExtraButton(available);
-    if (!available) return;
+    if (!available) {
+        if (!nextGift_.IsRunning()) nextGift_ = CountDownToNextGift();
+        return;
+    }
+    SetNextGiftText({});
     if (!currentReward_->IsSkin()) return SetExtraText(Term(settings_.TermGet2X));
     const auto* manager = DailyBonusManager::Instance();
     const RewardType type = manager->GetReplacedRewardType();
@@ -122,6 +128,21 @@ void UIDailyModal::UpdateButtons() {
         Term(settings_.TermGetAmountImage)
             .With(AmountKey, manager->GetReplacedRewardAmount())
             .With(ImageKey, Term::Rich(QString("<sprite name=%1>").arg(type == RewardType::Gems ? "gem" : "coin"))));
+}
+
+Routine UIDailyModal::CountDownToNextGift() {
+    while (!ShowsClaimButtons()) {
+        // The local time is kept as if it were UTC.
+        const QDateTime now = DailyBonusManager::LocalNow();
+        const qint64 seconds = now.secsTo(QDateTime(now.date().addDays(1), QTime(0, 0), Qt::UTC));
+        // Whole minutes, rounded up, so that "0 min" never shows while a gift is still to come.
+        const qint64 minutes = (seconds + 59) / 60;
+        SetNextGiftText(Term(kTermNextGift).With("HOURS", minutes / 60).With("MINUTES", minutes % 60));
+        co_await Wait::RealSeconds(1);
+        // The date has turned: its gift is offered without the window being opened again.
+        if (DailyBonusManager::LocalNow().date() != now.date()) UpdateUI();
+    }
+    SetNextGiftText({});
 }
 
 void UIDailyModal::ClaimReward() {

@@ -49,12 +49,15 @@ class UIDailyModal : public engine::View {
     ZOVU_PROPERTY(bool, FlyOutGems)
     /// The collect-all offer, at the store's price; hidden without one.
     ZOVU_PROPERTY(QString, OfferPrice)
+    /// While today's gift is taken: how long until the next one, which comes with the next date.
+    ZOVU_PROPERTY(engine::Term, NextGiftText)
 
 public:
     static constexpr const char* EXTRA_DAILY_BONUS = "Extra daily bonus";
     static constexpr const char* AmountKey = "AMOUNT";
     static constexpr const char* ImageKey = "IMAGE";
     static constexpr int kCellCount = 7;
+    static constexpr const char* kTermNextGift = "Daily.NextGift";
 
     struct Settings {
         QString TermGet2X;
@@ -83,6 +86,8 @@ private:
     void CollectReward(bool isExtra);
     void ShowOfferPrice();
     void UpdateButtons();
+    /// Counts down to the next date, then offers its gift.
+    engine::Routine CountDownToNextGift();
     static void SendRewardAnalytics(const DailyReward& reward, int day, bool isExtra);
     DailyDayCell CellOf(const DailyReward& reward, int index) const;
 
@@ -92,6 +97,7 @@ private:
     std::vector<RewardStatus> previousStatus_;
     RewardedAdProvider ad_;
     engine::Routine flyOut_;
+    engine::Routine nextGift_;
 };
 
 }  // namespace zovu::client

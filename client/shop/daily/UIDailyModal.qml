@@ -111,6 +111,15 @@ WindowFrame {
         }
     }
 
+    Pill {
+        objectName: "dailyNextGift"
+        visible: !view.ShowsClaimButtons
+        anchors { horizontalCenter: parent.horizontalCenter; top: days.bottom; topMargin: 30 }
+        height: 52
+        icon: "clock"
+        text: view.NextGiftText
+    }
+
     Button {
         objectName: "dailyCollectAllButton"
         visible: !!view.OfferPrice

@@ -6,6 +6,7 @@
 
 #include "client/shell/save/PrefsManager.h"
 #include "client/shop/payment/YookassaSettings.h"
+#include "client/shop/purchase/ShopRecords.h"
 #include "platform/engine/async/Wait.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/net/HttpClient.h"
@@ -535,6 +536,7 @@ void Yookassa::Settle(const QString& paymentId, const QString& productId, const 
         PrefsManager::Save();
     } else {
         PrefsManager::Save();
+        emit OnPaymentCancelled(productId);
         emit OnPurchaseError("Payment not completed: " + status);
     }
 }
@@ -546,10 +548,7 @@ PendingPaymentsList Yookassa::LoadPendingPayments() const {
     if (auto list = TryFromJson<PendingPaymentsList>(text, &error)) return *std::move(list);
 
     // Kept aside for whoever can mend it; until then there are no open payments.
-    QString aside = QString(kPendingPaymentsKey) + ".unreadable";
-    for (int i = 2; PrefsManager::HasKey(aside); ++i)
-        aside = QString(kPendingPaymentsKey) + ".unreadable-" + QString::number(i);
-    PrefsManager::SetString(aside, text);
+    const QString aside = SetRecordAside(kPendingPaymentsKey, text);
     PrefsManager::SetString(kPendingPaymentsKey, {});
     PrefsManager::Save();
     Log::Error("[Yookassa] The open payments cannot be read ({}); they are kept as {}", error, aside);

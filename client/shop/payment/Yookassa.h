@@ -60,6 +60,8 @@ signals:
     void OnPurchaseError(const QString& message);
     /// `IsPaying` may have changed for some product.
     void OnOpenPaymentsChanged();
+    /// The buyer cancelled the product's payment on the payment page; `OnPurchaseError` follows.
+    void OnPaymentCancelled(const QString& productId);
 
 private:
     struct Bundle;

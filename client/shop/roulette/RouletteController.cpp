@@ -81,11 +81,17 @@ void RouletteController::StartNext() {
                                : nullptr;
     const RouletteItemsAsset* asset = card ? AssetOf(*card) : nullptr;
     const RouletteLists lists = asset ? RouletteProvider::GetFilteredRouletteItems(*asset) : RouletteLists{};
-    if (!lists.IsNotEmpty()) return HandleNothingLeft(*entry);
+    if (!lists.IsNotEmpty()) return HandleNothingLeft(*entry, card);
     ShowRoulette(id, lists, *asset);
 }
 
-void RouletteController::HandleNothingLeft(const PendingRoulette& entry) {
+void RouletteController::HandleNothingLeft(const PendingRoulette& entry, const ShopItem* card) {
+    // A pack's price also bought the rest of what it holds, which was granted with the purchase: only its spin is lost.
+    if (card && card->itemData().category == ShopItemCategory::Pack) {
+        Log::Warning("[RouletteController] {} has nothing left to win; the rest of the pack was granted",
+                     entry.ProductId);
+        return PendingRoulettes::Remove(entry.Id);
+    }
     const Payment paid = entry.Paid.value_or(Payment{.Type = PaymentType::Dollars});
     switch (paid.Type) {
         case PaymentType::Coins:

@@ -46,8 +46,8 @@ private:
     void OnItemPurchased(ShopItem* card);
     bool CanShowNow() const;
     void StartNext();
-    /// A paid roulette whose prizes are all gone: what was paid in coins or gems comes back.
-    void HandleNothingLeft(const PendingRoulette& entry);
+    /// A paid chest whose prizes are all gone: what was paid in coins or gems comes back. A pack keeps its price.
+    void HandleNothingLeft(const PendingRoulette& entry, const ShopItem* card);
     void ShowRoulette(int entry, const RouletteLists& lists, const RouletteItemsAsset& asset);
     void OnRouletteAnimationEnded();
     void ClaimAndShow(int entry, const RouletteItem& prize);

@@ -122,7 +122,12 @@ void ShopManager::OnItemPurchaseStatus(ShopItem* card, PurchaseStatus status) {
                 default: return {settings_.PurchaseSuccessfulHeaderMessage, settings_.SuccessPurchaseMessage};
             }
         }();
-        UIDialog::Show(Term(header), Term(text).With(ItemNameKey, card->Title()));
+        const Term message = Term(text).With(ItemNameKey, card->Title());
+        if (success) {
+            UIDialog::ShowSuccess(Term(header), message);
+        } else {
+            UIDialog::Show(Term(header), message);
+        }
     }
     if (!success) return;
     AnalyticsManager::ReportEvent("purchased", CollectAnalytical(*card));

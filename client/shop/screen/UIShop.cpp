@@ -2,16 +2,20 @@
 
 #include "client/shell/audio/AudioSystem.h"
 #include "client/shell/save/CurrencyManager.h"
+#include "client/shop/payment/Yookassa.h"
 #include "client/shop/screen/ShopItem.h"
 #include "client/shop/screen/ShopManager.h"
 #include "client/skins/PartDatabase.h"
 #include "client/views/emotes/EmojiesDatabase.h"
+#include "platform/engine/async/Wait.h"
 
 namespace zovu::client {
 
 using namespace engine;
 
 namespace {
+
+constexpr float kCancelNoteSeconds = 6;
 
 QString PaymentIconOf(PaymentType type) {
     switch (type) {
@@ -32,6 +36,10 @@ void UIShop::OnCreate() {
 
 void UIShop::OnStart() {
     if (std::exchange(started_, true)) return;
+    if (auto* page = FindComponent<Yookassa>(Inactive::Include)) {
+        connect(page, &Yookassa::OnOpenPaymentsChanged, this, &UIShop::RefreshCells);
+        connect(page, &Yookassa::OnPaymentCancelled, this, &UIShop::NoteCancelled);
+    }
     // Whether or not the store is ready, every card shows itself.
     if (ShopManager* manager = ShopManager::Instance()) manager->InvokeStoreInitializing();
 }
@@ -97,8 +105,9 @@ void UIShop::ShowCard(int cell, const ShopItem& card) {
         .IsCountdown = caption.Kind == ShopItem::CaptionKind::Countdown,
         .IsPurchased = card.IsPurchased() == true,
         .IsInteractable = card.IsInteractable(),
-        .IsPaymentOpen = card.IsPaymentOpen(),
+        .IsPaymentOpen = card.IsPaymentOpen() || IsPaying(card),
         .IsLimited = data.multiple.canBePurchasedMultiple};
+    shown.IsCancelled = !shown.IsPaymentOpen && cancelled_.contains(card.productId());
     if (data.category == ShopItemCategory::Skin) shown.Model = PartDatabase::Instance().IconOf(data.skinMesh);
     if (data.category == ShopItemCategory::Emoji) {
         if (const Emoji* emoji = EmojiesDatabase::GetEmojiByName(data.emojiName)) shown.Model = emoji->Model;
@@ -106,6 +115,25 @@ void UIShop::ShowCard(int cell, const ShopItem& card) {
     if (data.category == ShopItemCategory::Animation) shown.Animation = data.animationName;
     if (!card.IsOffered()) shown = {.IsHeading = true, .IsHidden = true};
     Cells().Set(cell, shown);
+}
+
+bool UIShop::IsPaying(const ShopItem& card) {
+    // A consumable may be bought again while one of its payments is open, and that payment shows all the same.
+    const Yookassa* page = Yookassa::Instance();
+    return page && page->IsPaying(card.productId());
+}
+
+void UIShop::NoteCancelled(const QString& productId) {
+    cancelled_.insert(productId);
+    RefreshCells();
+    // A later cancel keeps the earlier notes a little longer.
+    forgetNotes_ = ForgetNotes();
+}
+
+Routine UIShop::ForgetNotes() {
+    co_await Wait::RealSeconds(kCancelNoteSeconds);
+    cancelled_.clear();
+    RefreshCells();
 }
 
 void UIShop::ShowBalances() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QPointer>
+#include <set>
 
+#include "platform/engine/async/Task.h"
 #include "platform/engine/text/Term.h"
 #include "platform/engine/ui/View.h"
 
@@ -31,6 +33,8 @@ struct ShopCell {
     ZOVU_CELL_FIELD(bool, IsInteractable)
     ZOVU_CELL_FIELD(bool, IsPaymentOpen)  // paid for, and waiting for the payment to settle
     ZOVU_CELL_FIELD(bool, IsLimited)
+    /// For a while after its payment was cancelled on the payment page.
+    ZOVU_CELL_FIELD(bool, IsCancelled)
 };
 
 /// The shop screen: the cards in their sections, with the wallet. Every card decides what it shows.
@@ -65,9 +69,15 @@ private:
 
     void Collect();
     void ShowCard(int cell, const ShopItem& card);
+    static bool IsPaying(const ShopItem& card);
+    /// The card says for a while that its payment was cancelled.
+    void NoteCancelled(const QString& productId);
+    engine::Routine ForgetNotes();
     void ShowBalances();
 
     std::vector<QPointer<ShopItem>> cards_;  // by cell; null for a heading
+    std::set<QString> cancelled_;            // products whose note shows
+    engine::Routine forgetNotes_;
     bool started_ = false;
 };
 

@@ -13,7 +13,8 @@ WindowFrame {
     title: term("Shop.Title")
     icon: "basket"
     bodyWidth: 4 * cardWidth + 3 * Theme.gap + 24
-    bodyHeight: 560
+    // Two whole rows of cards where the screen has the height for them, as a screen nearer square does.
+    bodyHeight: Math.max(560, Math.min(2 * cardHeight + 2 * Theme.gap + 130, height - 150))
     onCloseClicked: view.Close()
 
     Row {
@@ -48,9 +49,11 @@ WindowFrame {
         }
     }
 
-    // Scrolls to the card that the shop was opened at.
+    // Scrolls to the card that the shop was opened at, also when that opening made the shop.
     readonly property int focusIndex: view.FocusIndex
-    onFocusIndexChanged: {
+    onFocusIndexChanged: showFocusCard()
+    Component.onCompleted: showFocusCard()
+    function showFocusCard() {
         if (focusIndex < 0) return
         ui.SettleLayout(flow)
         const item = cells.itemAt(focusIndex)
@@ -129,6 +132,16 @@ WindowFrame {
                 text: entry.Caption
                 textSize: Theme.bodySize
                 onClicked: view.Buy(entryIndex)
+            }
+
+            Label {
+                objectName: "paymentNote-" + entry.ProductId
+                visible: (entry.IsPaymentOpen || entry.IsCancelled) && !entry.IsPurchased
+                anchors { left: parent.left; right: parent.right; bottom: buyButton.top; margins: 10; bottomMargin: 2 }
+                height: 30
+                text: term(entry.IsPaymentOpen ? "Shop.PaymentOpen" : "Shop.PaymentCancelled")
+                size: Theme.smallSize
+                color: entry.IsPaymentOpen ? Theme.goldText : Theme.badText
             }
 
             // Small enough to stay in the corner beside the picture rather than over it.

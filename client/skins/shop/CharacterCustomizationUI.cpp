@@ -113,7 +113,8 @@ void CharacterCustomizationUI::OpenBattlePass() {
     if (!selectedVariant_) return;
     auto* pass = FindComponent<UIBattlePass>(Inactive::Include);
     if (!pass) return;
-    pass->SetShown(true);
+    const BattlePassManager* manager = App().Find<BattlePassManager>();
+    pass->OpenAtLevel(manager ? manager->LevelOfSkin(selectedVariant_->Name) : 0);
 }
 
 void CharacterCustomizationUI::OpenDailyReward() {
@@ -132,6 +133,13 @@ void CharacterCustomizationUI::OnCreate() {
     SetPreview(texture);
     connect(&OwnedSkins::Instance(), &OwnedSkins::OnItemPurchased, this,
             &CharacterCustomizationUI::OnItemPurchasedElsewhere);
+    const auto showWallet = [this] {
+        SetCoins(CurrencyManager::Instance().LoadCoins());
+        SetGems(CurrencyManager::Instance().LoadGems());
+    };
+    connect(&CurrencyManager::Instance(), &CurrencyManager::OnCoinsChanged, this, showWallet);
+    connect(&CurrencyManager::Instance(), &CurrencyManager::OnGemsChanged, this, showWallet);
+    showWallet();
 }
 
 void CharacterCustomizationUI::OnEnable() {

@@ -39,6 +39,9 @@ class CharacterCustomizationUI : public engine::View {
     ZOVU_LIST(SkinCategoryCell, Categories)
     ZOVU_LIST(SkinCell, Cells)
     ZOVU_PROPERTY(zovu::engine::RenderTexture*, Preview)
+    /// The wallet, so that a price can be read against it.
+    ZOVU_PROPERTY(int, Coins)
+    ZOVU_PROPERTY(int, Gems)
     ZOVU_PROPERTY(bool, ShowsCoinsButton)
     ZOVU_PROPERTY(bool, ShowsCrystalsButton)
     ZOVU_PROPERTY(bool, CanBuyWithCoins)

@@ -1,6 +1,7 @@
 import QtQuick
 import Zovu.Render
 import Zovu.Ui
+import "../../shell/currency"
 
 WindowFrame {
     title: term("Skins.Title")
@@ -49,6 +50,14 @@ WindowFrame {
             objectName: "previewDrag"
             anchors.fill: parent
             onDragged: (dx, dy) => view.TurnPreview(dx)
+        }
+
+        Column {
+            anchors { left: parent.left; top: parent.top; margins: 10 }
+            spacing: 8
+
+            Counter { objectName: "skinsCoinCounter"; height: 44; icon: "coin"; text: view.Coins }
+            Counter { objectName: "skinsGemCounter"; height: 44; icon: "gem"; text: view.Gems }
         }
     }
 

@@ -98,6 +98,7 @@ GameWindow::GameWindow() {
     parts_->Root.setTransformOrigin(QQuickItem::TopLeft);
     for (QQuickItem& layer : parts_->Layers) layer.setParentItem(&parts_->Root);
     input.Attach(window, parts_->Root);
+    input.SetEscapeHandler([this] { return CloseTopWindow(); });
     FitLayers();
 
     connect(&window, &QWindow::widthChanged, this, &GameWindow::FitLayers);
@@ -219,6 +220,43 @@ void GameWindow::Dim(QQuickItem* shade) {
 
 bool GameWindow::IsSceneCovered() const {
     return std::ranges::any_of(shades_, [](const QPointer<QQuickItem>& shade) { return shade && IsSeen(*shade); });
+}
+
+void GameWindow::AddWindow(QQuickItem* frame) {
+    std::erase(windows_, nullptr);
+    if (frame) windows_.emplace_back(frame);
+}
+
+namespace {
+
+/// Whether `a` is drawn over `b`: of the two ancestors that are siblings, the one with the higher z, or else the later.
+bool IsDrawnOver(const QQuickItem* a, const QQuickItem* b) {
+    std::vector<const QQuickItem*> aPath;
+    std::vector<const QQuickItem*> bPath;
+    for (const QQuickItem* item = a; item; item = item->parentItem()) aPath.push_back(item);
+    for (const QQuickItem* item = b; item; item = item->parentItem()) bPath.push_back(item);
+    auto aStep = aPath.rbegin();
+    auto bStep = bPath.rbegin();
+    while (aStep != aPath.rend() && bStep != bPath.rend() && *aStep == *bStep) ++aStep, ++bStep;
+    // One within the other: the inner one is drawn over.
+    if (aStep == aPath.rend() || bStep == bPath.rend()) return bStep == bPath.rend();
+    if ((*aStep)->z() != (*bStep)->z()) return (*aStep)->z() > (*bStep)->z();
+    const QList<QQuickItem*> siblings = (*aStep)->parentItem()->childItems();
+    return siblings.indexOf(*aStep) > siblings.indexOf(*bStep);
+}
+
+}  // namespace
+
+bool GameWindow::CloseTopWindow() {
+    std::erase(windows_, nullptr);
+    QQuickItem* top = nullptr;
+    for (QQuickItem* frame : windows_) {
+        if (IsSeen(*frame) && (!top || IsDrawnOver(frame, top))) top = frame;
+    }
+    // A window that may not be closed leaves the key to the game, as if it were not there.
+    if (!top || !top->property("closesOnEscape").toBool()) return false;
+    QMetaObject::invokeMethod(top, "closeClicked");
+    return true;
 }
 
 void GameWindow::SettleLayout(QQuickItem* item) const {

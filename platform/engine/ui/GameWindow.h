@@ -64,6 +64,12 @@ public:
     /// Whether a shade is up, under which the labels that follow the scene would still read.
     bool IsSceneCovered() const;
 
+    /// A window of the kit. Escape closes the topmost one that shows, as its close button would.
+    Q_INVOKABLE void AddWindow(QQuickItem* frame);
+    /// Escape's work: asks the topmost window that shows to close. False when no window shows or the topmost one may
+    /// not be closed, so that the key goes on to the game.
+    bool CloseTopWindow();
+
     /// Brings the rows, columns and lists below an item up to date now, rather than before the next drawing.
     Q_INVOKABLE void SettleLayout(QQuickItem* item) const;
 
@@ -94,6 +100,7 @@ private:
     std::unique_ptr<Parts> parts_;
     std::vector<QPointer<QQuickItem>> keptClear_;
     std::vector<QPointer<QQuickItem>> shades_;
+    std::vector<QPointer<QQuickItem>> windows_;
     double pixelsPerUnit_ = 1;
     bool drawing_ = false;
     bool usesTouch_ = false;

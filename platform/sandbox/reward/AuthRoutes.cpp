@@ -1,4 +1,5 @@
 #include <QString>
+#include <optional>
 #include <variant>
 
 #include "platform/sandbox/reward/RewardBackend.h"
@@ -9,6 +10,44 @@ namespace {
 
 [[noreturn]] void RefuseFields(const Json& errors) {
     throw Refusal{400, {{"errors", errors}}};
+}
+
+/// Letters that draw nothing, which would make a name that shows as blank.
+bool IsFiller(uint character) {
+    return character == 0x115F || character == 0x1160 || character == 0x3164 || character == 0xFFA0;
+}
+
+/// Scripts that one word may mix as their writers do: Japanese mixes kanji and kana, Korean hangul and hanja.
+QChar::Script ScriptGroup(uint character) {
+    const QChar::Script script = QChar::script(character);
+    switch (script) {
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+        case QChar::Script_Hangul:
+        case QChar::Script_Bopomofo: return QChar::Script_Han;
+        default: return script;
+    }
+}
+
+/// Whether the name shows as itself: it has a letter that draws, and no word of it mixes scripts, as "аlex" with a
+/// Cyrillic "а" would pass for "alex".
+bool ShowsAsItself(const QList<uint>& characters) {
+    bool hasLetter = false;
+    std::optional<QChar::Script> wordScript;
+    for (const uint character : characters) {
+        if (IsFiller(character)) return false;
+        if (!QChar::isLetterOrNumber(character)) {
+            wordScript.reset();  // a space or an underscore ends a word
+            continue;
+        }
+        if (!QChar::isLetter(character)) continue;  // digits belong to every script
+        hasLetter = true;
+        const QChar::Script script = ScriptGroup(character);
+        if (script == QChar::Script_Common || script == QChar::Script_Inherited) continue;
+        if (wordScript && *wordScript != script) return false;
+        wordScript = script;
+    }
+    return hasLetter;
 }
 
 }  // namespace
@@ -28,9 +67,10 @@ std::vector<std::string> RewardBackend::NicknameErrors(const std::string& nickna
         if (QChar::isLetterOrNumber(character) || character == '_') continue;
         (character == ' ' ? spaces : others) = true;
     }
-    if (others) errors.emplace_back("nickname_invalid_chars");
+    const bool onlyUnderscores = text.count('_') == text.size();
+    if (others || (!onlyUnderscores && !ShowsAsItself(text.toUcs4()))) errors.emplace_back("nickname_invalid_chars");
     if (spaces && !others) errors.emplace_back("nickname_contains_spaces");
-    if (text.count('_') == text.size()) errors.emplace_back("nickname_only_underscores");
+    if (onlyUnderscores) errors.emplace_back("nickname_only_underscores");
     return errors;
 }
 

@@ -23,6 +23,19 @@ SignInRules SignInRules::Load() {
     if (rules.TokenLifetimeSeconds < 60 || rules.TokenLifetimeSeconds > 86400)
         Fail("TokenLifetimeSeconds", "60 to 86400");
     if (rules.HashIterations < 10000) Fail("HashIterations", "at least 10000");
+    if (rules.CredentialIdleSeconds < 3600) Fail("CredentialIdleSeconds", "at least 3600");
+    if (rules.MaxCredentials < 1) Fail("MaxCredentials", "at least 1");
+    const ThrottleRules& throttle = rules.Throttle;
+    if (throttle.FreeFailures < 1) Fail("Throttle.FreeFailures", "at least 1");
+    if (throttle.AccountFreeFailures < throttle.FreeFailures)
+        Fail("Throttle.AccountFreeFailures", "at least FreeFailures");
+    if (throttle.FirstLockSeconds < 1) Fail("Throttle.FirstLockSeconds", "at least 1");
+    if (throttle.MaxLockSeconds < throttle.FirstLockSeconds)
+        Fail("Throttle.MaxLockSeconds", "at least FirstLockSeconds");
+    // An owner locked out by others waits no longer than this.
+    if (throttle.AccountMaxLockSeconds < throttle.FirstLockSeconds || throttle.AccountMaxLockSeconds > 300)
+        Fail("Throttle.AccountMaxLockSeconds", "FirstLockSeconds to 300");
+    if (throttle.ForgetSeconds < throttle.MaxLockSeconds) Fail("Throttle.ForgetSeconds", "at least MaxLockSeconds");
     if (std::ranges::find(rules.Audiences, rules.SavedGamesAudience) == rules.Audiences.end())
         Fail("SavedGamesAudience", "one of Audiences");
     static const QRegularExpression id("^[a-z0-9_]{1,32}$");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/storage/Record.h"
+#include "platform/sandbox/signin/SignInThrottle.h"
 
 namespace zovu::sandbox {
 
@@ -21,13 +22,19 @@ struct SignInRules {
 
     /// How long an ID token is good for, in seconds.
     std::int64_t TokenLifetimeSeconds = 3600;
+    /// A device's credential that buys no token for this long is gone, in seconds.
+    std::int64_t CredentialIdleSeconds = 90LL * 24 * 3600;
+    /// Credentials of one account at once; a new one past it ends the one that was used least recently.
+    int MaxCredentials = 50;
     int HashIterations = 100000;
+    ThrottleRules Throttle;
     /// The audience of the saved games' tokens.
     std::string SavedGamesAudience;
     /// Every audience that may ask for tokens, the saved games' among them.
     std::vector<std::string> Audiences;
     std::vector<AccountRule> Accounts;
-    ZOVU_RECORD(SignInRules, TokenLifetimeSeconds, HashIterations, SavedGamesAudience, Audiences, Accounts)
+    ZOVU_RECORD(SignInRules, TokenLifetimeSeconds, CredentialIdleSeconds, MaxCredentials, HashIterations, Throttle,
+                SavedGamesAudience, Audiences, Accounts)
 
     /// The rules of the content, checked; throws std::runtime_error that names the file and the field.
     static SignInRules Load();

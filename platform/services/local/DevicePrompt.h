@@ -34,6 +34,10 @@ public:
                                                           engine::Term confirm);
 
     Q_INVOKABLE void TypeSecret(const QString& text) { SetSecret(text); }
+    /// Return in the secret's field: its one button.
+    Q_INVOKABLE void SubmitSecret() {
+        if (AsksSecret()) emit OnChosen(0);
+    }
 
 signals:
     /// -1 for none.

@@ -35,6 +35,7 @@ WindowFrame {
             placeholder: term("Device.SignIn.Password")
             maximumLength: 128
             onEdited: text => view.TypeSecret(text)
+            onSubmitted: view.SubmitSecret()
         }
 
         // Under the field it is about, as the receipt dialog has it.

@@ -20,7 +20,10 @@ Task<SavedGame> LocalSavedGames::Read(QString name) {
 }
 
 Task<QString> LocalSavedGames::Commit(QString name, QByteArray bytes) {
-    co_return (co_await Send("PUT", name, bytes)).Error;
+    const HttpResponse response = co_await Send("PUT", name, bytes);
+    // The sandbox's answer when the account's quota has no room for the bytes.
+    if (response.Status == 507) co_return kFull;
+    co_return response.Error;
 }
 
 Task<HttpResponse> LocalSavedGames::Send(QByteArray method, QString name, QByteArray body) {

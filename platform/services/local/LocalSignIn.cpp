@@ -105,6 +105,12 @@ Task<QString> LocalSignIn::AskForCredential(LocalSettings::DeviceAccount account
             error = Term("Device.SignIn.WrongPassword");
             continue;
         }
+        if (response.Status == 429) {
+            // Too many wrong passwords: the sandbox says how long it waits before it weighs another.
+            error = Term("Device.SignIn.TooManyTries")
+                        .With("SECONDS", std::max<qint64>(1, ObjectOf(response.Body).value("retryAfter").toInteger()));
+            continue;
+        }
         const QString credential = ObjectOf(response.Body).value("credential").toString();
         if (!response.Succeeded() || credential.isEmpty()) {
             Log::Warning("[LocalSignIn] The sandbox did not take the password: {}", response.Error.toStdString());

@@ -153,7 +153,7 @@ TEST(ChestTest, AChestPaidOnThePaymentPageGivesItsPrizeOnceAndIsChargedOnce) {
     const QString id = QJsonDocument::fromJson(masha.Saved("YooKassaPendingPayments").toUtf8())["payments"][0]
                            .toObject()["paymentId"]
                            .toString();
-    ASSERT_EQ(sandbox.Post("/yookassa/confirm/" + id, "action=confirm"), 200);
+    ASSERT_EQ(sandbox.Post(sandbox.PaymentPage(id), "action=confirm"), 200);
     masha.Kill();
     masha.Start();
     masha.AwaitShown("rouletteStrip");

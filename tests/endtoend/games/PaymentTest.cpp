@@ -88,7 +88,7 @@ TEST_F(PaymentTest, AGameKilledAfterTheConfirmationGrantsOnceAfterARestart) {
     buyer_.Tap("DevicePrompt/choice1");
     buyer_.Await("the stored payment", [&] { return buyer_.Pending().size() == 1; });
     const QString id = buyer_.Pending()[0].toObject()["paymentId"].toString();
-    ASSERT_EQ(sandbox_.Post("/yookassa/confirm/" + id, "action=confirm"), 200);
+    ASSERT_EQ(sandbox_.Post(sandbox_.PaymentPage(id), "action=confirm"), 200);
     buyer_.Kill();
     {
         const engine::Preferences saved = buyer_.SavedData();
@@ -119,7 +119,7 @@ TEST_F(PaymentTest, AGameKilledBeforeThePaymentsAnswerFindsItAfterARestart) {
         const QJsonArray pending = buyer_.Pending();
         return pending.size() == 1 && pending[0].toObject()["paymentId"].toString() == id;
     });
-    ASSERT_EQ(sandbox_.Post("/yookassa/confirm/" + id, "action=confirm"), 200);
+    ASSERT_EQ(sandbox_.Post(sandbox_.PaymentPage(id), "action=confirm"), 200);
     buyer_.AwaitGemsOnce(before + kSmallGems);
     EXPECT_THAT(sandbox_.Payments(), ElementsAre(testing::EndsWith(" succeeded")));
     buyer_.Quit();

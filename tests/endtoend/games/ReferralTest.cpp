@@ -94,7 +94,7 @@ TEST_F(ReferralTest, AnInvitedFriendIsListedAndBothHistoriesShowWhatTheFriendsAd
     sam_.Tap("referralButton");
     sam_.Await("the code", [&] { return !sam_.TextOf("ReferralWindowView/codeField").isEmpty(); });
     const QString code = sam_.TextOf("ReferralWindowView/codeField");
-    EXPECT_TRUE(sam_.TextOf("ReferralWindowView/linkField").endsWith("&referrer=" + code));
+    EXPECT_TRUE(sam_.TextOf("ReferralWindowView/linkField").remove(QChar(0x200B)).endsWith("&referrer=" + code));
     EXPECT_EQ(sam_.TextOf("ReferralWindowView/inviterText"), "Nobody invited you");
     Close(sam_, "ReferralWindowView");
 

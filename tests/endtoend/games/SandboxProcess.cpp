@@ -48,6 +48,12 @@ std::vector<std::string> SandboxProcess::Payments() const {
     return payments;
 }
 
+QString SandboxProcess::PaymentPage(const QString& id) const {
+    sandbox::Database database(folder_.filePath("sandbox.db").toStdString());
+    const auto rows = database.Run("SELECT secret FROM payment_pages WHERE id = ?", {id.toStdString()});
+    return "/yookassa/confirm/" + id + "?key=" + (rows.empty() ? QString() : QString::fromStdString(rows[0][0]));
+}
+
 void SandboxProcess::SetCrystals(const QString& account, double crystals) const {
     sandbox::Database database(folder_.filePath("sandbox.db").toStdString());
     database.Run("UPDATE reward_users SET crystals = ? WHERE account = ?",

@@ -30,6 +30,8 @@ public:
 
     /// What the database holds of every payment, oldest first: "<id> <status>".
     std::vector<std::string> Payments() const;
+    /// The path of the payment's confirmation page, with the secret that its address carries, as the buyer opens it.
+    QString PaymentPage(const QString& id) const;
 
     /// Sets a registered player's crystals in the database, as a long history of ads would.
     void SetCrystals(const QString& account, double crystals) const;

@@ -74,5 +74,79 @@ TEST_F(IdentityTest, ASavedGameOpensOnlyToItsOwnAccountsUnexpiredTokenForTheSave
     EXPECT_EQ(send("GET", IdToken("alex", "zovu-saved-games")).Text, "progress");
 }
 
+TEST_F(IdentityTest, AGuesserIsSlowedToAFewTriesAMinuteWhileTheOwnerSignsInFromElsewhere) {
+    const auto guess = [&](const char* account, const char* password, const char* source) {
+        return Send("POST", "/signin/password", Json{{"account", account}, {"password", password}}.dump(), {}, source);
+    };
+    int weighed = 0;
+    for (int index = 0; index < 300; ++index) {
+        const auto answer = guess("alex", "guess", "127.0.0.2");
+        if (answer.Status == 401) {
+            ++weighed;
+        } else {
+            ASSERT_EQ(answer.Status, 429);
+            EXPECT_GT(answer.Body["retryAfter"].get<int>(), 0);
+        }
+        clock_.Advance(1);  // 300 guesses in five minutes
+    }
+    EXPECT_GE(weighed, 5);
+    EXPECT_LE(weighed, 5 + 5 * 3 + 4);  // a handful, then a few a minute
+    EXPECT_EQ(guess("alex", "apple-kite-7", "127.0.0.2").Status, 429);
+    EXPECT_EQ(guess("mira", "river-lamp-3", "127.0.0.2").Status, 429);  // the address waits, whatever it asks
+    EXPECT_EQ(guess("alex", "apple-kite-7", "127.0.0.3").Status, 200);
+
+    // An unknown account is slowed in the same way, so that the answers tell nothing of which accounts exist.
+    for (int index = 0; index < 5; ++index) EXPECT_EQ(guess("nobody", "guess", "127.0.0.4").Status, 401);
+    EXPECT_EQ(guess("nobody", "guess", "127.0.0.4").Status, 401);
+    EXPECT_EQ(guess("nobody", "guess", "127.0.0.4").Status, 429);
+}
+
+TEST_F(IdentityTest, ACredentialLastsUntilItGoesUnusedOrIsEnded) {
+    const auto token = [&](const std::string& account, const std::string& credential) {
+        return Call("POST", "/signin/token",
+                    {{"account", account}, {"credential", credential}, {"audience", kWebClientId}})
+            .Status;
+    };
+    const auto list = [&](const std::string& credential) {
+        return Call("POST", "/signin/credentials", {{"account", "alex"}, {"credential", credential}});
+    };
+    constexpr qint64 kIdle = 90LL * 24 * 3600;
+    const std::string phone = Credential("alex");
+    clock_.Advance(kIdle - 1);
+    EXPECT_EQ(token("alex", phone), 200);  // used, so it lasts another 90 days from now
+    const std::string tablet = Credential("alex");
+    const std::string forgotten = Credential("alex");
+    clock_.Advance(kIdle - 1);
+    EXPECT_EQ(token("alex", phone), 200);
+    EXPECT_EQ(token("alex", tablet), 200);
+    clock_.Advance(1);
+    EXPECT_EQ(token("alex", forgotten), 401);
+    EXPECT_EQ(token("alex", forgotten), 401);
+
+    // The phone sees both, and ends the tablet's.
+    const auto listed = list(phone);
+    ASSERT_EQ(listed.Status, 200) << listed.Text;
+    ASSERT_EQ(listed.Body["credentials"].size(), 2u);
+    const Json& first = listed.Body["credentials"][0];
+    const Json& second = listed.Body["credentials"][1];
+    EXPECT_TRUE(first["current"].get<bool>());
+    EXPECT_FALSE(second["current"].get<bool>());
+    EXPECT_EQ(first["createdAt"], "2030-01-07T12:00:00.000Z");
+    const Json end = {{"account", "alex"}, {"credential", phone}, {"id", second["id"]}};
+    EXPECT_EQ(Call("POST", "/signin/credentials/end",
+                   {{"account", "mira"}, {"credential", Credential("mira")}, {"id", second["id"]}})
+                  .Status,
+              404);  // another account's
+    EXPECT_EQ(Call("POST", "/signin/credentials/end", end).Status, 200);
+    EXPECT_EQ(Call("POST", "/signin/credentials/end", end).Status, 404);
+    EXPECT_EQ(token("alex", tablet), 401);
+    EXPECT_EQ(list(tablet).Status, 401);
+
+    // A sign-out ends the device's own.
+    EXPECT_EQ(Call("POST", "/signin/signout", {{"account", "alex"}, {"credential", phone}}).Status, 200);
+    EXPECT_EQ(token("alex", phone), 401);
+    EXPECT_EQ(list(phone).Status, 401);
+}
+
 }  // namespace
 }  // namespace zovu::sandbox

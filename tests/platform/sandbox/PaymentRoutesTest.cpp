@@ -4,6 +4,7 @@
 
 #include "platform/engine/net/HttpsClient.h"
 #include "platform/engine/storage/Json.h"
+#include "platform/sandbox/Database.h"
 #include "platform/sandbox/PaymentRoutes.h"
 #include "tests/support/ApplicationTest.h"
 #include "tests/support/services/TestSandbox.h"
@@ -60,8 +61,19 @@ protected:
                                              : answer["message"].get<std::string>();
     }
 
+    /// The secret that the payment's confirmation address carries, also for a payment that has no page.
+    std::string SecretOf(const std::string& id) {
+        Database database(sandbox_.DataFolder().toStdString() + "/sandbox.db");
+        const auto rows = database.Run("SELECT secret FROM payment_pages WHERE id = ?", {id});
+        return rows.empty() ? std::string() : rows[0][0];
+    }
+
+    QString PagePath(const std::string& id, const std::string& secret) {
+        return QString::fromStdString("/yookassa/confirm/" + id + "?key=" + secret);
+    }
+
     int Settle(const std::string& id, const QByteArray& action) {
-        return Send("POST", "/yookassa/confirm/" + QString::fromStdString(id), action).Status;
+        return Send("POST", PagePath(id, SecretOf(id)), action).Status;
     }
 
     ManualClock clock_{QDateTime(QDate(2030, 5, 6), QTime(7, 0), Qt::UTC)};
@@ -121,7 +133,7 @@ TEST_F(PaymentRoutesTest, CreatesAPendingPaymentOnlyFromAWellFormedRequest) {
         const char* type;
         const char* urlEnd;
     };
-    for (const Accepted& accepted : {Accepted{"BANK_CARD", "redirect", ""}, Accepted{"SBP", "redirect", "?sbp"},
+    for (const Accepted& accepted : {Accepted{"BANK_CARD", "redirect", "?"}, Accepted{"SBP", "redirect", "?sbp&"},
                                      Accepted{"SBERBANK", "external", nullptr}}) {
         SCOPED_TRACE(accepted.method);
         const json payment = Create(valid(accepted.method))["payment"];
@@ -132,7 +144,8 @@ TEST_F(PaymentRoutesTest, CreatesAPendingPaymentOnlyFromAWellFormedRequest) {
         EXPECT_EQ(payment["confirmation"]["type"], accepted.type);
         const std::string url = payment["confirmation"]["confirmation_url"];
         if (accepted.urlEnd) {
-            EXPECT_EQ(url, sandbox_.Url().toStdString() + "/yookassa/confirm/" + id + accepted.urlEnd);
+            EXPECT_EQ(url, sandbox_.Url().toStdString() + "/yookassa/confirm/" + id + accepted.urlEnd +
+                               "key=" + SecretOf(id));
         } else {
             EXPECT_EQ(url, "");
         }
@@ -148,8 +161,9 @@ TEST_F(PaymentRoutesTest, TheConfirmationPageIsOnTheSandboxWhateverHostTheReques
     while (!task.IsDone()) Step();
     ASSERT_EQ(task.Result().Status, 200);
     const json payment = json::parse(task.Result().Body.toStdString())["payment"];
+    const std::string id = payment["id"];
     EXPECT_EQ(payment["confirmation"]["confirmation_url"],
-              sandbox_.Url().toStdString() + "/yookassa/confirm/" + payment["id"].get<std::string>());
+              sandbox_.Url().toStdString() + "/yookassa/confirm/" + id + "?key=" + SecretOf(id));
 }
 
 TEST_F(PaymentRoutesTest, ARepeatedOrderGetsItsPaymentBeforeAnyOtherCheck) {
@@ -212,13 +226,41 @@ TEST_F(PaymentRoutesTest, ASettledPaymentStaysAsItIs) {
     EXPECT_EQ(Send("GET", "/yookassa/payment.php").Status, 400);
 }
 
-TEST_F(PaymentRoutesTest, ThePageForABrowserOffersPayAndCancel) {
-    const json payment = Create(Body("SBP"))["payment"];
-    const HttpResponse page = Send("GET", QString::fromStdString(payment["confirmation"]["confirmation_url"]));
+TEST_F(PaymentRoutesTest, ThePageShowsWhatIsBoughtAndSettlesOnlyWithItsSecret) {
+    json body = Body("SBP");
+    body["items"][0]["description"] = "<b>Gems</b> & more";
+    const json payment = Create(body)["payment"];
+    const std::string id = payment["id"];
+    const QString url = QString::fromStdString(payment["confirmation"]["confirmation_url"]);
+    const HttpResponse page = Send("GET", url);
     EXPECT_EQ(page.Status, 200);
-    EXPECT_THAT(page.Body.toStdString(), HasSubstr(">Pay<"));
-    EXPECT_THAT(page.Body.toStdString(), HasSubstr(">Cancel<"));
+    for (const char* shown : {">Pay<", ">Cancel<", "&lt;b&gt;Gems&lt;/b&gt; &amp; more", "A handful of gems", "149.00"})
+        EXPECT_THAT(page.Body.toStdString(), HasSubstr(shown));
+    Task<HttpResponse> russian = client_.Send({.Url = url, .Headers = {{{"Accept-Language", "ru-RU,ru;q=0.9"}}}});
+    while (!russian.IsDone()) Step();
+    EXPECT_THAT(russian.Result().Body.toStdString(), HasSubstr(">Оплатить<"));
+
+    // Whoever knows only the payment's id can neither see its page nor settle it.
+    for (const std::string& wrong : {std::string(), std::string("0"), SecretOf(Create(Body())["payment"]["id"])}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_EQ(Send("GET", PagePath(id, wrong)).Status, 404);
+        EXPECT_EQ(Send("POST", PagePath(id, wrong), "confirm").Status, 404);
+        EXPECT_EQ(Send("POST", PagePath(id, wrong), "cancel").Status, 404);
+    }
+    EXPECT_EQ(Status(id), "pending");
     EXPECT_EQ(Send("GET", "/yookassa/confirm/no-such-payment").Status, 404);
+
+    // A browser that pays is told so on a page of its own, and the page then says that the payment is made.
+    Task<HttpResponse> task = client_.Send({.Method = "POST",
+                                            .Url = url,
+                                            .Headers = {{{"Content-Type", "text/plain"}, {"Accept", "text/html"}}},
+                                            .Body = "action=confirm\r\n"});
+    while (!task.IsDone()) Step();
+    EXPECT_EQ(task.Result().Status, 200);
+    EXPECT_THAT(task.Result().Body.toStdString(), HasSubstr("You paid for &lt;b&gt;Gems&lt;/b&gt; &amp; more: 149.00"));
+    EXPECT_THAT(task.Result().Headers.Get("content-type").toStdString(), HasSubstr("text/html"));
+    EXPECT_EQ(Status(id), "succeeded");
+    EXPECT_THAT(Send("GET", url).Body.toStdString(), HasSubstr("This payment has been made."));
 }
 
 TEST_F(PaymentRoutesTest, PaymentsOutlastARestart) {

@@ -63,13 +63,20 @@ TEST_F(RewardBackendTest, RegistrationNamesEveryFaultOfTheNicknameInOrder) {
         {"a", {"nickname_too_short"}},
         {"x y!", {"nickname_invalid_chars"}},
         {"$ ", {"nickname_too_short", "nickname_invalid_chars"}},
+        // Names that show as blank, or pass for another with a letter of another script.
+        {"\u3164\u3164\u3164", {"nickname_invalid_chars"}},
+        {"alex\u3164", {"nickname_invalid_chars"}},
+        {"\u0430lex_b", {"nickname_invalid_chars"}},
+        {"Ёжикs", {"nickname_invalid_chars"}},
+        {"1234", {"nickname_invalid_chars"}},
     };
     for (const Case& each : cases) {
         const auto answer = Call("POST", "/api/auth/validate-nickname", {{"Nickname", each.Nickname}});
         EXPECT_EQ(answer.Status, 400) << each.Nickname;
         EXPECT_EQ(answer.Body["errors"]["Nickname"].get<std::vector<std::string>>(), each.Codes) << each.Nickname;
     }
-    EXPECT_EQ(Call("POST", "/api/auth/validate-nickname", {{"Nickname", "Ёжик_2"}}).Status, 200);
+    for (const char* fine : {"Ёжик_2", "alex_Ёжик", "山田たろう", "김철수", "R2D2"})
+        EXPECT_EQ(Call("POST", "/api/auth/validate-nickname", {{"Nickname", fine}}).Status, 200) << fine;
     EXPECT_EQ(Call("POST", "/api/auth/validate-nickname", {{"Nickname", 12}}).Status, 400);
     EXPECT_EQ(Call("POST", "/api/auth/validate-nickname", nullptr).Body["error"], "invalid_request");
 }

@@ -2,6 +2,7 @@
 
 #include <QUrl>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 
 #include "platform/engine/storage/Content.h"
@@ -31,9 +32,20 @@ SandboxFixture::Answer SandboxFixture::Call(const std::string& method, const std
     return Send(method, path, body.is_null() ? "" : body.dump(), headers);
 }
 
+void SandboxFixture::WriteRules(const QString& file, const nlohmann::ordered_json& rules) {
+    WriteContent("sandbox/" + file, QByteArray::fromStdString(rules.dump()));
+}
+
 SandboxFixture::Answer SandboxFixture::Send(const std::string& method, const std::string& path, const std::string& text,
-                                            httplib::Headers headers) {
+                                            httplib::Headers headers, const char* source) {
     httplib::SSLClient client("127.0.0.1", QUrl(QString::fromStdString(url_)).port());
+    if (source) {
+        client.set_socket_options([source](socket_t socket) {
+            sockaddr_in address{.sin_family = AF_INET};
+            inet_pton(AF_INET, source, &address.sin_addr);
+            bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        });
+    }
     client.set_ca_cert_path(certificate_.c_str());
     client.enable_server_certificate_verification(true);
     const char* type = "application/json; charset=utf-8";
@@ -46,16 +58,20 @@ SandboxFixture::Answer SandboxFixture::Send(const std::string& method, const std
     return answer;
 }
 
-std::string SandboxFixture::IdToken(const std::string& account, const std::string& audience) {
+std::string SandboxFixture::Credential(const std::string& account, const char* source) {
     std::string password;
     for (const auto& [id, secret] : kPasswords) {
         if (account == id) password = secret;
     }
-    const auto credential = Call("POST", "/signin/password", {{"account", account}, {"password", password}});
+    const nlohmann::ordered_json body = {{"account", account}, {"password", password}};
+    const auto credential = Send("POST", "/signin/password", body.dump(), {}, source);
     EXPECT_EQ(credential.Status, 200) << credential.Text;
-    const auto token =
-        Call("POST", "/signin/token",
-             {{"account", account}, {"credential", credential.Body.value("credential", "")}, {"audience", audience}});
+    return credential.Body.value("credential", "");
+}
+
+std::string SandboxFixture::IdToken(const std::string& account, const std::string& audience) {
+    const auto token = Call("POST", "/signin/token",
+                            {{"account", account}, {"credential", Credential(account)}, {"audience", audience}});
     EXPECT_EQ(token.Status, 200) << token.Text;
     return token.Body.value("idToken", "");
 }

@@ -24,14 +24,19 @@ protected:
 
     ~SandboxFixture() override { sandbox_.reset(); }
 
+    /// Replaces one of the rules files of content/sandbox/ for this test.
+    void WriteRules(const QString& file, const nlohmann::ordered_json& rules);
     /// Starts the sandbox, after `edit` has changed the shipped reward rules.
     void Start(const std::function<void(nlohmann::ordered_json&)>& edit = {});
 
-    /// Sends the text as it stands.
-    Answer Send(const std::string& method, const std::string& path, const std::string& text, httplib::Headers headers);
+    /// Sends the text as it stands, from a loopback address of its own when `source` names one.
+    Answer Send(const std::string& method, const std::string& path, const std::string& text, httplib::Headers headers,
+                const char* source = nullptr);
     Answer Call(const std::string& method, const std::string& path, const nlohmann::ordered_json& body = nullptr,
                 const std::string& session = {}, httplib::Headers headers = {});
 
+    /// A credential of the account, for its password.
+    std::string Credential(const std::string& account, const char* source = nullptr);
     /// An ID token of the sandbox's sign-in, as the device gets it with the account's password.
     std::string IdToken(const std::string& account, const std::string& audience = kWebClientId);
     /// Registers the account with the nickname and returns its session.

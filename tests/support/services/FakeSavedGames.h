@@ -20,13 +20,16 @@ public:
 
     engine::Task<QString> Commit(QString name, QByteArray bytes) override {
         ++Commits;
-        if (Error.isEmpty()) Games[name] = bytes;
-        return Answer(Error);
+        const QString error = Error.isEmpty() ? CommitError : Error;
+        if (error.isEmpty()) Games[name] = bytes;
+        return Answer(error);
     }
 
     std::map<QString, QByteArray> Games;
     /// While it is set, every request fails.
     QString Error;
+    /// While it is set, every commit fails.
+    QString CommitError;
     /// The service's clock as its answers give it; 0 says nothing.
     std::int64_t ServerTicks = 0;
 

@@ -12,6 +12,13 @@ RewardWindowFrame {
     bodyWidth: 940
     bodyHeight: 560
 
+    component Heading: Label {
+        height: 30
+        size: Theme.smallSize
+        heavy: false
+        color: Theme.softText
+    }
+
     TabRow {
         id: tabs
         objectName: "tabs"
@@ -54,6 +61,50 @@ RewardWindowFrame {
         id: well
         anchors { fill: parent; topMargin: tabs.height + facts.height + 20 }
 
+        // Over the columns of the rows, which it follows.
+        Item {
+            id: headings
+            objectName: "headings"
+            readonly property bool battle: view.CurrentTab === 0
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
+            height: 30
+            visible: view.IsContentShown
+
+            Heading { objectName: "placeHeading"; x: 8; width: 70; text: term("Leaderboards.PlaceHeading") }
+            Heading {
+                objectName: "playerHeading"
+                x: 8 + 70 + Theme.gap
+                width: parent.width - 560
+                align: Qt.AlignLeft
+                text: term("Leaderboards.PlayerHeading")
+            }
+            Heading {
+                objectName: "referralsHeading"
+                anchors.right: scoreHeading.left
+                anchors.rightMargin: Theme.gap
+                width: 160
+                visible: headings.battle
+                text: term("Leaderboards.InvitedHeading")
+            }
+            Heading {
+                id: scoreHeading
+                objectName: "scoreHeading"
+                anchors.right: rewardHeading.left
+                anchors.rightMargin: Theme.gap
+                width: 120
+                align: Qt.AlignRight
+                text: term(headings.battle ? "Leaderboards.FriendsScoreHeading" : "Leaderboards.ScoreHeading")
+            }
+            Heading {
+                id: rewardHeading
+                objectName: "rewardHeading"
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                width: 150
+                text: term("Leaderboards.PrizeHeading")
+            }
+        }
+
         Repeater {
             model: [view.ReferralsBattleRows, view.WeeklyRows, view.AllTimeRows]
 
@@ -63,7 +114,7 @@ RewardWindowFrame {
                 required property int index
                 readonly property bool battle: index === 0
                 objectName: window.listNames[index]
-                anchors { fill: parent; margins: 8 }
+                anchors { fill: parent; margins: 8; topMargin: 8 + headings.height + 4 }
                 visible: view.IsContentShown && view.CurrentTab === index
                 spacing: 6
                 model: modelData

@@ -2,11 +2,14 @@ import QtQuick
 import Zovu.Ui
 
 // Round buttons on the left, below the counters: three to a row, so that two rows hold all six, clear of the
-// free-skin card below and of the shop's column on the right.
+// free-skin card below and of the shop's column on the right. On a screen nearer square the character stands further
+// left and there is room below: two to a row.
 Flow {
+    readonly property int perRow: parent && parent.height > 0.62 * parent.width ? 2 : 3
+
     x: Theme.margin + 4
     y: 104
-    width: 3 * 92 + 2 * spacing
+    width: perRow * 92 + (perRow - 1) * spacing
     spacing: 4
 
     component RewardButton: Column {

@@ -26,6 +26,17 @@ void ReferralWindowView::Wake() {
 void ReferralWindowView::ShowLoading() {
     SetState(0);
     SetErrorTerm({});
+    SetCopiedName({});
+}
+
+QString ReferralWindowView::BreakableLink(const QString& link) {
+    constexpr QChar kBreakChance(0x200B);  // a space of no width
+    QString shown;
+    for (const QChar character : link) {
+        shown += character;
+        if (character == '/' || character == '?' || character == '&') shown += kBreakChance;
+    }
+    return shown;
 }
 
 void ReferralWindowView::HideLoading() {
@@ -48,6 +59,7 @@ void ReferralWindowView::UpdateReferralData(const ReferralData& data) {
     SetTotalEarnings(Term("Referrals.Earnings").With("AMOUNT", FormatDoubleValue(data.totalEarnings)));
     SetReferralCode(data.referralCode);
     SetReferralLink(data.referralLink);
+    SetReferralLinkShown(BreakableLink(data.referralLink));
 
     if (data.referrerNickname.isEmpty()) {
         SetInviter(Term(referrerEmptyString));
@@ -65,14 +77,17 @@ void ReferralWindowView::UpdateReferralData(const ReferralData& data) {
 
 void ReferralWindowView::CopyDeviceId() {
     services::SystemShell::Instance().CopyToClipboard(DeviceIdHash());
+    SetCopiedName("deviceId");
 }
 
 void ReferralWindowView::CopyCode() {
     services::SystemShell::Instance().CopyToClipboard(ReferralCode());
+    SetCopiedName("code");
 }
 
 void ReferralWindowView::CopyLink() {
     services::SystemShell::Instance().CopyToClipboard(ReferralLink());
+    SetCopiedName("link");
 }
 
 void ReferralWindowView::Share() {

@@ -31,6 +31,10 @@ class ReferralWindowView : public BaseWindowView {
     ZOVU_PROPERTY(engine::Term, TotalEarnings)
     ZOVU_PROPERTY(QString, ReferralCode)
     ZOVU_PROPERTY(QString, ReferralLink)
+    /// The link as it is shown: it may break after its slashes, "?" and "&", so never inside the code.
+    ZOVU_PROPERTY(QString, ReferralLinkShown)
+    /// The row whose value was copied last, "code", "link" or "deviceId", whose button says so; empty for none.
+    ZOVU_PROPERTY(QString, CopiedName)
     ZOVU_PROPERTY(QString, DeviceIdHash)
     ZOVU_PROPERTY(engine::Term, Inviter)
     ZOVU_LIST(ReferralItemCell, Referrals)
@@ -41,6 +45,9 @@ public:
     void ShowError(ErrorType type);
     /// The data as it stands, but the link: the controller makes one when the answer has none.
     void UpdateReferralData(const ReferralData& data);
+
+    /// A link with a break chance after each "/", "?" and "&", where a long one may go on the next line.
+    static QString BreakableLink(const QString& link);
 
     /// At most two decimals, without trailing zeros, in the current language.
     static QString FormatDoubleValue(double value);

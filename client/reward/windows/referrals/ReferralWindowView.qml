@@ -45,7 +45,7 @@ RewardWindowFrame {
             width: 150
             height: 60
             color: Theme.blue
-            text: term("Referrals.Copy")
+            text: term(view.CopiedName === copyRow.name ? "Referrals.Copied" : "Referrals.Copy")
             onClicked: copyRow.copied()
         }
     }
@@ -87,7 +87,7 @@ RewardWindowFrame {
             }
 
             CopyRow { name: "code"; caption: term("Referrals.Code"); value: view.ReferralCode; onCopied: view.CopyCode() }
-            CopyRow { name: "link"; multiline: true; caption: term("Referrals.Link"); value: view.ReferralLink; onCopied: view.CopyLink() }
+            CopyRow { name: "link"; multiline: true; caption: term("Referrals.Link"); value: view.ReferralLinkShown; onCopied: view.CopyLink() }
             CopyRow { name: "deviceId"; multiline: true; caption: term("Referrals.DeviceId"); value: view.DeviceIdHash; onCopied: view.CopyDeviceId() }
 
             Button {

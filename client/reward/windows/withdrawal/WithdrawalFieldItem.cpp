@@ -31,6 +31,20 @@ QString FormatDigits(const QString& format, const QString& digits) {
 
 }  // namespace
 
+bool PassesCardChecksum(const QString& digits) {
+    // The last digit checks the others: from the right, every second digit is doubled (less 9 above 9), and the sum
+    // of all is a multiple of ten.
+    int sum = 0;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        const QChar character = digits[digits.size() - 1 - i];
+        if (character < '0' || character > '9') return false;
+        int digit = character.unicode() - '0';
+        if (i % 2 == 1 && (digit *= 2) > 9) digit -= 9;
+        sum += digit;
+    }
+    return !digits.isEmpty() && sum % 10 == 0;
+}
+
 QString RawValueOf(const QString& format, const QString& text) {
     if (!IsFormatted(format)) return text;
     QString digits;
@@ -90,10 +104,20 @@ void WithdrawalFieldItem::Edit(const QString& text, int caret) {
         }
         if (!pattern.match(rawValue_).hasMatch()) return;
     }
-    // A row becomes valid while typing, never invalid.
+    // A card number that is long enough is told at once when a digit is wrong, rather than after Withdraw.
+    if (!PassesChecksum()) {
+        ShowError(MistypedCardError);
+        if (onFieldValidated_) onFieldValidated_(fieldData_->key, false);
+        return;
+    }
+    // Otherwise a row becomes valid while typing, never invalid.
     isValid_ = true;
     HideError();
     if (onFieldValidated_) onFieldValidated_(fieldData_->key, true);
+}
+
+bool WithdrawalFieldItem::PassesChecksum() const {
+    return fieldData_->format != "card" || PassesCardChecksum(rawValue_);
 }
 
 QString WithdrawalFieldItem::TypeError() const {
@@ -123,11 +147,12 @@ void WithdrawalFieldItem::EndEdit() {
             isValid_ = false;
             ShowError(InvalidFormatError);
         } else {
-            isValid_ = pattern.match(rawValue_).hasMatch();
+            const bool matches = pattern.match(rawValue_).hasMatch();
+            isValid_ = matches && PassesChecksum();
             if (isValid_) {
                 HideError();
             } else {
-                ShowError(TypeError());
+                ShowError(matches ? MistypedCardError : TypeError());
             }
         }
     }

@@ -19,9 +19,12 @@ QString RawValueOf(const QString& format, const QString& text);
 /// A phone's digits as 3-3-rest (below 8 digits 3-rest, below 4 as they are); a card's in groups of four. The caret,
 /// given after the `caret`th character of `typed`, stays after the same digit.
 FormattedInput FormatInput(const QString& format, const QString& typed, int caret);
+/// Whether the last of the digits is the check digit of the others, as on every bank card.
+bool PassesCardChecksum(const QString& digits);
 
 /// One account input of the details panel: its label, the kit's text field, and the error under it. It formats
-/// phone and card numbers while they are typed, checks the value when the edit ends, and reports the raw value.
+/// phone and card numbers while they are typed, checks the value when the edit ends, and reports the raw value. A card
+/// number must also pass its check digit, which is told as soon as the number is long enough.
 class WithdrawalFieldItem : public QObject {
     Q_OBJECT
     ZOVU_PROPERTY(QString, Key)
@@ -60,9 +63,11 @@ public:
     QString InvalidNumberError = "Withdrawal.InvalidNumber";
     QString InvalidPhoneError = "Withdrawal.InvalidPhone";
     QString InvalidCardError = "Withdrawal.InvalidCard";
+    QString MistypedCardError = "Withdrawal.MistypedCard";
 
 private:
     QString TypeError() const;
+    bool PassesChecksum() const;
 
     std::optional<WithdrawalField> fieldData_;
     ValueChanged onValueChanged_;

@@ -91,6 +91,7 @@ void WithdrawalWindowController::ForgetMethod() {
     selectedCurrency_.reset();
     pageUrl_.clear();
     fieldValues_.clear();
+    invalidFields_.clear();
     crystalsAmount_ = 0;
     isAllFieldsValid_ = false;
 }
@@ -262,6 +263,7 @@ void WithdrawalWindowController::DrawDetails() {
     // A fresh panel: what was typed before is gone from the screen, so it is gone from the request too.
     ++detailsPanel_;
     fieldValues_.clear();
+    invalidFields_.clear();
     crystalsAmount_ = 0;
     isAllFieldsValid_ = false;
     selectedCurrency_.reset();
@@ -406,15 +408,21 @@ void WithdrawalWindowController::HandleCrystalsAmountChanged(const QString& text
     UpdateDetailsCalculations();
 }
 
-void WithdrawalWindowController::HandleFieldValidated(const QString&, bool) {
+void WithdrawalWindowController::HandleFieldValidated(const QString& key, bool valid) {
+    if (valid) {
+        invalidFields_.erase(key);
+    } else {
+        invalidFields_.insert(key);
+    }
     CheckAllFieldsValid();
 }
 
 bool WithdrawalWindowController::CheckAllFieldsValid() {
-    bool valid = true;
+    // A row that shows an error holds the request back, since the server would refuse it for the same reason.
+    bool valid = invalidFields_.empty();
     const WithdrawalMethod* method =
         selectedMethod_ && methodsConfig ? methodsConfig->GetMethodById(selectedMethod_->id) : nullptr;
-    if (method) {
+    if (method && valid) {
         for (const WithdrawalField& field : method->fields) {
             const auto value = fieldValues_.find(field.key);
             if (field.required && (value == fieldValues_.end() || value->second.isEmpty())) {

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <map>
+#include <set>
 
 #include "client/reward/backend/RequestResult.h"
 #include "client/reward/windows/BaseWindowController.h"
@@ -102,6 +103,8 @@ private:
     std::optional<WithdrawalMethodDetails> methodDetails_;
     QString pageUrl_;
     std::map<QString, QString> fieldValues_;
+    /// The rows that last reported a value that cannot be sent, such as a card number with a wrong digit.
+    std::set<QString> invalidFields_;
     float crystalsAmount_ = 0;
     bool isRequestingBalance_ = false;
     bool isRequestingMethodDetails_ = false;

@@ -12,7 +12,8 @@ using namespace engine;
 
 WithdrawalWindowView::WithdrawalWindowView() {
     Tabs().Assign({{Term("Withdrawal.RequestTab")}, {Term("Withdrawal.HistoryTab")}});
-    gridResizer_.maxCellSize = 170;
+    // As large as two rows of them allow, so that a few methods fill the well rather than huddle in its middle.
+    gridResizer_.maxCellSize = 205;
     gridResizer_.spacing = 14;
     gridResizer_.padding = 8;
 }
@@ -221,6 +222,11 @@ void WithdrawalWindowView::UpdateCurrencyRateParams(float rate, const QString& c
     SetUnitRateLine(Term("Withdrawal.UnitRate")
                         .With("CRYSTALS_AMOUNT", QString::number(static_cast<qint64>(perUnit)))
                         .With("CURRENCY_AMOUNT", unit));
+    // An amount that is refused is worth nothing that could be paid: a value would read as a promise.
+    if (IsAmountErrorShown()) {
+        SetCrystalRateLine(Term("Withdrawal.CrystalRate").With("AMOUNT", "-"));
+        return;
+    }
     const std::optional<double> amount = ParseDecimal(AmountText());
     const QString money = amount && *amount > 0 ? FormatShort(static_cast<float>(*amount) * rate) : QString("0");
     SetCrystalRateLine(Term("Withdrawal.CrystalRate").With("AMOUNT", withSymbol(money)));
@@ -229,7 +235,7 @@ void WithdrawalWindowView::UpdateCurrencyRateParams(float rate, const QString& c
 void WithdrawalWindowView::UpdateCalculations(float, float, float, float feePercentage, float, const QString&,
                                               const QString& formattedTotal) {
     SetFeeLine(Term("Withdrawal.Fee").With("AMOUNT", FormatShort(feePercentage)));
-    SetTotalText(formattedTotal);
+    SetTotalText(IsAmountErrorShown() ? QString("-") : formattedTotal);
 }
 
 void WithdrawalWindowView::ShowSubmitLoading(bool show) {

@@ -377,12 +377,21 @@ RewardWindowFrame {
                                 Label { height: 52; text: cell.CrystalAmount }
                                 Icon { anchors.verticalCenter: parent.verticalCenter; name: "crystal"; size: 30 }
                             }
-                            Label {
-                                objectName: "status"
+                            // On a dark chip, where every status colour reads on whatever the row's colour is.
+                            Rectangle {
+                                anchors.verticalCenter: parent.verticalCenter
                                 width: 180
-                                height: 52
-                                color: cell.StatusColor
-                                text: term(cell.StatusTerm)
+                                height: 44
+                                radius: 22
+                                color: Theme.glass
+                                border { color: Theme.ink; width: Theme.outline }
+
+                                Label {
+                                    objectName: "status"
+                                    anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
+                                    color: cell.StatusColor
+                                    text: term(cell.StatusTerm)
+                                }
                             }
                         }
                         Label {

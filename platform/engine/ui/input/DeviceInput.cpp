@@ -92,6 +92,8 @@ void DeviceInput::OnKey(const QKeyEvent& event) {
     const bool typing = focus && focus->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
     if (event.type() == QEvent::KeyRelease) {
         if (heldKeys_.remove(key)) frame_.ReleasedKeys.insert(key);
+    } else if (key == Qt::Key_Escape && escapeHandler_ && escapeHandler_()) {
+        usingTouch_ = false;
     } else if (!typing || key == Qt::Key_Escape) {
         usingTouch_ = false;
         heldKeys_.insert(key);

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QSet>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
 
     /// Listens to the window; positions are given in the root's coordinates.
     void Attach(QQuickWindow& window, QQuickItem& root);
+
+    /// Escape goes to this first; when it returns true, the key was used and the game does not see it.
+    void SetEscapeHandler(std::function<bool()> handler) { escapeHandler_ = std::move(handler); }
 
     /// Letters are named by their place on a US keyboard, whatever the layout. While a text field has the keyboard,
     /// only Escape gets through.
@@ -111,6 +115,7 @@ private:
     bool cursorLocked_ = false;
     bool cursorCaptured_ = false;
     int covers_ = 0;
+    std::function<bool()> escapeHandler_;
 };
 
 }  // namespace zovu::engine

@@ -18,6 +18,8 @@ WindowFrame {
     bodyWidth: 600
     bodyHeight: column.height
     closable: false
+    // Escape is the cancel button; a message with one button waits for it.
+    closesOnEscape: cancelText !== undefined
     onCloseClicked: cancelled()
 
     content: Column {

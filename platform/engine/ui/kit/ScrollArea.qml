@@ -20,4 +20,5 @@ Flickable {
     }
 
     ScrollMark { list: area; horizontal: area.horizontal }
+    SidewaysWheel { list: area; enabled: area.horizontal }
 }

@@ -10,4 +10,5 @@ ListView {
     maximumFlickVelocity: 4000
 
     ScrollMark { list: list; horizontal: list.orientation === ListView.Horizontal }
+    SidewaysWheel { list: list; enabled: list.orientation === ListView.Horizontal }
 }

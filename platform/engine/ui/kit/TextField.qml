@@ -22,6 +22,8 @@ Rectangle {
     signal edited(string text, int caret)
     // Return or done was pressed, the field was tapped away from, or it lost the keyboard.
     signal finished()
+    // Return or done was pressed, after `finished`: a form with one field may take that as its button.
+    signal submitted()
 
     implicitWidth: 360
     implicitHeight: 62
@@ -59,11 +61,15 @@ Rectangle {
             if (text !== field.text) text = Qt.binding(() => field.text)
             if (field.caret >= 0) cursorPosition = Math.min(field.caret, length)
         }
-        onAccepted: focus = false
+        onAccepted: {
+            focus = false
+            field.submitted()
+        }
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Done) {
                 focus = false
                 event.accepted = true
+                field.submitted()
             }
         }
         onActiveFocusChanged: if (!activeFocus) field.finished()

@@ -15,6 +15,8 @@ Item {
     property real bodyHeight: 360
     // Off for a view that animates `dimmer` and `box` itself.
     property bool popsIn: true
+    // Escape closes the topmost window as its close button would; a window without one keeps it.
+    property bool closesOnEscape: closable
     readonly property alias dimmer: dimmer
     readonly property alias box: box
     default property alias content: body.data
@@ -22,6 +24,7 @@ Item {
     signal closeClicked()
 
     anchors.fill: parent
+    Component.onCompleted: ui.AddWindow(frame)
 
     Dimmer { id: dimmer }
 

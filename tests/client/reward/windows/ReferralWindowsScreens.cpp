@@ -82,6 +82,8 @@ TEST_F(ReferralWindowsScreens, ReferralsAndErrors) {
     auto& referrals = Find<ReferralWindowController>();
     referrals.ShowAsync();
     Screenshot("rewards-referrals");
+    Tap("ReferralWindowView/codeCopyButton");
+    Screenshot("rewards-referrals-copied");
     // A hash as long as the analytics service's, beside the store link.
     referrals.view()->SetDeviceIdHash("81f2029b888cfeda263c5d0e4b7a19f3c2d6e8a0b4f1973e5c8d2a6b0e4f7c19");
     Screenshot("rewards-referrals-long-hash");

@@ -1,3 +1,8 @@
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
 #include "client/reward/backend/AuthManager.h"
 #include "client/reward/windows/RegisterWindowController.h"
 #include "client/reward/windows/withdrawal/WithdrawalWindowController.h"
@@ -121,6 +126,23 @@ TEST_F(WithdrawalWindowScreens, RequestPanelsAndErrors) {
     http_.Route("/api/withdrawal/methods/available", 502, "<html>Bad gateway</html>");
     Reopen();
     Screenshot("withdrawal-load-error");
+}
+
+TEST_F(WithdrawalWindowScreens, TypedMistakes) {
+    Controller().ShowAsync();
+    Advance(1);
+    OpenDetails("card");
+    // A card number with a wrong last digit, typed as a player types it.
+    Tap("WithdrawalWindowView/field_cardNumber");
+    for (const QChar digit : QString("4111111111111112")) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(digit));
+        QCoreApplication::sendEvent(Item("WithdrawalWindowView/field_cardNumber").window(), &key);
+        Step();
+    }
+    Screenshot("withdrawal-card-mistyped");
+    Type("WithdrawalWindowView/amountField", "99999");
+    PressKey(Qt::Key_Return);
+    Screenshot("withdrawal-amount-above-balance");
 }
 
 TEST_F(WithdrawalWindowScreens, AfterAGatewayPage) {

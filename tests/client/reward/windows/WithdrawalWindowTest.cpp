@@ -149,6 +149,13 @@ TEST_F(WithdrawalWindowTest, EachTypedAmountGetsItsRuleAndOnlyAnAcceptedOneTurns
         Step();
         EXPECT_EQ(View().IsAmountErrorShown(), !c.Error.isEmpty()) << c.Text.toStdString();
         if (!c.Error.isEmpty()) EXPECT_EQ(View().AmountError().Key(), c.Error) << c.Text.toStdString();
+        // A refused amount is given no worth and no payout, rather than its value and a payout of nothing.
+        if (!c.Error.isEmpty()) {
+            EXPECT_EQ(View().CrystalRateLine().Text(), "Worth: -") << c.Text.toStdString();
+            EXPECT_EQ(View().TotalText(), "-") << c.Text.toStdString();
+        } else {
+            EXPECT_NE(View().TotalText(), "-") << c.Text.toStdString();
+        }
         EXPECT_EQ(View().IsSubmitInteractable(), c.Error.isEmpty()) << c.Text.toStdString();
         EXPECT_EQ(Controller().CrystalsAmount() > 0, c.Error.isEmpty()) << c.Text.toStdString();
     }
@@ -736,6 +743,68 @@ TEST_F(WithdrawalWindowTest, CardAndPhoneNumbersTypedKeyByKeyKeepTheirDigitsInOr
     Advance(0.5);
     ASSERT_EQ(sent_.size(), 1u);
     EXPECT_EQ(sent_[0]["fields"].toObject()["phoneNumber"].toString(), "79161234567");
+}
+
+TEST_F(WithdrawalWindowTest, AMistypedCardNumberIsToldWhileTypingAndHoldsWithdrawBack) {
+    OpenCard();
+    Type(Named("amountField"), "1100");
+    PressKey(Qt::Key_Return);
+    Tap(Named("field_cardNumber"));
+    // The last digit of a real card is 1: with 2 the check digit is wrong.
+    TypeKeys("field_cardNumber", "4111111111111112");
+    EXPECT_EQ(View().FieldRow("cardNumber")->ErrorTerm(), "Withdrawal.MistypedCard");
+    EXPECT_TRUE(IsShown(Named("fieldError_cardNumber")));
+    PressKey(Qt::Key_Return);
+    Step();
+    EXPECT_EQ(View().FieldRow("cardNumber")->ErrorTerm(), "Withdrawal.MistypedCard");
+    EXPECT_FALSE(View().IsSubmitInteractable());
+    Tap(Named("submitButton"));
+    Advance(0.5);
+    EXPECT_TRUE(sent_.empty());
+
+    Tap(Named("field_cardNumber"));
+    PressKey(Qt::Key_Backspace);
+    TypeKeys("field_cardNumber", "1");
+    EXPECT_EQ(View().FieldRow("cardNumber")->ErrorTerm(), "");
+    EXPECT_TRUE(View().IsSubmitInteractable());
+    Tap(Named("submitButton"));
+    Advance(0.5);
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(sent_[0]["fields"].toObject()["cardNumber"].toString(), "4111111111111111");
+}
+
+TEST(WithdrawalFieldItemRules, ACardNumberMustPassItsCheckDigit) {
+    struct Case {
+        const char* Typed;
+        bool ValidWhileTyping;
+        const char* ErrorWhileTyping;
+        const char* ErrorAtEnd;  // empty: valid
+    };
+    const Case cases[] = {
+        {"4111111111111111", true, "", ""},
+        {"5500 0000 0000 0004", true, "", ""},
+        {"4111111111111112", false, "Withdrawal.MistypedCard", "Withdrawal.MistypedCard"},
+        {"1234567812345678", false, "Withdrawal.MistypedCard", "Withdrawal.MistypedCard"},
+        {"411111111111111", false, "", "Withdrawal.InvalidCard"},  // too short to be told while typing
+    };
+    for (const Case& c : cases) {
+        std::vector<bool> reports;
+        WithdrawalFieldItem row;
+        row.Initialize({"cardNumber", "label", "", "card", "card", true, "^\\d{16}$"}, {},
+                       [&](const QString&, bool valid) { reports.push_back(valid); });
+        row.Edit(c.Typed, static_cast<int>(strlen(c.Typed)));
+        EXPECT_EQ(row.IsValid(), c.ValidWhileTyping) << c.Typed;
+        EXPECT_EQ(row.ErrorTerm(), c.ErrorWhileTyping) << c.Typed;
+        row.EndEdit();
+        EXPECT_EQ(row.IsValid(), QString(c.ErrorAtEnd).isEmpty()) << c.Typed;
+        EXPECT_EQ(row.ErrorTerm(), c.ErrorAtEnd) << c.Typed;
+        ASSERT_FALSE(reports.empty()) << c.Typed;
+        EXPECT_EQ(reports.back(), row.IsValid()) << c.Typed;
+    }
+    // Other formats know no check digit.
+    EXPECT_FALSE(PassesCardChecksum(""));
+    EXPECT_FALSE(PassesCardChecksum("41x1"));
+    EXPECT_TRUE(PassesCardChecksum("0"));
 }
 
 TEST(WithdrawalFieldFormat, PhoneAndCardFormatsAndTheirCaret) {

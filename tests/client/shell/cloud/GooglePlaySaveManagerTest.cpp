@@ -143,6 +143,30 @@ TEST_F(GooglePlaySaveManagerTest, PausingLosingFocusAndQuittingUploadAtOnce) {
     }
 }
 
+TEST_F(GooglePlaySaveManagerTest, AFullCloudIsToldOnceWhileTheProgressStaysOnTheDevice) {
+    SignIn();
+    Download();
+    Settle();
+    std::vector<bool> told;
+    QObject::connect(&Cloud(), &GooglePlaySaveManager::CloudFullChanged, [&](bool full) { told.push_back(full); });
+    Service().CommitError = services::SavedGames::kFull;
+    for (const int coins : {5, 6}) {
+        Advance(2);
+        Wallet().SetCoins(coins);
+        Settle();
+        EXPECT_TRUE(Cloud().IsCloudFull());
+        EXPECT_EQ(Wallet().LoadCoins(), coins);
+        EXPECT_EQ(CoinsInCloud(), 0);
+    }
+    Service().CommitError.clear();
+    Advance(2);
+    Wallet().SetCoins(7);
+    Settle();
+    EXPECT_FALSE(Cloud().IsCloudFull());
+    EXPECT_EQ(CoinsInCloud(), 7);
+    EXPECT_THAT(told, ElementsAre(true, false));
+}
+
 TEST_F(GooglePlaySaveManagerTest, AFreshInstallUploadsNothingUntilARetriedDownloadSucceeds) {
     Service().Games["GameSave"] = kTwelveCoins;
     Service().Error = "Offline";

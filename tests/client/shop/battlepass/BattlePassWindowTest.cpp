@@ -88,7 +88,7 @@ TEST_F(BattlePassWindowTest, PremiumIsBoughtInTheShopAtItsCardAndThenClaimed) {
     Tap("passBuyPremium");
     Advance(0.5);
     EXPECT_FALSE(WindowShown());
-    EXPECT_TRUE(IsShown("buy-premium_pass.season-1")) << "the shop opened at the pass's card";
+    EXPECT_TRUE(IsInSight("buy-premium_pass.season-1")) << "the shop opened at the pass's card";
     Buy("premium_pass.season-1");
     TakeDialog();
     EXPECT_TRUE(BattlePassManager::Instance().HasPremiumPass());
@@ -116,6 +116,25 @@ TEST_F(BattlePassWindowTest, PremiumIsBoughtInTheShopAtItsCardAndThenClaimed) {
     RestartApplication();
     EXPECT_TRUE(BattlePassManager::Instance().HasPremiumPass());
     EXPECT_EQ(BattlePassManager::Instance().GetRewardStatus("premium-1"), RewardStatus::Received);
+}
+
+TEST_F(BattlePassWindowTest, OpenedForASkinTheRowsShowItsLevel) {
+    BootWith(R"({"battlePassID":"season-1","currentXP":0,"hasPremiumPass":false,"claimedRewardIDs":[]})");
+    // The skins of the first and of the last level that has one.
+    const BattlePassManager& manager = BattlePassManager::Instance();
+    std::vector<std::pair<QString, QString>> levelSkins;  // skin, card
+    for (const BattlePassTier& tier : manager.Tiers()) {
+        for (const auto& reward : {tier.FreeReward, tier.PremiumReward}) {
+            if (reward && reward->Type == RewardType::Skin) levelSkins.emplace_back(reward->Name, reward->ID);
+        }
+    }
+    ASSERT_GE(levelSkins.size(), 2u);
+    for (const auto& [skin, card] : {levelSkins.back(), levelSkins.front(), levelSkins.back()}) {
+        Window().OpenAtLevel(manager.LevelOfSkin(skin));
+        Advance(0.5);
+        EXPECT_TRUE(IsInSight("passCard-" + card)) << skin.toStdString();
+    }
+    EXPECT_EQ(manager.LevelOfSkin("NoSuchSkin"), 0);
 }
 
 TEST_F(BattlePassWindowTest, ARewardGotElsewhereShowsWhatItIsAsOwnedAndReceived) {

@@ -11,6 +11,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/storage/Content.h"
 #include "platform/engine/storage/Preferences.h"
+#include "platform/engine/text/Localization.h"
 #include "tests/client/support/ClientTest.h"
 #include "tests/client/support/GameTest.h"
 #include "tests/support/services/FakeAdNetwork.h"
@@ -121,6 +122,36 @@ TEST_F(DailyBonusTest, OneGiftADateInDayOrderWithTheExtraForAnAdAndAStartAgainAf
     EXPECT_EQ(TakenDays(), 1);
 }
 
+TEST_F(DailyBonusTest, ATakenCalendarCountsDownToTheNextDateAndThenOffersItsGiftWhileOpen) {
+    BootReturning();
+    Claim();
+    const auto& calendar = *FindComponent<UIDailyModal>(Inactive::Include);
+    const auto untilMidnight = [] {
+        const QDateTime now = DailyBonusManager::LocalNow();
+        return now.secsTo(QDateTime(now.date().addDays(1), QTime(0, 0), Qt::UTC));
+    };
+    const auto shown = [&] {
+        Advance(1.1);
+        return calendar.NextGiftText().Text();
+    };
+    ASSERT_TRUE(IsShown("dailyNextGift"));
+    // 2 h 30 min and some seconds are two hours and 31 minutes, rounded up.
+    Time::SetDeviceClock(Time::DeviceUtc() + std::chrono::seconds(untilMidnight() - (2 * 3600 + 30 * 60 + 20)));
+    EXPECT_EQ(shown(), "Next gift in 2 h 31 min");
+    // Half a minute before midnight it says one minute, never none.
+    Time::SetDeviceClock(Time::DeviceUtc() + std::chrono::seconds(untilMidnight() - 30));
+    EXPECT_EQ(shown(), "Next gift in 0 h 1 min");
+    Localization::Instance().SetLanguage("ru");
+    EXPECT_EQ(shown(), "Следующий подарок через 0 ч 1 мин");
+
+    Time::SetDeviceClock(Time::DeviceUtc() + std::chrono::seconds(untilMidnight() + 5));
+    Advance(1.1);
+    EXPECT_TRUE(IsShown("dailyClaimButton"));
+    EXPECT_FALSE(IsShown("dailyNextGift"));
+    Claim();
+    EXPECT_EQ(TakenDays(), 2);
+}
+
 TEST_F(DailyBonusTest, AnOwnedItemGivesItsAlternativeAndTheLastDayStartsAgain) {
     OwnedSkins::PurchaseSkin("Hair_Mohawk_001");
     PrefsManager::SetString(
@@ -164,6 +195,17 @@ TEST_F(DailyBonusTest, ADamagedRecordIsLoggedAndGrantsNothingTwice) {
     Claim();
     EXPECT_EQ(Coins(), 200);
     EXPECT_EQ(TakenDays(), 1);
+}
+
+TEST_F(DailyBonusTest, EachUnreadableDateIsKeptAsideUnderAKeyOfItsOwn) {
+    BootReturning();
+    const QDateTime today = DailyBonusManager::LocalNow();
+    for (const char* text : {"12/29/26 7:00 AM", "yesterday"}) {
+        PrefsManager::SetString("LastClaimDate", text);
+        EXPECT_EQ(DailyBonusProvider::GetLastClaimDate(today), today) << text;
+    }
+    EXPECT_EQ(Disk().GetString("LastClaimDate.unreadable"), "12/29/26 7:00 AM");
+    EXPECT_EQ(Disk().GetString("LastClaimDate.unreadable-2"), "yesterday");
 }
 
 TEST_F(DailyBonusTest, CollectAllTakesTheRestOnceAndABuyBeforeTodaysClaimReopensDayOne) {

@@ -12,6 +12,7 @@
 #include "client/shop/screen/ShopManager.h"
 #include "platform/engine/scene/content/Prefab.h"
 #include "platform/engine/storage/Json.h"
+#include "tests/client/shop/screen/ShopTest.h"
 #include "tests/client/support/GameTest.h"
 #include "tests/support/services/FakeDevice.h"
 #include "tests/support/services/FakeHttpClient.h"
@@ -428,7 +429,7 @@ TEST_F(YookassaTest, ACancelledConfirmationIsSettledByTheServersWord) {
 }
 
 /// The shop's rouble payments on a scripted endpoint: a failure is one line in the log, and nothing else.
-class RoublePurchaseTest : public GameTest {
+class RoublePurchaseTest : public ShopTestBase {
 protected:
     RoublePurchaseTest() {
         services::FakeStore::Instance().Price = 149;
@@ -549,6 +550,60 @@ TEST_F(RoublePurchaseTest, ACardSoldOnceWaitsOnlyForAPaymentWhoseOutcomeIsUnknow
     ASSERT_TRUE(AdvanceUntil([] { return Ads::LoadDataPurchase(); }, 20));
     EXPECT_FALSE(ShopManager::Instance()->Manager()->FindCard("no_ads")->IsPaymentOpen());
     EXPECT_TRUE(Yookassa::Instance()->PendingPayments().empty());
+}
+
+TEST_F(RoublePurchaseTest, TheCardSaysItsPaymentIsOpenUntilThePageSettlesItAndShowsACancel) {
+    FakePaymentPlugin::Instance().ConfirmationAnswer = R"({"status":true})";
+    creation_ = {.Status = 200, .Body = Created("pay-1")};
+    std::vector<HttpResponse> statuses(3, {.Status = 200, .Body = Status("pending")});
+    statuses.push_back({.Status = 200, .Body = Status("canceled")});
+    FakeHttpClient::Instance().Route("?paymentId=", [&](const HttpRequest&) {
+        HttpResponse next =
+            statuses.empty() ? HttpResponse{.Status = 200, .Body = Status("pending")} : statuses.front();
+        if (!statuses.empty()) statuses.erase(statuses.begin());
+        return next;
+    });
+    Tap("shopButton");
+    Advance(0.5);
+    Reveal("buy-gems_small");
+    const QString price = TextOf("buy-gems_small");
+    Tap("buy-gems_small");
+    Step(2);
+    Tap("purchaseButton");
+    Advance(1.5);
+    // The page is open: the card says that it waits for it.
+    EXPECT_EQ(TextOf("paymentNote-gems_small"), "Waiting for your payment…");
+    EXPECT_EQ(TextOf("buy-gems_small"), price);
+
+    ASSERT_TRUE(AdvanceUntil([&] { return statuses.empty(); }, 20));
+    Step(2);
+    EXPECT_EQ(TextOf("paymentNote-gems_small"), "Payment cancelled");
+    EXPECT_TRUE(IsEnabled("buy-gems_small"));
+    EXPECT_EQ(Gems(), 0);
+    Advance(7);
+    EXPECT_FALSE(IsShown("paymentNote-gems_small"));
+}
+
+class RoublePaymentScreens : public RoublePurchaseTest {};
+
+TEST_F(RoublePaymentScreens, TheCardWhileItsPaymentIsOpenAndAfterACancel) {
+    FakePaymentPlugin::Instance().ConfirmationAnswer = R"({"status":true})";
+    creation_ = {.Status = 200, .Body = Created("pay-1")};
+    bool cancelled = false;
+    FakeHttpClient::Instance().Route("?paymentId=", [&](const HttpRequest&) {
+        return HttpResponse{.Status = 200, .Body = Status(cancelled ? "canceled" : "pending")};
+    });
+    Tap("shopButton");
+    Advance(0.5);
+    Reveal("buy-gems_small");
+    Tap("buy-gems_small");
+    Step(2);
+    Tap("purchaseButton");
+    Advance(2);
+    Screenshot("shop-payment-open");
+    cancelled = true;
+    Advance(4);
+    Screenshot("shop-payment-cancelled");
 }
 
 TEST_F(RoublePurchaseTest, AProductSoldOnceIsNotPaidAgainWhileItsPaymentIsOpen) {

@@ -34,6 +34,20 @@ protected:
     }
 
     static RouletteScrollView& Wheel() { return *FindComponent<RouletteScrollView>(Inactive::Include); }
+
+    /// Every prize set holds a single skin and no coins or gems, so that a second purchase finds nothing left.
+    static RouletteSets LeaveOneSkinInEachSet() {
+        auto sets = LoadContent<RouletteSets>("resources/RouletteSets.json");
+        for (RouletteItemsAsset& set : sets.Sets) {
+            set.skins.resize(1);
+            set.coins.clear();
+            set.gems.clear();
+            set.emojies.clear();
+            set.animations.clear();
+        }
+        App().Provide<RouletteSets>(sets);
+        return sets;
+    }
 };
 
 TEST_F(RouletteControllerTest, AChestPaidForCoinsSpinsToItsPrizeAndGrantsItOnce) {
@@ -163,15 +177,7 @@ TEST_F(RouletteControllerTest, PurchasesDuringASpinWaitTheirTurnAndEachIsDrawnOn
 
 TEST_F(RouletteControllerTest, AChestBoughtTwiceWithOnePrizeReturnsCoinsAndKeepsWhatMoneyPaid) {
     // Both chests hold a single skin and no coins or gems: the second of two purchases finds nothing left.
-    auto sets = LoadContent<RouletteSets>("resources/RouletteSets.json");
-    for (RouletteItemsAsset& set : sets.Sets) {
-        set.skins.resize(1);
-        set.coins.clear();
-        set.gems.clear();
-        set.emojies.clear();
-        set.animations.clear();
-    }
-    App().Provide<RouletteSets>(sets);
+    const RouletteSets sets = LeaveOneSkinInEachSet();
     CurrencyManager::Instance().SaveCoins(1000);
     OpenShop();
     ShopManager::Instance()->BuyProduct("chest_coins");
@@ -205,6 +211,29 @@ TEST_F(RouletteControllerTest, AChestBoughtTwiceWithOnePrizeReturnsCoinsAndKeeps
     Advance(12);
     EXPECT_FALSE(Wheel().IsShown());
     EXPECT_EQ(Coins(), 1000 - 300);
+}
+
+TEST_F(RouletteControllerTest, APackBoughtTwiceWithOnePrizeKeepsItsPriceForWhatElseItGave) {
+    LeaveOneSkinInEachSet();
+    CurrencyManager::Instance().SaveGems(1000);
+    OpenShop();
+    const int coins = Coins();
+    ShopManager::Instance()->BuyProduct("lucky_pack");
+    ShopManager::Instance()->BuyProduct("lucky_pack");
+    Step(2);
+    ASSERT_EQ(Gems(), 1000 - 2 * 120);
+    ASSERT_TRUE(IsShown("packOkButton"));
+    Tap("packOkButton");
+    ASSERT_TRUE(AdvanceUntil([this] { return IsShown("rouletteWearButton"); }, 12));
+    Tap("rouletteNotNowButton");
+    Step();
+    Tap("rouletteTakeButton");
+    Step(2);
+    Advance(1);
+    // The second spin finds nothing left, but its pack's coins were granted: its gems stay paid.
+    EXPECT_TRUE(PendingRoulettes::Read().empty());
+    EXPECT_EQ(Gems(), 1000 - 2 * 120);
+    EXPECT_EQ(Coins(), coins + 2 * 500);
 }
 
 TEST_F(RouletteControllerTest, ThePanelListsWhatIsLeftHighestFirstAndTheStoresPrice) {

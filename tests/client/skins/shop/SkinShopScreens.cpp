@@ -168,6 +168,19 @@ TEST_F(SkinShopScreens, ASkinOfThePassLeadsThereBeforeTheShopThatSellsItToo) {
     EXPECT_EQ(CurrencyManager::Instance().LoadGems(), 500);
 }
 
+TEST_F(SkinShopScreens, TheWalletAndALaterLevelOfThePass) {
+    Open(5000, 500);
+    Screenshot("skins-wallet");
+    Tap("category1");
+    TapSkin("Glasses_Star_001");
+    Tap("getInBattlePassButton");
+    Advance(0.5);
+    Screenshot("skins-in-the-pass");
+    PressKey(Qt::Key_Escape);
+    Advance(0.5);
+    Screenshot("skins-in-the-pass-escape");
+}
+
 TEST_F(SkinShopScreens, ASkinGrantedElsewhereWhileOpenIsNeverPaidForAgain) {
     Open(1000, 0);
     Tap("category3");

@@ -1,5 +1,8 @@
+#include <QCoreApplication>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include <QVector2D>
 
@@ -145,6 +148,24 @@ TEST_F(KitTest, ScrollingToAnElementStopsAtTheEndOfTheContent) {
     }
 }
 
+TEST_F(KitTest, TheMouseWheelScrollsASidewaysAreaWithinItsContent) {
+    SetCards(13);
+    const auto turn = [this](int notches) {
+        QQuickItem& area = Item("area");
+        const QPointF centre = area.mapToScene({area.width() / 2, area.height() / 2});
+        QWheelEvent wheel(centre, area.window()->mapToGlobal(centre), {}, {0, -120 * notches}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(area.window(), &wheel);
+        Step();
+        return PropertyOf("area", "contentX").toDouble();
+    };
+    // A notch away from the player goes right; the content ends 900 units on.
+    EXPECT_EQ(turn(1), 160);
+    EXPECT_EQ(turn(10), 900);
+    EXPECT_EQ(turn(-2), 580);
+    EXPECT_EQ(turn(-10), 0);
+}
+
 TEST_F(KitTest, TermsFollowTheLanguageAndForeignTextIsNeverMarkup) {
     const QString hostile = "<size=400%>😈{NAME}&lt;" + QString(5000, u'W');
     view_.SetName(hostile);
@@ -157,6 +178,38 @@ TEST_F(KitTest, TermsFollowTheLanguageAndForeignTextIsNeverMarkup) {
     EXPECT_EQ(TextOf("message"), "<#f00> Назад");
     EXPECT_GT(Item("buyButton").width(), english);
     GameWindow::Instance().Draw();
+}
+
+TEST_F(KitTest, EscapeClosesTheTopmostWindowAndOnlyThenReachesTheGame) {
+    KitView& other = SceneObject::Create("Other").Add<KitView>();
+    const auto escapeReached = [this] {
+        HoldKey(Qt::Key_Escape);
+        const bool reached = DeviceInput::Instance().IsKeyHeld(Qt::Key_Escape);
+        ReleaseKey(Qt::Key_Escape);
+        return reached;
+    };
+    // The other view was shown last, so its window is on top of this view's window and dialog.
+    view_.SetWindowOpen(true);
+    view_.SetDialogOpen(true);
+    other.SetWindowOpen(true);
+    Step();
+    EXPECT_FALSE(escapeReached());
+    EXPECT_FALSE(other.WindowOpen());
+    EXPECT_TRUE(view_.DialogOpen());
+    // Within a view, the dialog is drawn over the window; its Escape is its cancel button.
+    EXPECT_FALSE(escapeReached());
+    EXPECT_FALSE(view_.DialogOpen());
+    EXPECT_TRUE(view_.WindowOpen());
+    EXPECT_FALSE(escapeReached());
+    EXPECT_FALSE(view_.WindowOpen());
+    EXPECT_TRUE(escapeReached());
+
+    // A window without a close button, and a message with one button, keep theirs and let the game have the key.
+    view_.SetWindowOpen(true);
+    Step();
+    Item("KitView/kitWindow").setProperty("closable", false);
+    EXPECT_TRUE(escapeReached());
+    EXPECT_TRUE(view_.WindowOpen());
 }
 
 TEST_F(KitTest, AnimationsRunOnTheApplicationsClock) {

@@ -21,6 +21,7 @@ class KitView : public View {
     ZOVU_PROPERTY(int, Choice)
     ZOVU_PROPERTY(bool, CanBuy, true)
     ZOVU_PROPERTY(bool, DialogOpen)
+    ZOVU_PROPERTY(bool, WindowOpen)
     ZOVU_LIST(KitCell, Cards)
 
 signals:

@@ -81,6 +81,13 @@ Rectangle {
         }
     }
 
+    WindowFrame {
+        objectName: "kitWindow"
+        visible: view.WindowOpen
+        title: term("Common.Menu")
+        onCloseClicked: view.SetWindowOpen(false)
+    }
+
     Dialog {
         visible: view.DialogOpen
         title: term("Common.Menu"); text: view.Message; cancelText: term("Common.Cancel")

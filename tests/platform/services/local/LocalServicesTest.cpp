@@ -93,8 +93,10 @@ TEST_F(LocalServicesScreens, TheChosenAccountIsRememberedUntilItSignsOut) {
     Advance(0.5);
     EXPECT_TRUE(IsShown("DevicePrompt/errorText"));
     Screenshot("device-wrong-password");
+    // Return in the field is the button.
     Type("DevicePrompt/secretField", TestSandbox::PasswordOf("mira"));
-    Tap("DevicePrompt/choice0");
+    PressKey(Qt::Key_Return);
+    Screenshot("device-password-return");
     EXPECT_TRUE(AdvanceUntil([&] { return first.IsDone(); }));
     EXPECT_EQ(first.Result().User.value_or(Account{}).Email, "mira@example.com");
     EXPECT_FALSE(first.Result().User.value_or(Account{}).IdToken.isEmpty());

@@ -54,6 +54,16 @@ TEST_F(SandboxTest, KeepsEachAccountsSavedGameAcrossARestart) {
     EXPECT_EQ(other.Error, "");
 }
 
+TEST_F(SandboxTest, ASavedGameOverTheAccountsQuotaIsRefusedAsFull) {
+    WriteContent("sandbox/SavedGames.json", R"({"MaxNames": 5, "MaxBytes": 100})");
+    const TestSandbox small;
+    small.ProvideServices();
+    small.RememberAccount("alex");
+    EXPECT_EQ(Commit(QByteArray(100, 'a')), "");
+    EXPECT_EQ(Commit(QByteArray(101, 'b')), SavedGames::kFull);
+    EXPECT_EQ(Read().Bytes, QByteArray(100, 'a'));
+}
+
 TEST_F(SandboxTest, TheSignInAndTheSavedGamesShareTheDevicesOneAccount) {
     SignInAs("mira");
     const auto signIn = [this](SignIn& session) {
@@ -143,11 +153,18 @@ TEST_F(SandboxTest, SilentAndStalledConnectionsHoldUpNoRequestAndAreClosedSoon) 
     EXPECT_TRUE(silent.AreClosedWithin(std::chrono::seconds(10)));
 }
 
-TEST_F(SandboxTest, KeepsItsDatabaseAndKeyFromOtherUsers) {
-    for (const char* name : {"/sandbox.db", "/key.pem", "/signing.key"}) {
+TEST_F(SandboxTest, KeepsItsDatabaseAndKeyFromOtherUsersWhateverTheUmask) {
+    const mode_t umaskBefore = umask(0);
+    const TestSandbox open;
+    umask(umaskBefore);
+    for (const TestSandbox* each : {static_cast<const TestSandbox*>(&sandbox_), &open}) {
         struct stat status{};
-        ASSERT_EQ(stat(qUtf8Printable(sandbox_.DataFolder() + name), &status), 0) << name;
-        EXPECT_EQ(status.st_mode & 0777, 0600) << name;
+        ASSERT_EQ(stat(qUtf8Printable(each->DataFolder()), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0700);
+        for (const char* name : {"/sandbox.db", "/key.pem", "/signing.key", "/certificate.pem"}) {
+            ASSERT_EQ(stat(qUtf8Printable(each->DataFolder() + name), &status), 0) << name;
+            EXPECT_EQ(status.st_mode & 0777, 0600) << name;
+        }
     }
 }
 

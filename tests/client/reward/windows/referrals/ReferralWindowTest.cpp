@@ -47,7 +47,10 @@ TEST_F(ReferralWindowTest, ShowsTheTotalsTheCodeTheStoreLinkAndThePlayersInvited
     EXPECT_EQ(TextOf("ReferralWindowView/totalEarnings"), "Earned: 12.5 ");
     EXPECT_EQ(TextOf("ReferralWindowView/codeField"), "AB12CD");
     const QString link = "https://play.google.com/store/apps/details?id=games.zovu.party&referrer=AB12CD";
-    EXPECT_EQ(TextOf("ReferralWindowView/linkField"), link);
+    // It may break after "&", before the code, and nowhere in the code.
+    const QString shown = TextOf("ReferralWindowView/linkField");
+    EXPECT_EQ(QString(shown).remove(QChar(0x200B)), link);
+    EXPECT_TRUE(shown.endsWith(QString("&") + QChar(0x200B) + "referrer=AB12CD"));
     EXPECT_EQ(TextOf("ReferralWindowView/deviceIdField"), "hash-of-device");
     EXPECT_EQ(TextOf("ReferralWindowView/inviterText"), "You were invited by mira_plays");
     EXPECT_EQ(View().Referrals().Count(), 2);
@@ -55,8 +58,12 @@ TEST_F(ReferralWindowTest, ShowsTheTotalsTheCodeTheStoreLinkAndThePlayersInvited
 
     Tap("ReferralWindowView/codeCopyButton");
     EXPECT_EQ(shell_.Clipboard, "AB12CD");
+    EXPECT_EQ(TextOf("ReferralWindowView/codeCopyButton"), "Copied!");
+    EXPECT_EQ(TextOf("ReferralWindowView/linkCopyButton"), "Copy");
     Tap("ReferralWindowView/linkCopyButton");
     EXPECT_EQ(shell_.Clipboard, link);
+    EXPECT_EQ(TextOf("ReferralWindowView/codeCopyButton"), "Copy");
+    EXPECT_EQ(TextOf("ReferralWindowView/linkCopyButton"), "Copied!");
     Tap("ReferralWindowView/deviceIdCopyButton");
     EXPECT_EQ(shell_.Clipboard, "hash-of-device");
 
