@@ -10,8 +10,10 @@
 #include "client/session/connect/link/ReconnectInformation.h"
 #include "client/session/connect/link/RoomProtocol.h"
 #include "client/session/connect/watchdog/RealtimeTimeoutHandler.h"
+#include "client/shell/cloud/GooglePlaySaveManager.h"
 #include "client/shell/menu/LevelManager.h"
 #include "client/skins/AvatarSkinApplier.h"
+#include "platform/engine/async/Wait.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/storage/Preferences.h"
 
@@ -20,6 +22,8 @@ namespace zovu::client {
 using namespace engine;
 
 namespace {
+
+constexpr float kTellAgainSeconds = 2;
 
 // These belong to the device, so they bypass `PrefsManager` and the cloud.
 constexpr const char* kUsernameKey = "Sim.Demo.UIConnect.LastUsername";
@@ -59,6 +63,21 @@ void UIConnect::OnCreate() {
     SetUsername(LastUsername());
     connect(&Object().Scene().Require<LevelManager>(), &LevelManager::OnOnlineRequested, this,
             &UIConnect::OnConnectClicked);
+
+    const GooglePlaySaveManager* cloud = &GooglePlaySaveManager::Instance();
+    connect(cloud, &GooglePlaySaveManager::CloudFullChanged, this, [this](bool full) {
+        hasToldCloudFull_ &= full;
+        TellCloudFull();
+    });
+    TellCloudFull();
+}
+
+void UIConnect::TellCloudFull() {
+    if (hasToldCloudFull_ || !GooglePlaySaveManager::Instance().IsCloudFull()) return;
+    // Said once, over whatever shows; the settings' account section keeps saying it.
+    hasToldCloudFull_ = UIDialog::Show(Term("Settings.CloudFullTitle"), Term("Settings.CloudFullText"));
+    // Another message, or a menu that is still loading, holds the dialog: the player hears of it a little later.
+    if (!hasToldCloudFull_) tellAgain_ = After(this, kTellAgainSeconds, [this] { TellCloudFull(); });
 }
 
 void UIConnect::OnShowScreen() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/session/connect/UIScreen.h"
+#include "platform/engine/async/Task.h"
 
 namespace zovu::client {
 
@@ -29,6 +30,11 @@ private:
 
     std::shared_ptr<relay::RealtimeClient> CreateClient(bool isAuto) const;
     bool TryReconnect() const;
+    /// Tells the player once that the cloud has no room, as soon as a dialog can show.
+    void TellCloudFull();
+
+    bool hasToldCloudFull_ = false;
+    engine::Task<> tellAgain_;
 };
 
 }  // namespace zovu::client

@@ -1,24 +1,16 @@
 #include "client/shell/settings/UIMenuSettings.h"
 
 #include "client/reward/windows/menu/AdsRewardSettingsView.h"
-#include "client/session/connect/UIDialog.h"
 #include "client/shell/analytics/AnalyticsManager.h"
 #include "client/shell/cloud/GooglePlaySaveManager.h"
 #include "client/shell/settings/StatsController.h"
 #include "client/shell/settings/UILanguageList.h"
-#include "platform/engine/async/Wait.h"
 #include "platform/engine/text/Localization.h"
 #include "platform/services/SystemShell.h"
 
 namespace zovu::client {
 
 using namespace engine;
-
-namespace {
-
-constexpr float kTellAgainSeconds = 2;
-
-}  // namespace
 
 void UIMenuSettings::ChooseLanguage() {
     Object().Require<UILanguageList>().SetShown(true);
@@ -43,13 +35,8 @@ void UIMenuSettings::OnCreate() {
     const GooglePlaySaveManager* cloud = &GooglePlaySaveManager::Instance();
     connect(cloud, &GooglePlaySaveManager::OnAuthenticationComplete, this, &UIMenuSettings::OnAuthenticationComplete);
     connect(cloud, &GooglePlaySaveManager::OnMenuAuthenticated, this, &UIMenuSettings::OnMenuAuthenticated);
-    connect(cloud, &GooglePlaySaveManager::CloudFullChanged, this, [this](bool full) {
-        SetIsCloudFull(full);
-        hasToldCloudFull_ &= full;
-        TellCloudFull();
-    });
+    connect(cloud, &GooglePlaySaveManager::CloudFullChanged, this, &UIMenuSettings::SetIsCloudFull);
     SetIsCloudFull(cloud->IsCloudFull());
-    TellCloudFull();
 
     connect(&Localization::Instance(), &Localization::LanguageChanged, this, &UIMenuSettings::ShowLanguage);
     connect(this, &UIMenuSettings::ShowFPSChanged, [this] {
@@ -76,14 +63,6 @@ void UIMenuSettings::ShowLanguage() {
     const Language& language = Localization::Instance().Current();
     SetLanguageName(language.Name);
     SetLanguageFlag(language.Flag);
-}
-
-void UIMenuSettings::TellCloudFull() {
-    if (hasToldCloudFull_ || !IsCloudFull()) return;
-    // Said once, over whatever shows; the account section keeps saying it.
-    hasToldCloudFull_ = UIDialog::Show(Term("Settings.CloudFullTitle"), Term("Settings.CloudFullText"));
-    // Another message, or a menu that is still loading, holds the dialog: the player hears of it a little later.
-    if (!hasToldCloudFull_) tellAgain_ = After(this, kTellAgainSeconds, [this] { TellCloudFull(); });
 }
 
 void UIMenuSettings::OnAuthenticationComplete() {

@@ -42,12 +42,8 @@ private:
     void ShowLanguage();
     void OnAuthenticationComplete();
     void OnMenuAuthenticated();
-    /// Tells the player once that the cloud has no room, as soon as a dialog can show.
-    void TellCloudFull();
 
     Settings settings_;
-    bool hasToldCloudFull_ = false;
-    engine::Task<> tellAgain_;
 };
 
 }  // namespace zovu::client

@@ -14,9 +14,9 @@ using namespace engine;
 
 /// Pairs of features that still include each other, to be undone; the list only shrinks.
 const std::set<std::pair<QString, QString>> kLoopsToUndo = {
-    {"ads", "reward"},    {"ads", "shell"},     {"ads", "shop"},         {"ads", "steal"},     {"reward", "shell"},
-    {"session", "shell"}, {"session", "steal"}, {"session", "tutorial"}, {"session", "views"}, {"shell", "shop"},
-    {"shell", "skins"},   {"shell", "steal"},   {"shell", "views"},      {"shop", "skins"},    {"steal", "views"},
+    {"ads", "reward"},    {"ads", "shell"},        {"ads", "shop"},      {"ads", "steal"},   {"reward", "shell"},
+    {"session", "steal"}, {"session", "tutorial"}, {"session", "views"}, {"shell", "shop"},  {"shell", "skins"},
+    {"shell", "steal"},   {"shell", "views"},      {"shop", "skins"},    {"steal", "views"},
 };
 
 /// For each feature, the features that it includes, each with the first file that does.
